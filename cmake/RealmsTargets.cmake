@@ -1,0 +1,38 @@
+# Helpers that give every target of the game the same compile settings.
+
+# Our own code builds with warnings as errors; third-party headers are system includes.
+function(realms_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  target_compile_definitions(${target} PRIVATE REALMS_VERSION="${PROJECT_VERSION}")
+endfunction()
+
+# realms_library(name SOURCES ... DEPS ...): a static library rooted at the source tree,
+# so headers are included as "engine/core/GameObject.h".
+function(realms_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  realms_defaults(${name})
+endfunction()
+
+# realms_test(name SOURCES ... DEPS ...): a GoogleTest program registered with ctest.
+# Tests run with a scratch data folder so the player's real one is never touched.
+function(realms_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  realms_defaults(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;REALMS_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# realms_bench(name SOURCES ... DEPS ...): a Google Benchmark program (never run by ctest).
+function(realms_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  realms_defaults(${name})
+endfunction()

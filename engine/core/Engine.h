@@ -1,0 +1,57 @@
+#pragma once
+// The frame loop. One Tick is one frame:
+//
+//   1. time advances; everything posted to the main-thread queue runs
+//   2. asynchronous scene loads advance
+//   3. Start for components that have not started yet
+//   4. FixedUpdate at the fixed 50 Hz step (as many steps as the frame's time covers)
+//   5. Update, then routines and timers, then LateUpdate
+//   6. end of frame: LoadScene requests, then deferred Destroy
+//
+// Rendering is not part of the tick: the front end draws the scene tree after it.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class Engine {
+public:
+    // Runs one frame of `dt` real seconds.
+    static void Tick(float dt);
+
+    // The application's notifications, delivered to every awake component of an active object.
+    static void SendPause(bool paused);
+    static void SendFocus(bool focused);
+    static void SendQuit();
+
+    // Destroys every object of every scene (kept ones too), with their OnDisable and OnDestroy,
+    // and resets time and scene state. The front end calls it on exit; tests between cases.
+    static void Shutdown();
+
+    static size_t LiveComponentCount();
+    static bool InFrame();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    static void Register(Component* c);
+    static void QueueStart(Component* c);
+    static void QueueDestroy(GameObject* go);
+    static void QueueDestroy(Component* c);
+    static void Bury(std::unique_ptr<GameObject> go);
+    static void Bury(std::unique_ptr<Component> c);
+    static void AddRoutineOwner(Component* c);
+    static void RunStarts();
+    static void RunRoutines();
+    static void EndOfFrame();
+    static void FreeGraveyard();
+};
+
+}  // namespace engine

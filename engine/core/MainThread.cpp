@@ -1,0 +1,40 @@
+#include "engine/core/MainThread.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Guard.h"
+
+namespace engine {
+
+namespace {
+std::mutex g_mutex;
+std::deque<std::function<void()>> g_queue;
+std::thread::id g_main = std::this_thread::get_id();
+}  // namespace
+
+void MainThread::Post(std::function<void()> fn) {
+    std::lock_guard lock(g_mutex);
+    g_queue.push_back(std::move(fn));
+}
+
+int MainThread::Drain() {
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(g_mutex);
+        batch.swap(g_queue);
+    }
+    for (auto& fn : batch) Guard("main-thread queue", fn);
+    return static_cast<int>(batch.size());
+}
+
+size_t MainThread::Pending() {
+    std::lock_guard lock(g_mutex);
+    return g_queue.size();
+}
+
+void MainThread::BindToCurrentThread() { g_main = std::this_thread::get_id(); }
+bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_main; }
+
+}  // namespace engine

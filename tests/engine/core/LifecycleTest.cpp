@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+
+using namespace engine;
+using test::Journal;
+using Strings = std::vector<std::string>;
+
+class Lifecycle : public test::EngineTest {};
+
+TEST_F(Lifecycle, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
+    auto* go = GameObject::Create("A");
+    go->AddComponent<test::Recorder>();
+    EXPECT_EQ(Journal(), (Strings{"r:Awake", "r:OnEnable"}));
+    Engine::Tick(0.016f);
+    Engine::Tick(0.016f);
+    EXPECT_EQ(Journal(), (Strings{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectDefersAwakeUntilActivated) {
+    auto* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("C", parent);
+    child->AddComponent<test::Recorder>();
+    Engine::Tick(0.016f);
+    EXPECT_TRUE(Journal().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(Journal(), (Strings{"r:Awake", "r:OnEnable"}));
+    Engine::Tick(0.016f);
+    EXPECT_EQ(Journal()[2], "r:Start");
+    parent->SetActive(false);
+    EXPECT_EQ(Journal().back(), "r:OnDisable");
+    parent->SetActive(true);
+    EXPECT_EQ(Journal().back(), "r:OnEnable");
+    EXPECT_EQ(test::EngineTest::Only(":Awake").size(), 1u);
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    struct Killer : Component {
+        Ref<GameObject> victim;
+        void Update() override {
+            GameObject::Destroy(victim.get());
+            Journal().push_back(victim ? "victim still there" : "victim gone");
+        }
+    };
+    auto* v = GameObject::Create("V");
+    v->AddComponent<test::Recorder>()->tagName = "v";
+    auto* k = GameObject::Create("K")->AddComponent<Killer>();
+    k->victim = v;
+    Engine::Tick(0.016f);
+    const Strings& j = Journal();
+    auto pos = [&](const std::string& s) { return std::find(j.begin(), j.end(), s) - j.begin(); };
+    EXPECT_LT(pos("victim still there"), pos("v:LateUpdate"));
+    EXPECT_LT(pos("v:LateUpdate"), pos("v:OnDisable"));
+    EXPECT_LT(pos("v:OnDisable"), pos("v:OnDestroy"));
+    EXPECT_FALSE(k->victim);
+    EXPECT_EQ(GameObject::Find("V"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyImmediateReadsNoneAtOnceAndObjectsNeverAwakeGetNoOnDestroy) {
+    auto* a = GameObject::Create("A");
+    Ref<test::Recorder> r = a->AddComponent<test::Recorder>();
+    GameObject::DestroyImmediate(a);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(Journal().back(), "r:OnDestroy");
+
+    auto* hidden = GameObject::Create("H");
+    hidden->SetActive(false);
+    hidden->AddComponent<test::Recorder>()->tagName = "h";
+    GameObject::DestroyImmediate(hidden);
+    EXPECT_TRUE(test::EngineTest::Only("h:OnDestroy").empty());
+    Engine::Tick(0.016f);
+}
+
+TEST_F(Lifecycle, DisabledComponentDoesNotUpdateButObjectStaysFindable) {
+    auto* go = GameObject::Create("Hero");
+    auto* r = go->AddComponent<test::Recorder>();
+    r->enabled(false);
+    Engine::Tick(0.016f);
+    EXPECT_TRUE(test::EngineTest::Only(":Update").empty());
+    EXPECT_EQ(GameObject::Find("Hero"), go);
+    r->enabled(true);
+    Engine::Tick(0.016f);
+    EXPECT_EQ(test::EngineTest::Only(":Start").size(), 1u);
+    EXPECT_EQ(test::EngineTest::Only(":Update").size(), 1u);
+}
+
+TEST_F(Lifecycle, ExceptionBoundaryLogsAndKeepsTheFrameGoing) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    std::vector<std::string> exceptions;
+    int marker = 0;
+    Debug::E_LogMessage.Add(&marker, [&](const std::string& m, const std::string&, LogType t) {
+        if (t == LogType::Exception) exceptions.push_back(m);
+    });
+    GameObject::Create("T")->AddComponent<Thrower>();
+    GameObject::Create("R")->AddComponent<test::Recorder>();
+    Engine::Tick(0.016f);
+    Engine::Tick(0.016f);
+    EXPECT_EQ(exceptions, (Strings{"boom", "boom"}));
+    EXPECT_EQ(test::EngineTest::Only(":Update").size(), 2u);
+}
+
+TEST_F(Lifecycle, FixedUpdateRunsAtFiftyHertz) {
+    struct Fixed : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* f = GameObject::Create("F")->AddComponent<Fixed>();
+    Engine::Tick(0.0f);  // Start
+    for (int i = 0; i < 10; ++i) Engine::Tick(0.1f);  // one second
+    EXPECT_EQ(f->steps, 50);
+}
+
+TEST_F(Lifecycle, ApplicationNotificationsReachAwakeComponentsOfActiveObjects) {
+    struct App : Component {
+        std::string seen;
+        void OnApplicationPause(bool p) override { seen += p ? "P" : "p"; }
+        void OnApplicationFocus(bool f) override { seen += f ? "F" : "f"; }
+        void OnApplicationQuit() override { seen += "Q"; }
+    };
+    auto* a = GameObject::Create("A")->AddComponent<App>();
+    auto* hidden = GameObject::Create("H");
+    hidden->SetActive(false);
+    auto* b = hidden->AddComponent<App>();
+    Engine::SendFocus(false);
+    Engine::SendPause(true);
+    Engine::SendPause(false);
+    Engine::SendQuit();
+    EXPECT_EQ(a->seen, "fPpQ");
+    EXPECT_EQ(b->seen, "");
+}
+
+TEST_F(Lifecycle, FindAndChildLookup) {
+    auto* root = GameObject::Create("Root");
+    auto* ui = GameObject::Create("UI", root);
+    auto* text = GameObject::Create("Text", ui);
+    EXPECT_EQ(GameObject::Find("Text"), text);
+    EXPECT_EQ(root->FindChild("UI/Text"), text);
+    EXPECT_EQ(root->FindChild("Text"), nullptr);  // children only, not grandchildren
+    ui->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Text"), nullptr);   // Find sees active objects only
+    EXPECT_EQ(ui->FindChild("Text"), text);         // a child is found while inactive
+    text->SetParent(root);
+    EXPECT_EQ(text->parent(), root);
+    EXPECT_EQ(GameObject::Find("Text"), text);
+    EXPECT_EQ(root->GetChild(1), text);
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+struct Runner : Component {
+    std::vector<std::string> log;
+    Routine Inner() {
+        log.push_back("inner start");
+        co_await NextFrame{};
+        log.push_back("inner end");
+    }
+    Routine Outer() {
+        log.push_back("outer start");
+        co_await WaitForSeconds{0.5f};
+        log.push_back("after wait");
+        co_await Inner();
+        log.push_back("outer end");
+    }
+    Routine Throws() {
+        co_await NextFrame{};
+        throw std::runtime_error("routine failed");
+    }
+};
+}  // namespace
+
+class Routines : public test::EngineTest {};
+
+TEST_F(Routines, WaitsForGameTimeFramesAndNestedRoutines) {
+    auto* r = GameObject::Create("R")->AddComponent<Runner>();
+    r->StartRoutine(r->Outer());
+    EXPECT_EQ(r->log, (std::vector<std::string>{"outer start"}));  // first step runs at once
+    for (int i = 0; i < 4; ++i) Engine::Tick(0.1f);
+    EXPECT_EQ(r->log.size(), 1u);
+    Engine::Tick(0.1f);  // 0.5 s reached
+    EXPECT_EQ(r->log, (std::vector<std::string>{"outer start", "after wait", "inner start"}));
+    Engine::Tick(0.1f);
+    EXPECT_EQ(r->log.back(), "outer end");
+    EXPECT_EQ(r->RunningRoutines(), 0u);
+}
+
+TEST_F(Routines, TimersStopAndRoutinesEndWithTheirComponent) {
+    auto* go = GameObject::Create("T");
+    auto* r = go->AddComponent<Runner>();
+    int calls = 0;
+    r->InvokeRepeating([&] { ++calls; }, 0.1f, 0.1f);
+    auto once = r->Invoke([&] { calls += 100; }, 0.25f);
+    r->StopRoutine(once);
+    for (int i = 0; i < 5; ++i) Engine::Tick(0.1f);
+    EXPECT_EQ(calls, 5);
+    GameObject::Destroy(go);
+    Engine::Tick(0.1f);
+    Engine::Tick(0.1f);
+    EXPECT_EQ(calls, 6);  // the destroying frame still ran it
+}
+
+TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {
+    auto* r = GameObject::Create("X")->AddComponent<Runner>();
+    r->StartRoutine(r->Throws());
+    r->StartRoutine(r->Outer());
+    Engine::Tick(0.6f);
+    Engine::Tick(0.1f);
+    EXPECT_EQ(r->log.back(), "outer end");
+    EXPECT_EQ(r->RunningRoutines(), 0u);
+}
+
+TEST_F(Routines, DeactivatingTheObjectStopsItsRoutines) {
+    auto* go = GameObject::Create("D");
+    auto* r = go->AddComponent<Runner>();
+    r->StartRoutine(r->Outer());
+    go->SetActive(false);
+    go->SetActive(true);
+    Engine::Tick(1.0f);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"outer start"}));
+}
