@@ -77,7 +77,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
-    friend class RoutineScheduler;
+    friend class AwakeBatch;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -85,6 +85,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
     bool destroying_ = false;
+    bool deferred_ = false;       // waiting for the end of an AwakeBatch
     std::vector<std::unique_ptr<RoutineState>> routines_;
 };
 

@@ -21,6 +21,8 @@ struct State {
     std::vector<Ref<Component>> routineOwners;
     std::vector<std::unique_ptr<GameObject>> graveObjects;
     std::vector<std::unique_ptr<Component>> graveComponents;
+    std::vector<Ref<Component>> deferredAwake;
+    int batchDepth = 0;
     double fixedAccumulator = 0;
     bool inFrame = false;
     bool needsCompaction = false;
@@ -34,6 +36,33 @@ bool Runs(const Component* c) { return !c->destroyed() && c->started() && c->isA
 }  // namespace
 
 void Engine::Register(Component* c) { S().all.push_back(c); }
+
+AwakeBatch::AwakeBatch() { ++S().batchDepth; }
+
+AwakeBatch::~AwakeBatch() {
+    State& s = S();
+    if (--s.batchDepth > 0) return;
+    // Waking may create more components (which wake at once now): take the list first.
+    auto list = std::move(s.deferredAwake);
+    s.deferredAwake.clear();
+    for (auto& ref : list) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->deferred_ = false;
+        GameObject* go = c->gameObject();
+        if (!c->awoken_ && go->activeInHierarchy()) go->WakeComponent(c);
+    }
+}
+
+bool AwakeBatch::Active() { return S().batchDepth > 0; }
+
+bool Engine::DeferAwake(Component* c) {
+    State& s = S();
+    if (s.batchDepth == 0) return false;
+    c->deferred_ = true;
+    s.deferredAwake.emplace_back(c);
+    return true;
+}
 void Engine::QueueStart(Component* c) { S().pendingStart.push_back(c); }
 void Engine::QueueDestroy(GameObject* go) { S().destroyObjects.emplace_back(go); }
 void Engine::QueueDestroy(Component* c) { S().destroyComponents.emplace_back(c); }
@@ -213,6 +242,8 @@ void Engine::Shutdown() {
     s.all.clear();
     s.pendingStart.clear();
     s.routineOwners.clear();
+    s.deferredAwake.clear();
+    s.batchDepth = 0;
     s.fixedAccumulator = 0;
     s.inFrame = false;
     Time::Reset();

@@ -19,6 +19,20 @@ namespace engine {
 class Component;
 class GameObject;
 
+// While an AwakeBatch lives, components added to active objects are not woken at once: when
+// the outermost batch ends, every one of them gets Awake and OnEnable in creation order. A
+// scene builder or a prefab can so create its objects and set their fields before any of them
+// wakes, the way a loaded scene wakes only once it is complete. Scene loading and Instantiate
+// open a batch by themselves.
+class AwakeBatch {
+public:
+    AwakeBatch();
+    ~AwakeBatch();
+    AwakeBatch(const AwakeBatch&) = delete;
+    AwakeBatch& operator=(const AwakeBatch&) = delete;
+    static bool Active();
+};
+
 class Engine {
 public:
     // Runs one frame of `dt` real seconds.
@@ -40,8 +54,10 @@ private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
+    friend class AwakeBatch;
 
     static void Register(Component* c);
+    static bool DeferAwake(Component* c);
     static void QueueStart(Component* c);
     static void QueueDestroy(GameObject* go);
     static void QueueDestroy(Component* c);

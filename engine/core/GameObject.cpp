@@ -70,7 +70,7 @@ void GameObject::PropagateActivation(bool nowActive) {
         const size_t n = components_.size();
         for (size_t i = 0; i < n && i < components_.size(); ++i) {
             Component* c = components_[i].get();
-            if (c->destroyed()) continue;
+            if (c->destroyed() || c->deferred_) continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
                 Guard("Awake", [c] { c->Awake(); });
@@ -93,9 +93,14 @@ void GameObject::PropagateActivation(bool nowActive) {
             }
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) {
-        GameObject* ch = children_[i].get();
-        if (ch->activeSelf_ && !ch->destroyed()) ch->PropagateActivation(nowActive);
+    // A component may move or destroy objects while it wakes: walk a snapshot and skip the
+    // children that have gone elsewhere meanwhile.
+    std::vector<Ref<GameObject>> kids;
+    kids.reserve(children_.size());
+    for (auto& ch : children_) kids.emplace_back(ch.get());
+    for (auto& k : kids) {
+        GameObject* ch = k.get();
+        if (ch && ch->parent_ == this && ch->activeSelf_ && activeInHierarchy() == nowActive) ch->PropagateActivation(nowActive);
     }
 }
 
@@ -103,6 +108,11 @@ void GameObject::AttachComponent(Component* c) {
     c->gameObject_ = this;
     Engine::Register(c);
     if (!activeInHierarchy()) return;  // Awake waits until the object becomes active
+    if (Engine::DeferAwake(c)) return;  // or until the batch that builds it ends
+    WakeComponent(c);
+}
+
+void GameObject::WakeComponent(Component* c) {
     c->awoken_ = true;
     Guard("Awake", [c] { c->Awake(); });
     if (c->enabled_ && !c->destroyed() && activeInHierarchy()) {

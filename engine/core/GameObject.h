@@ -82,9 +82,11 @@ private:
     friend class Engine;
     friend class Scene;
     friend class Component;
+    friend class AwakeBatch;
 
     GameObject() = default;
     void AttachComponent(Component* c);
+    void WakeComponent(Component* c);
     void PropagateActivation(bool nowActive);
     void DestroyNow();
 

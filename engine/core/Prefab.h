@@ -4,14 +4,19 @@
 
 #include <functional>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 class GameObject;
 using Prefab = std::function<GameObject*(GameObject* parent)>;
 
-// Calls a prefab, tolerating an unset one (returns nullptr).
+// Calls a prefab, tolerating an unset one (returns nullptr). The copy's components wake when
+// it is complete, after the prefab has set their fields.
 inline GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr) {
-    return prefab ? prefab(parent) : nullptr;
+    if (!prefab) return nullptr;
+    AwakeBatch batch;
+    return prefab(parent);
 }
 
 }  // namespace engine

@@ -152,7 +152,11 @@ void SceneManager::Build(const std::string& name, LoadSceneMode mode) {
         m.loaded.push_back(std::move(scene));
     m.building = raw;
     SceneBuilder builder = reg->builder;  // a builder may register scenes; keep our own copy
-    Guard("scene builder", [&] { builder(*raw); });
+    {
+        AwakeBatch batch;  // the scene wakes once it is complete
+        Guard("scene builder", [&] { builder(*raw); });
+        m.building = nullptr;
+    }
     m.building = nullptr;
 }
 

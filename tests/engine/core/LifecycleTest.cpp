@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Engine.h"
 
 using namespace engine;
 using test::Journal;
@@ -148,4 +149,39 @@ TEST_F(Lifecycle, FindAndChildLookup) {
     EXPECT_EQ(text->parent(), root);
     EXPECT_EQ(GameObject::Find("Text"), text);
     EXPECT_EQ(root->GetChild(1), text);
+}
+
+TEST_F(Lifecycle, AnAwakeThatMovesItsObjectDoesNotSkipTheNextSibling) {
+    struct Mover : Component {
+        void Awake() override { gameObject()->SetParent(nullptr); }
+    };
+    auto* p = GameObject::Create("P");
+    p->SetActive(false);
+    GameObject::Create("Moves", p)->AddComponent<Mover>();
+    auto* rec = GameObject::Create("Sibling", p)->AddComponent<test::Recorder>();
+    p->SetActive(true);
+    EXPECT_TRUE(rec->awake());
+}
+
+TEST_F(Lifecycle, ABatchWakesItsComponentsAfterTheirFieldsAreSet) {
+    struct Configured : Component {
+        int setting = 0;
+        int seenInAwake = -1;
+        void Awake() override { seenInAwake = setting; }
+    };
+    Configured* c = nullptr;
+    Configured* hidden = nullptr;
+    {
+        AwakeBatch batch;
+        c = GameObject::Create("C")->AddComponent<Configured>();
+        c->setting = 5;
+        auto* off = GameObject::Create("Off");
+        hidden = off->AddComponent<Configured>();
+        off->SetActive(false);
+        EXPECT_EQ(c->seenInAwake, -1);
+    }
+    EXPECT_EQ(c->seenInAwake, 5);
+    EXPECT_EQ(hidden->seenInAwake, -1);  // wakes when its object is switched on
+    hidden->gameObject()->SetActive(true);
+    EXPECT_EQ(hidden->seenInAwake, 0);
 }

@@ -1,0 +1,5 @@
+#include "startup/KeepAlive.h"
+
+#include "engine/core/GameObject.h"
+
+void KeepAlive::Start() { engine::GameObject::DontDestroyOnLoad(gameObject()); }
