@@ -1,0 +1,66 @@
+#pragma once
+// The layout rect of a UI object, anchored to its parent's rect.
+//
+// Coordinates are canvas units (the 1080 x 1920 portrait reference), x to the right and y
+// DOWN, origin at the top-left of the parent's rect. anchorMin/anchorMax are fractions of the
+// parent's rect ((0,0) top-left, (1,1) bottom-right); the rect's corners are the anchor
+// corners plus offsetMin/offsetMax. When both anchors coincide the rect is sizeDelta large
+// with its pivot at the anchor point plus anchoredPosition.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine::ui {
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};
+    Vec2 sizeDelta{100, 100};
+    Vec2 scale{1, 1};  // scales about the pivot (tweens use it); children follow
+    // Added to anchoredPosition by the Animator's offset tweens, kept apart so that a layout
+    // group placing the rect and a tween nudging it never overwrite each other.
+    Vec2 animatedOffset{0, 0};
+
+    // The rect's corners relative to its anchor corners (top-left and bottom-right). Setting
+    // one keeps the other corner where it is.
+    Vec2 offsetMin() const;
+    void offsetMin(Vec2 v);
+    Vec2 offsetMax() const;
+    void offsetMax(Vec2 v);
+
+    // The rect in the parent's space (top-left origin of the parent's rect).
+    Rect LocalRect() const;
+    // The rect in canvas units, relative to the canvas's top-left, scale applied.
+    Rect WorldRect() const;
+    // The rect of the parent (the canvas rect for a top-level UI object).
+    Rect ParentRect() const;
+
+    // Canvas units per local unit (the product of the scales down to this rect).
+    Vec2 WorldScale() const;
+    // A point in this rect's local space (units from its unscaled top-left) to canvas units,
+    // and back; polygons of images and laid-out text lines live in local space.
+    Vec2 LocalToWorld(Vec2 local) const;
+    Vec2 WorldToLocal(Vec2 world) const;
+    // The pivot in canvas units; setting it moves the rect (through anchoredPosition).
+    Vec2 WorldPivot() const;
+    void SetWorldPivot(Vec2 world);
+    // Resizes the rect to `size` whatever its anchors (sizeDelta absorbs the anchor span).
+    void SetSizeWithCurrentAnchors(Vec2 size);
+
+    // Convenience setters used by scene builders.
+    void SetAnchors(Vec2 min, Vec2 max);
+    // Stretches to the parent with the given insets (left, top, right, bottom).
+    void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+    // Fixed size at an anchor point (anchors = pivot = `anchor`), offset by `pos`.
+    void Place(Vec2 anchor, Vec2 pos, Vec2 size);
+
+    // The rect transform of an object, or nullptr.
+    static RectTransform* Of(const GameObject* go);
+    // Adds one if missing.
+    static RectTransform* Ensure(GameObject* go);
+};
+
+}  // namespace engine::ui

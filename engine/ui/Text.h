@@ -1,0 +1,75 @@
+#pragma once
+// A text label: UTF-8 (Cyrillic included), size, colour, alignment, wrapping, and the rich
+// text colour tags "<color=red>...</color>" / "<color=#RRGGBB>...</color>" (also <b>...</b>,
+// which draws bold). Measuring text needs the font, which the renderer installs; headless
+// runs use an estimate of the same shape.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+enum class TextAnchor {
+    UpperLeft = 0, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+// One run of text with its own colour, from parsing the rich-text tags.
+struct TextRun {
+    std::string text;
+    Color color;
+    bool bold = false;
+};
+
+// One laid-out line: its runs, its width and where it starts, in the text rect's local space
+// (units from the rect's unscaled top-left; the renderer maps them with LocalToWorld).
+struct TextLine {
+    std::vector<TextRun> runs;
+    float width = 0;
+    Vec2 position;
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    int fontSize = 40;            // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;             // wrap at the rect's width; otherwise overflow
+    bool richText = true;
+    bool bold = false;
+    float lineSpacing = 1.0f;
+
+    // Splits the text into coloured runs (the tags removed). Without richText, one run.
+    // Unknown or unbalanced tags are kept as plain text.
+    std::vector<TextRun> Runs() const;
+    static std::vector<TextRun> ParseRichText(const std::string& text, Color base, bool bold);
+
+    // The size of the text laid out at `maxWidth` (or unbounded when <= 0), in canvas units.
+    Vec2 PreferredSize(float maxWidth = 0) const;
+
+    // Installed by the renderer: measures one line of plain text at a size (canvas units).
+    using Measurer = std::function<float(const std::string& line, int fontSize, bool bold)>;
+    static void SetMeasurer(Measurer m);
+    static float MeasureLine(const std::string& line, int fontSize, bool bold);
+    // Word-wraps runs into lines no wider than maxWidth (explicit "\n" always breaks).
+    // Lines break at spaces, which the break swallows; a word wider than a whole line is cut
+    // between code points. maxWidth <= 0 breaks only at "\n".
+    static std::vector<std::vector<TextRun>> Layout(const std::vector<TextRun>& runs, int fontSize, float maxWidth);
+    static float LineWidth(const std::vector<TextRun>& line, int fontSize);
+
+    // The distance between baselines of two lines, in canvas units.
+    static constexpr float kLineHeight = 1.2f;
+    float LineHeight() const { return static_cast<float>(fontSize) * kLineHeight * lineSpacing; }
+
+    // The text laid out in its rect: wrapped at the rect's width (when `wrap`) and aligned
+    // by `alignment` in both directions.
+    std::vector<TextLine> ArrangeLines() const;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,147 @@
+// Measuring and word-wrapping labels. The renderer installs a measurer backed by the real
+// font; without one (tests, the headless simulation) every code point is taken as 0.55 of the
+// font size wide, close to DejaVu Sans on average for Latin and Cyrillic alike.
+
+#include <algorithm>
+
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine::ui {
+
+namespace {
+constexpr float kEstimateWidth = 0.55f;
+constexpr float kFitSlack = 0.01f;  // rounding of the measurer never pushes a word to the next line
+
+Text::Measurer& Installed() {
+    static Text::Measurer m;
+    return m;
+}
+
+// A piece of a line in one style; words may span several (a coloured word with a plain comma).
+struct Piece {
+    std::string text;
+    const TextRun* style;
+};
+
+class LineBreaker {
+public:
+    LineBreaker(int fontSize, float maxWidth) : fontSize_(fontSize), maxWidth_(maxWidth) {}
+
+    void Char(std::string_view cp, const TextRun& style) {
+        if (cp == "\n") {
+            FlushWord();
+            spaces_.clear();
+            spacesWidth_ = 0;
+            EndLine();
+        } else if (cp == " ") {
+            FlushWord();
+            Append(spaces_, cp, style);
+            spacesWidth_ += Text::MeasureLine(" ", fontSize_, style.bold);
+        } else {
+            Append(word_, cp, style);
+        }
+    }
+
+    std::vector<std::vector<TextRun>> Finish() {
+        FlushWord();
+        EndLine();
+        return std::move(lines_);
+    }
+
+private:
+    static void Append(std::vector<Piece>& pieces, std::string_view s, const TextRun& style) {
+        if (pieces.empty() || pieces.back().style != &style) pieces.push_back({{}, &style});
+        pieces.back().text.append(s);
+    }
+
+    float Width(const std::vector<Piece>& pieces) const {
+        float w = 0;
+        for (const Piece& p : pieces) w += Text::MeasureLine(p.text, fontSize_, p.style->bold);
+        return w;
+    }
+
+    void Put(const std::vector<Piece>& pieces, float width) {
+        for (const Piece& p : pieces) {
+            if (!line_.empty() && line_.back().color == p.style->color && line_.back().bold == p.style->bold)
+                line_.back().text += p.text;
+            else
+                line_.push_back({p.text, p.style->color, p.style->bold});
+        }
+        lineWidth_ += width;
+    }
+
+    void EndLine() {
+        lines_.push_back(std::move(line_));
+        line_.clear();
+        lineWidth_ = 0;
+    }
+
+    bool Fits(float width) const { return maxWidth_ <= 0 || lineWidth_ + width <= maxWidth_ + kFitSlack; }
+
+    void FlushWord() {
+        if (word_.empty()) return;
+        const float wordWidth = Width(word_);
+        if (Fits(spacesWidth_ + wordWidth)) {
+            Put(spaces_, spacesWidth_);
+            Put(word_, wordWidth);
+        } else if (!line_.empty()) {
+            EndLine();  // the spaces before the word go with the break
+            PutLong(wordWidth);
+        } else {
+            Put(spaces_, spacesWidth_);
+            PutLong(wordWidth);
+        }
+        spaces_.clear();
+        spacesWidth_ = 0;
+        word_.clear();
+    }
+
+    // Places a word at the start of a line, cutting it between code points when it is wider
+    // than the line.
+    void PutLong(float wordWidth) {
+        if (Fits(wordWidth)) {
+            Put(word_, wordWidth);
+            return;
+        }
+        for (const Piece& p : word_) {
+            for (std::string_view cp : utf8::CodePoints(p.text)) {
+                const float w = Text::MeasureLine(std::string(cp), fontSize_, p.style->bold);
+                if (!line_.empty() && !Fits(w)) EndLine();
+                Put({{std::string(cp), p.style}}, w);
+            }
+        }
+    }
+
+    int fontSize_;
+    float maxWidth_;
+    std::vector<std::vector<TextRun>> lines_;
+    std::vector<TextRun> line_;
+    float lineWidth_ = 0;
+    std::vector<Piece> word_, spaces_;
+    float spacesWidth_ = 0;
+};
+}  // namespace
+
+void Text::SetMeasurer(Measurer m) { Installed() = std::move(m); }
+
+float Text::MeasureLine(const std::string& line, int fontSize, bool bold) {
+    if (line.empty()) return 0;
+    if (const Measurer& m = Installed()) return m(line, fontSize, bold);
+    return kEstimateWidth * static_cast<float>(fontSize) * static_cast<float>(utf8::CodePointCount(line));
+}
+
+float Text::LineWidth(const std::vector<TextRun>& line, int fontSize) {
+    float w = 0;
+    for (const TextRun& r : line) w += MeasureLine(r.text, fontSize, r.bold);
+    return w;
+}
+
+std::vector<std::vector<TextRun>> Text::Layout(const std::vector<TextRun>& runs, int fontSize, float maxWidth) {
+    LineBreaker breaker(fontSize, maxWidth);
+    for (const TextRun& run : runs)
+        for (std::string_view cp : utf8::CodePoints(run.text)) breaker.Char(cp, run);
+    return breaker.Finish();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,13 @@
+#pragma once
+// Stacks the children from the top down.
+
+#include "engine/ui/LinearLayoutGroup.h"
+
+namespace engine::ui {
+
+class VerticalLayoutGroup : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() : LinearLayoutGroup(true) {}
+};
+
+}  // namespace engine::ui

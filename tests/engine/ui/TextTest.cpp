@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace engine::ui::testing {
+namespace {
+
+struct RunWant {
+    std::string text;
+    Color color;
+    bool bold = false;
+};
+
+struct ParseCase {
+    const char* what;
+    std::string source;
+    std::vector<RunWant> want;
+};
+
+const Color kBase = Color::White();
+const Color kRed{1, 0, 0, 1};
+
+TEST(RichTextTest, ParsesColourAndBoldTagsAndKeepsTheRestAsText) {
+    const ParseCase cases[] = {
+        {"plain", "Gold: 5", {{"Gold: 5", kBase}}},
+        {"one colour", "a<color=red>b</color>c", {{"a", kBase}, {"b", kRed}, {"c", kBase}}},
+        {"nested colour in bold", "<b>x<color=#00FF00>y</color>z</b>",
+         {{"x", kBase, true}, {"y", {0, 1, 0, 1}, true}, {"z", kBase, true}}},
+        {"hex with alpha", "<color=#FF000080>half</color>", {{"half", Color::FromBytes(255, 0, 0, 128)}}},
+        {"quoted, upper case", "<COLOR=\"red\">r</COLOR>", {{"r", kRed}}},
+        {"never closed", "<color=red>open", {{"<color=red>open", kBase}}},
+        {"closed without opening", "shut</color>", {{"shut</color>", kBase}}},
+        {"crossed tags", "<b><color=red>x</b></color>", {{"<b>", kBase}, {"x</b>", kRed}}},
+        {"unknown tag", "<i>x</i>", {{"<i>x</i>", kBase}}},
+        {"unknown colour", "<color=teal>x</color>", {{"<color=teal>x</color>", kBase}}},
+        {"less-than sign", "1 < 2 <b>", {{"1 < 2 <b>", kBase}}},
+        {"Cyrillic", "<color=yellow>Недостаточно</color> ресурсов!",
+         {{"Недостаточно", {1, 1, 0, 1}}, {" ресурсов!", kBase}}},
+        {"empty", "", {}},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto runs = Text::ParseRichText(c.source, kBase, false);
+        ASSERT_EQ(runs.size(), c.want.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.want[i].text);
+            EXPECT_EQ(runs[i].color, c.want[i].color);
+            EXPECT_EQ(runs[i].bold, c.want[i].bold);
+        }
+    }
+}
+
+std::vector<std::string> Lines(const std::string& source, float maxWidth, int fontSize = 20) {
+    std::vector<std::string> out;
+    for (const auto& line : Text::Layout(Text::ParseRichText(source, kBase, false), fontSize, maxWidth)) {
+        std::string s;
+        for (const auto& run : line) s += run.text;
+        out.push_back(s);
+    }
+    return out;
+}
+
+using Strings = std::vector<std::string>;
+
+// The headless measurer takes each code point as 0.55 of the font size: 11 units at size 20,
+// so a width of 110 holds ten of them.
+TEST(TextLayoutTest, WrapsAtSpacesCountingCodePoints) {
+    Text::SetMeasurer(nullptr);
+    EXPECT_FLOAT_EQ(Text::MeasureLine("Жук", 20, false), 33);
+    EXPECT_EQ(Lines("hello world again", 110), (Strings{"hello", "world", "again"}));
+    EXPECT_EQ(Lines("привет мир", 110), (Strings{"привет мир"}));  // 10 code points, 19 bytes
+    EXPECT_EQ(Lines("привет мир!", 110), (Strings{"привет", "мир!"}));
+    EXPECT_EQ(Lines("abcdefghijklmnop", 110), (Strings{"abcdefghij", "klmnop"}));
+    EXPECT_EQ(Lines("one\n\ntwo", 110), (Strings{"one", "", "two"}));
+    EXPECT_EQ(Lines("no wrapping at all here", 0), (Strings{"no wrapping at all here"}));
+    // A word made of differently coloured runs moves to the next line as one word.
+    EXPECT_EQ(Lines("Food: <color=red>12</color>gold", 110), (Strings{"Food:", "12gold"}));
+}
+
+TEST(TextLayoutTest, UsesTheInstalledMeasurerAndReportsThePreferredSize) {
+    Text::SetMeasurer([](const std::string& line, int, bool bold) { return static_cast<float>(line.size()) * (bold ? 20.0f : 10.0f); });
+    EXPECT_EQ(Lines("aa bb cc", 50), (Strings{"aa bb", "cc"}));
+    EXPECT_EQ(Lines("<b>aa</b> bb cc", 50), (Strings{"aa", "bb cc"}));
+    Text::SetMeasurer(nullptr);
+
+    Text t;
+    t.text = "hello world again";
+    t.fontSize = 20;
+    const Vec2 size = t.PreferredSize(110);
+    EXPECT_FLOAT_EQ(size.x, 55);
+    EXPECT_FLOAT_EQ(size.y, 3 * t.LineHeight());
+    EXPECT_FLOAT_EQ(t.PreferredSize().x, 17 * 11);
+}
+
+using TextArrangeTest = UiTest;
+
+TEST_F(TextArrangeTest, AlignsLinesInsideTheRect) {
+    auto* label = Box(canvasObject, "label", 0, 0, 110, 200)->AddComponent<Text>();
+    label->fontSize = 20;
+    label->text = "hello world";
+    label->alignment = TextAnchor::LowerRight;
+    const auto lines = label->ArrangeLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FLOAT_EQ(lines[0].width, 55);
+    EXPECT_FLOAT_EQ(lines[0].position.x, 55);
+    EXPECT_FLOAT_EQ(lines[1].position.y + label->LineHeight(), 200);
+}
+
+}  // namespace
+}  // namespace engine::ui::testing
