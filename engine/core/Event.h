@@ -57,7 +57,7 @@ public:
 
     // Takes away every handler of one owner.
     void RemoveOwner(const void* owner) {
-        auto& v = list();
+        List v = list();
         v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& e) { return e->key.owner == owner; }), v.end());
         Publish(v);
     }
