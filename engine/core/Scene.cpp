@@ -45,6 +45,9 @@ void UnloadScene(Scene& scene) {
 }
 }  // namespace
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::~Scene() = default;
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     for (const auto& r : roots_)

@@ -16,7 +16,8 @@ class GameObject;
 
 class Scene {
 public:
-    explicit Scene(std::string name = {}) : name_(std::move(name)) {}
+    explicit Scene(std::string name = {});
+    ~Scene();
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }

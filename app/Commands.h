@@ -1,0 +1,11 @@
+#pragma once
+// The factories of the program's commands, one per file.
+
+#include "app/Command.h"
+
+namespace app {
+
+Command PlayCommand();  // PlayCommand.cpp: the game in a window (the default command)
+Command ShotCommand();  // ShotCommand.cpp: a scene rendered offscreen to a PNG
+
+}  // namespace app

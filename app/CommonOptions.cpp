@@ -1,0 +1,117 @@
+#include "app/CommonOptions.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <charconv>
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+
+namespace app {
+
+const std::vector<Option>& CommonOptions() {
+    static const std::vector<Option> options = {
+        {"--help", "", "show this help and exit"},
+        {"--data-dir", "DIR", "folder for save files and settings (default: the platform's folder for Realms)"},
+        {"--seed", "S", "seed the random source, so that a run can be replayed"},
+    };
+    return options;
+}
+
+namespace {
+const Option* FindOption(const Command& command, const std::string& name) {
+    for (const auto& o : command.options)
+        if (o.name == name) return &o;
+    for (const auto& o : CommonOptions())
+        if (o.name == name) return &o;
+    return nullptr;
+}
+}  // namespace
+
+Invocation ParseArguments(const Command& command, const std::vector<std::string>& args) {
+    Invocation inv;
+    const std::string who = "realms " + command.name;
+    bool onlyPositionals = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (onlyPositionals || arg.size() < 2 || arg.rfind("--", 0) != 0) {
+            // "-x" is a mistyped option; "-5" is a negative number.
+            if (!onlyPositionals && arg.size() >= 2 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1])))
+                throw UsageError(who + ": unknown option " + arg + " (see " + who + " --help)");
+            inv.positionals.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            onlyPositionals = true;
+            continue;
+        }
+        std::string name = arg, value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        const Option* opt = FindOption(command, name);
+        if (!opt) throw UsageError(who + ": unknown option " + name + " (see " + who + " --help)");
+        if (opt->value.empty()) {
+            if (inlineValue) throw UsageError(who + ": " + name + " takes no value");
+        } else if (!inlineValue) {
+            if (i + 1 >= args.size()) throw UsageError(who + ": " + name + " needs a value " + opt->value);
+            value = args[++i];
+        }
+        inv.options[name] = value;
+    }
+    if (inv.Has("--help")) return inv;
+    const size_t n = inv.positionals.size();
+    if (n < command.minPositionals) {
+        std::string missing;
+        for (size_t k = n; k < command.minPositionals && k < command.positionals.size(); ++k)
+            missing += (missing.empty() ? "" : " ") + command.positionals[k];
+        throw UsageError(who + ": missing " + (missing.empty() ? "argument" : missing) + " (usage: " + command.usage + ")");
+    }
+    if (n > command.maxPositionals)
+        throw UsageError(who + ": unexpected argument '" + inv.positionals[command.maxPositionals] + "' (usage: " +
+                         command.usage + ")");
+    return inv;
+}
+
+int64_t ParseInteger(const std::string& option, const std::string& text, int64_t min, int64_t max) {
+    int64_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size() || v < min || v > max)
+        throw UsageError(option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                         ", got '" + text + "'");
+    return v;
+}
+
+uint64_t ParseSeed(const std::string& text) {
+    uint64_t v = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++first;
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (text.empty() || ec != std::errc{} || end != last)
+        throw UsageError("--seed needs a whole number, got '" + text + "'");
+    // A negative seed is taken in two's complement, so every 64-bit value is reachable.
+    return negative ? ~v + 1 : v;
+}
+
+void ApplyCommonOptions(const Invocation& inv) {
+    if (inv.Has("--seed")) engine::Random::InitState(ParseSeed(inv.Get("--seed")));
+    if (inv.Has("--data-dir")) {
+        const std::string dir = inv.Get("--data-dir");
+        if (dir.empty()) throw UsageError("--data-dir needs a folder");
+        engine::Application::persistentDataPath(dir);
+        return;
+    }
+    // Only asked for when no folder is given: SDL creates the folder as it answers.
+    if (char* pref = SDL_GetPrefPath("Realms", "Realms")) {
+        engine::Application::persistentDataPath(pref);
+        SDL_free(pref);
+    }
+}
+
+}  // namespace app

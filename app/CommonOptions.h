@@ -1,0 +1,28 @@
+#pragma once
+// The options every command takes, and the parser that splits a command's arguments.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Command.h"
+
+namespace app {
+
+// --help, --data-dir DIR, --seed S.
+const std::vector<Option>& CommonOptions();
+
+// Parses `args` (the words after the command name) against the command's options and the
+// common ones. Accepts "--name value" and "--name=value". Throws UsageError on an unknown
+// option, a missing value or a wrong number of positional arguments (unless --help is given).
+Invocation ParseArguments(const Command& command, const std::vector<std::string>& args);
+
+// Applies --data-dir (else the platform's preference folder, created on demand) and --seed.
+// Throws UsageError on a seed that is not a whole number.
+void ApplyCommonOptions(const Invocation& inv);
+
+// Number parsing for option values, with the option's name in the error.
+int64_t ParseInteger(const std::string& option, const std::string& text, int64_t min, int64_t max);
+uint64_t ParseSeed(const std::string& text);
+
+}  // namespace app

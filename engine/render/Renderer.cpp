@@ -1,0 +1,313 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Scanline.h"
+#include "engine/render/TextMeasure.h"
+#include "engine/render/Triangulate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace engine::render {
+
+namespace {
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(const Color& c, uint8_t alpha) { return {Byte(c.r), Byte(c.g), Byte(c.b), alpha}; }
+
+// A canvas rect in whole pixels: edges are rounded one by one so that rects which meet in
+// canvas units meet on screen without a seam or an overlap.
+SDL_FRect ToPixels(const Rect& r, float s) {
+    const float x0 = std::round(r.x * s), y0 = std::round(r.y * s);
+    const float x1 = std::round((r.x + r.width) * s), y1 = std::round((r.y + r.height) * s);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float PixelScale(const GameObject* go) {
+    const ui::Canvas* canvas = ui::Canvas::RootOf(go);
+    return canvas ? canvas->ScaleFactor() : ui::Canvas::DefaultScaleFactor();
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    sprites_.SetFiltering(!software_);
+    texts_.SetBakeAlpha(software_);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+        const Vec2Int screen = ui::Canvas::ScreenSize();
+        if (screen.x != w || screen.y != h) ui::Canvas::SetScreenSize(w, h);
+        outputHeight_ = h;
+    }
+    SetClip(nullptr);
+    blend_ = -1;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    SDL_RenderClear(renderer_);
+
+    stats_.graphicsDrawn = 0;
+    for (const ui::Graphic* g : ui::DrawList()) Draw(*g);
+    SetClip(nullptr);
+
+    sprites_.EndFrame();
+    texts_.EndFrame();
+    for (auto it = polygons_.begin(); it != polygons_.end();)
+        it = it->second.life.expired() ? polygons_.erase(it) : std::next(it);
+    stats_.spriteTextures = sprites_.size();
+    stats_.textTextures = texts_.size();
+    stats_.textBytes = texts_.bytes();
+}
+
+void Renderer::Draw(const ui::Graphic& g) {
+    const GameObject* go = g.gameObject();
+    const ui::RectTransform* rt = ui::RectTransform::Of(go);
+    if (!rt) return;
+    const float group = ui::CanvasGroup::EffectiveAlpha(go);
+    if (group <= 0) return;
+    const float scale = PixelScale(go);
+
+    Rect clip;
+    if (ui::ScrollView::ClipRect(go, clip)) {
+        const SDL_FRect p = ToPixels(clip, scale);
+        const SDL_Rect r{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
+        if (r.w <= 0 || r.h <= 0) return;  // scrolled entirely out of view
+        SetClip(&r);
+    } else {
+        SetClip(nullptr);
+    }
+
+    if (const auto* image = dynamic_cast<const ui::Image*>(&g)) {
+        DrawImage(*image, *rt, scale, group);
+    } else if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
+        DrawText(*text, *rt, scale, Byte(text->color.a * group));
+    } else {
+        return;
+    }
+    ++stats_.graphicsDrawn;
+}
+
+void Renderer::SetClip(const SDL_Rect* clip) {
+    if (!clip) {
+        if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipOn_ = false;
+        return;
+    }
+    if (clipOn_ && clip_.x == clip->x && clip_.y == clip->y && clip_.w == clip->w && clip_.h == clip->h) return;
+    SDL_RenderSetClipRect(renderer_, clip);
+    clip_ = *clip;
+    clipOn_ = true;
+}
+
+void Renderer::SetBlend(bool blend) {
+    // Opaque shapes skip blending: it is most of the cost of the software renderer.
+    const int mode = blend ? 1 : 0;
+    if (blend_ == mode) return;
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    blend_ = mode;
+}
+
+void Renderer::DrawImage(const ui::Image& image, const ui::RectTransform& rt, float scale, float group) {
+    const uint8_t alpha = Byte(image.color.a * group);
+    const uint8_t outlineAlpha = image.outlineWidth > 0 ? Byte(image.outlineColor.a * group) : 0;
+    if (alpha == 0 && outlineAlpha == 0) return;
+    if (!image.polygon.empty()) {
+        DrawPolygon(image, rt, scale, alpha, outlineAlpha);
+        return;
+    }
+    SDL_FRect r = ToPixels(rt.WorldRect(), scale);
+    if (r.w <= 0 || r.h <= 0) return;
+    if (image.sprite) {
+        if (alpha > 0) DrawSprite(image, r, alpha);
+        DrawRectOutline(image, r, scale, outlineAlpha);
+        return;
+    }
+    if (alpha == 0) {
+        DrawRectOutline(image, r, scale, outlineAlpha);
+        return;
+    }
+
+    const SDL_Color c = ToSdl(image.color, alpha);
+    SetBlend(alpha < 255);
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.filled) {
+        if (fill <= 0) return;
+        if (image.fillMethod == ui::Image::FillMethod::Radial360) {
+            scratch_.Clear();
+            AppendRadialFill(scratch_, r, fill, c);
+            scratch_.Draw(renderer_);
+            DrawRectOutline(image, r, scale, outlineAlpha);
+            return;
+        }
+        if (image.fillMethod == ui::Image::FillMethod::Horizontal) {
+            r.w = std::round(r.w * fill);
+        } else {
+            const float h = std::round(r.h * fill);
+            r.y += r.h - h;
+            r.h = h;
+        }
+    }
+    const float radius = image.cornerRadius * scale * rt.WorldScale().x;
+    if (radius >= 0.5f) {
+        RoundedRectRing(r, radius, ring_);
+        FillRing(ring_, nullptr, c);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+    }
+    DrawRectOutline(image, r, scale, outlineAlpha);
+}
+
+void Renderer::DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha) {
+    const ui::Sprite& sprite = *image.sprite;
+    const float sw = static_cast<float>(sprite.width), sh = static_cast<float>(sprite.height);
+    if (sw <= 0 || sh <= 0) return;
+    if (image.preserveAspect) {
+        const float k = std::min(dst.w / sw, dst.h / sh);
+        const float w = std::round(sw * k), h = std::round(sh * k);
+        dst = {std::round(dst.x + (dst.w - w) / 2), std::round(dst.y + (dst.h - h) / 2), w, h};
+    }
+    const SDL_Color c = ToSdl(image.color, alpha);
+    const float fill = image.filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+    if (fill <= 0) return;
+    const bool radial = image.filled && image.fillMethod == ui::Image::FillMethod::Radial360;
+
+    if (software_ && !radial) {
+        // A copy at the drawn size with the tint in: a plain blit, the software fast path.
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        const SpriteCache::Baked* b = sprites_.GetBaked(image.sprite, w, h, c);
+        if (!b) return;
+        SDL_Rect src{0, 0, w, h};
+        if (image.filled && image.fillMethod == ui::Image::FillMethod::Horizontal) {
+            src.w = static_cast<int>(std::lround(static_cast<float>(w) * fill));
+        } else if (image.filled && image.fillMethod == ui::Image::FillMethod::Vertical) {
+            src.h = static_cast<int>(std::lround(static_cast<float>(h) * fill));
+            src.y = h - src.h;
+        }
+        const SDL_FRect to{dst.x + static_cast<float>(src.x), dst.y + static_cast<float>(src.y),
+                           static_cast<float>(src.w), static_cast<float>(src.h)};
+        SDL_RenderCopyF(renderer_, b->texture, &src, &to);
+        return;
+    }
+
+    const SpriteCache::Entry* e = sprites_.Get(image.sprite);
+    if (!e) return;
+    SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e->texture, c.a);
+    SDL_SetTextureBlendMode(e->texture, e->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (radial) {
+        scratch_.Clear();
+        AppendRadialFill(scratch_, dst, fill, c);
+        scratch_.Draw(renderer_, e->texture);
+        return;
+    }
+    SDL_Rect src{0, 0, sprite.width, sprite.height};
+    if (image.filled && image.fillMethod == ui::Image::FillMethod::Horizontal) {
+        src.w = std::max(1, static_cast<int>(std::lround(sw * fill)));
+        dst.w = std::round(dst.w * fill);
+    } else if (image.filled && image.fillMethod == ui::Image::FillMethod::Vertical) {
+        const int h = std::max(1, static_cast<int>(std::lround(sh * fill)));
+        src.y = sprite.height - h;
+        src.h = h;
+        const float dh = std::round(dst.h * fill);
+        dst.y += dst.h - dh;
+        dst.h = dh;
+    }
+    SDL_RenderCopyF(renderer_, e->texture, &src, &dst);
+}
+
+const Renderer::PolygonMesh& Renderer::MeshFor(const ui::Image& image) {
+    PolygonMesh& m = polygons_[image.instanceId()];
+    if (m.life.expired() || m.polygon != image.polygon) {
+        m.polygon = image.polygon;
+        const auto tris = Triangulate(image.polygon);
+        m.indices.assign(tris.begin(), tris.end());
+        m.life = image.lifeToken();
+    }
+    return m;
+}
+
+void Renderer::DrawPolygon(const ui::Image& image, const ui::RectTransform& rt, float scale, uint8_t alpha,
+                           uint8_t outlineAlpha) {
+    const PolygonMesh& mesh = MeshFor(image);
+    const Vec2 origin = rt.LocalToWorld({0, 0});
+    const Vec2 k = rt.WorldScale();
+    ring_.clear();
+    for (const Vec2& p : image.polygon)
+        ring_.push_back({(origin.x + p.x * k.x) * scale, (origin.y + p.y * k.y) * scale});
+
+    if (alpha > 0 && !mesh.indices.empty()) {
+        SetBlend(alpha < 255);
+        FillRing(ring_, &mesh.indices, ToSdl(image.color, alpha));
+    }
+    if (outlineAlpha > 0) {
+        scratch_.Clear();
+        AppendOutline(scratch_, ring_, std::max(1.0f, image.outlineWidth * scale * (k.x + k.y) / 2),
+                      ToSdl(image.outlineColor, outlineAlpha));
+        SetBlend(outlineAlpha < 255);
+        scratch_.Draw(renderer_);
+    }
+}
+
+void Renderer::FillRing(const std::vector<SDL_FPoint>& ring, const std::vector<int>* triangles, SDL_Color c) {
+    if (software_) {
+        spans_.clear();
+        PolygonSpans(ring, 0, outputHeight_, spans_);
+        if (spans_.empty()) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+        return;
+    }
+    scratch_.Clear();
+    if (triangles) {
+        for (const SDL_FPoint& p : ring) scratch_.Add(p.x, p.y, c);
+        scratch_.indices = *triangles;
+    } else {
+        AppendConvexFill(scratch_, ring, c);
+    }
+    scratch_.Draw(renderer_);
+}
+
+void Renderer::DrawRectOutline(const ui::Image& image, SDL_FRect r, float scale, uint8_t a) {
+    if (a == 0) return;
+    ring_.assign({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}});
+    scratch_.Clear();
+    AppendOutline(scratch_, ring_, std::max(1.0f, image.outlineWidth * scale), ToSdl(image.outlineColor, a));
+    SetBlend(a < 255);
+    scratch_.Draw(renderer_);
+}
+
+void Renderer::DrawText(const ui::Text& text, const ui::RectTransform& rt, float scale, uint8_t alpha) {
+    if (text.text.empty() || alpha == 0) return;
+    const Rect local = rt.LocalRect();
+    const TextCache::Block& block = texts_.Get(text, {local.width, local.height}, scale);
+    if (!block.texture) return;
+    const Vec2 o = rt.LocalToWorld(block.origin);
+    const Vec2 k = rt.WorldScale();
+    const SDL_FRect dst{std::round(o.x * scale), std::round(o.y * scale), static_cast<float>(block.width) * k.x,
+                        static_cast<float>(block.height) * k.y};
+    bool modulate = false;
+    SDL_Texture* texture = texts_.TextureFor(alpha, modulate);
+    if (!texture) return;
+    SDL_SetTextureAlphaMod(texture, modulate ? alpha : 255);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    TextMeasure::SetScale(scale);  // measurements between frames follow the last canvas drawn
+}
+
+}  // namespace engine::render

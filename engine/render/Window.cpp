@@ -1,0 +1,122 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/render/AudioDevice.h"
+#include "engine/render/EventPump.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+
+namespace engine::render {
+
+Window::Window() : pump_(std::make_unique<EventPump>()) {}
+
+Window::~Window() {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Open(const Options& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    startedVideo_ = true;
+    // With no X11, Wayland or KMS display SDL falls back to its offscreen driver on its own:
+    // that is no display to play on, unless SDL_VIDEODRIVER asked for it on purpose.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !(asked && *asked)) {
+        error = "no X11, Wayland or KMS display found";
+        return false;
+    }
+
+    // A phone-shaped window, scaled down (aspect kept) when the screen is smaller.
+    int w = options.width, h = options.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float k = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(w),
+                                  static_cast<float>(usable.h) / static_cast<float>(h)});
+        w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
+        h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) {
+        Debug::LogWarning(std::string("[Window] No hardware renderer (") + SDL_GetError() + "); drawing in software");
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    SyncSize();
+    return true;
+}
+
+void Window::SyncSize() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) return;
+    pump_->SetGeometry(ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1,
+                       wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1, pw, ph);
+    const Vec2Int screen = ui::Canvas::ScreenSize();
+    if (screen.x != pw || screen.y != ph) ui::Canvas::SetScreenSize(pw, ph);
+}
+
+void Window::Run(AudioDevice* audio) {
+    if (!renderer_) return;
+    pump_->onPause = [audio](bool paused) {
+        if (audio) audio->Pause(paused);
+    };
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    float dt = 1.0f / 60;
+    while (true) {
+        ui::Input::BeginFrame();
+        pump_->PumpAll();
+        SyncSize();
+        if (pump_->quitRequested() || Application::quitRequested()) break;
+
+        // Touches reach the controls through the scene's EventSystem component, in the tick.
+        Engine::Tick(std::min(dt, 0.1f));
+        if (Application::quitRequested()) break;
+
+        const bool hidden = pump_->paused();
+        if (!hidden) {
+            renderer_->DrawFrame();
+            SDL_RenderPresent(sdlRenderer_);
+        }
+
+        // Vsync paces the loop; where it is missing (or the window is hidden) keep to about
+        // 60 frames a second rather than spinning.
+        Uint64 now = SDL_GetPerformanceCounter();
+        const double spent = static_cast<double>(now - last) / ticksPerSecond;
+        const double budget = hidden ? 0.05 : 1.0 / 60;
+        if (spent < budget - 0.001) {
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+            now = SDL_GetPerformanceCounter();
+        }
+        dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+        last = now;
+    }
+    Engine::SendQuit();
+    Engine::Shutdown();
+}
+
+}  // namespace engine::render

@@ -1,0 +1,17 @@
+#pragma once
+// The game's scenes, registered by name with the engine's SceneManager. One builder per
+// file; RegisterAll (Scenes.cpp) lists them.
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+// Registers every scene builder. Safe to call more than once.
+void RegisterAll();
+
+// The builders.
+void BuildTitle(engine::Scene& scene);  // "Title": the start-up screen (TitleScene.cpp)
+
+}  // namespace scenes

@@ -1,0 +1,203 @@
+// The renderer draws what the scene tree says: polygons (concave ones too), text, fills,
+// alpha and clipping, checked on pixels read back from a PNG.
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace test {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::GameObject;
+using namespace engine::ui;
+
+const Color kBackground = Color::FromBytes(20, 30, 90);
+const Color kPolygon = Color::FromBytes(220, 40, 40);
+const Rgba kBg{20, 30, 90, 255};
+
+TEST_F(RenderTest, PngOfPolygonAndTextShowsBoth) {
+    GameObject* canvas = MakeCanvas(kBackground);
+    // A "U": concave, so a fan from the first vertex would paint over the notch.
+    GameObject* shape = Child(canvas, "Shape", {80, 80}, {400, 400});
+    auto* image = shape->AddComponent<Image>();
+    image->color = kPolygon;
+    image->polygon = {{0, 0}, {120, 0}, {120, 280}, {280, 280}, {280, 0}, {400, 0}, {400, 400}, {0, 400}};
+    GameObject* label = Child(canvas, "Label", {80, 1000}, {900, 200});
+    auto* text = label->AddComponent<Text>();
+    text->text = "Realms Ёжик";
+    text->fontSize = 120;
+    text->color = Color::White();
+
+    engine::render::Offscreen target(kW, kH);
+    ASSERT_TRUE(target.ok()) << target.error();
+    target.Render();
+    ScratchDir dir;
+    const std::string file = (dir.path() / "frame.png").string();
+    std::string error;
+    ASSERT_TRUE(target.SavePng(file, error)) << error;
+
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, kW);
+    EXPECT_EQ(png->h, kH);
+
+    // Canvas units to pixels at the test scale of 0.25.
+    auto at = [&](float cx, float cy) { return PixelAt(png, static_cast<int>(cx / 4), static_cast<int>(cy / 4)); };
+    EXPECT_EQ(at(80 + 60, 80 + 200), (Rgba{220, 40, 40, 255})) << "left arm of the U";
+    EXPECT_EQ(at(80 + 340, 80 + 60), (Rgba{220, 40, 40, 255})) << "right arm of the U";
+    EXPECT_EQ(at(80 + 200, 80 + 340), (Rgba{220, 40, 40, 255})) << "bottom of the U";
+    EXPECT_EQ(at(80 + 200, 80 + 100), kBg) << "the notch stays background";
+    EXPECT_EQ(at(600, 600), kBg);
+
+    std::set<uint32_t> colours;
+    int textPixels = 0;
+    for (int y = 0; y < png->h; ++y)
+        for (int x = 0; x < png->w; ++x) {
+            const Rgba c = PixelAt(png, x, y);
+            colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            if (y >= 1000 / 4 && y < 1200 / 4 && !(c == kBg)) ++textPixels;
+        }
+    EXPECT_GE(colours.size(), 5u) << "background, polygon, white text and its antialiased edges";
+    EXPECT_GT(textPixels, 200) << "the label drew glyphs";
+    SDL_FreeSurface(png);
+}
+
+TEST_F(RenderTest, WrappedTextStaysInsideItsRect) {
+    GameObject* canvas = MakeCanvas(kBackground);
+    GameObject* label = Child(canvas, "Label", {100, 100}, {400, 1200});
+    auto* text = label->AddComponent<Text>();
+    text->text = "The realm holds out another year against its rivals";
+    text->fontSize = 60;
+    text->color = Color::White();
+
+    engine::render::Offscreen target(kW, kH);
+    target.Render();
+    int minX = kW, maxX = -1, minY = kH, maxY = -1;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (!(PixelAt(target.surface(), x, y) == kBg)) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    ASSERT_GE(maxX, 0) << "nothing drawn";
+    EXPECT_GE(minX, 100 / 4 - 1);
+    EXPECT_LE(maxX, 500 / 4 + 1) << "a line ran past the rect's right edge";
+    // Several lines: at 60 units a line is 72 units high (18 pixels here).
+    EXPECT_GT(maxY - minY, 3 * 18) << "the text did not wrap";
+}
+
+// One pixel per feature: what a point shows given the graphic above it.
+TEST_F(RenderTest, FillsAlphaAndClippingReachThePixels) {
+    GameObject* canvas = MakeCanvas(Color::Black());
+    auto solid = [&](GameObject* parent, const char* name, Vec2 pos, Vec2 size, Color c) {
+        auto* image = Child(parent, name, pos, size)->AddComponent<Image>();
+        image->color = c;
+        return image;
+    };
+
+    Image* bar = solid(canvas, "Bar", {0, 0}, {400, 100}, Color::White());
+    bar->filled = true;
+    bar->fillAmount = 0.5f;  // from the left
+
+    Image* column = solid(canvas, "Column", {0, 200}, {100, 400}, Color::White());
+    column->filled = true;
+    column->fillMethod = Image::FillMethod::Vertical;
+    column->fillAmount = 0.25f;  // from the bottom
+
+    Image* pie = solid(canvas, "Pie", {600, 0}, {400, 400}, Color::White());
+    pie->filled = true;
+    pie->fillMethod = Image::FillMethod::Radial360;
+    pie->fillAmount = 0.25f;  // clockwise from 12 o'clock: the top-right quarter
+
+    GameObject* faded = Child(canvas, "Faded", {0, 800}, {400, 200});
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    solid(faded, "Inner", {0, 0}, {400, 200}, Color::White());
+
+    GameObject* viewport = Child(canvas, "Viewport", {600, 800}, {200, 200});
+    auto* scroll = viewport->AddComponent<ScrollView>();
+    scroll->clipChildren = true;
+    GameObject* content = Child(viewport, "Content", {0, 0}, {200, 200});
+    scroll->content = RectTransform::Of(content);
+    solid(content, "Big", {-200, 0}, {600, 600}, Color::White());
+
+    engine::render::Offscreen target(kW, kH);
+    target.Render();
+    struct Case {
+        const char* what;
+        Vec2 point;  // canvas units
+        Rgba expected;
+    };
+    const Rgba white{255, 255, 255, 255}, black{0, 0, 0, 255}, grey{128, 128, 128, 255};
+    const Case cases[] = {
+        {"bar, filled half", {100, 50}, white},
+        {"bar, empty half", {300, 50}, black},
+        {"column, bottom quarter", {50, 550}, white},
+        {"column, top", {50, 300}, black},
+        {"pie, top-right quarter", {900, 100}, white},
+        {"pie, bottom-right", {900, 300}, black},
+        {"pie, top-left", {700, 100}, black},
+        {"group at half alpha", {200, 900}, grey},
+        {"inside the viewport", {700, 900}, white},
+        {"clipped left of the viewport", {500, 900}, black},
+        {"clipped below the viewport", {700, 1100}, black},
+    };
+    for (const Case& c : cases) {
+        const Rgba got = PixelAt(target.surface(), static_cast<int>(c.point.x / 4), static_cast<int>(c.point.y / 4));
+        EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << got << ", expected " << c.expected;
+    }
+}
+
+TEST_F(RenderTest, CachesLetGoOfWhatIsNoLongerDrawn) {
+    GameObject* canvas = MakeCanvas(kBackground);
+    auto* counter = Child(canvas, "Counter", {0, 0}, {600, 100})->AddComponent<Text>();
+    counter->fontSize = 60;
+    GameObject* icon = Child(canvas, "Icon", {0, 200}, {300, 300});
+    auto sprite = std::make_shared<Sprite>("Icon", 8, 8);
+    icon->AddComponent<Image>()->sprite = sprite;
+
+    engine::render::Offscreen target(kW, kH);
+    const auto& stats = target.renderer().stats();
+    // An animated counter shows a new number every frame.
+    const int frames = static_cast<int>(engine::render::TextCache::kMaxIdleFrames) + 200;
+    for (int i = 0; i < frames; ++i) {
+        counter->text = std::to_string(i);
+        target.Render();
+    }
+    EXPECT_LE(stats.textTextures, engine::render::TextCache::kMaxIdleFrames + 2);
+    EXPECT_GE(stats.spriteTextures, 1u);
+
+    GameObject::DestroyImmediate(icon);
+    sprite.reset();
+    engine::Engine::Tick(1.0f / 60);  // destroyed objects are freed at the end of a frame
+    target.Render();
+    EXPECT_EQ(stats.spriteTextures, 0u) << "the sprite is gone, so is its texture";
+}
+
+TEST_F(RenderTest, MissingFontNamesThePathsSearched) {
+    engine::render::Fonts::Shutdown();
+    ScratchDir empty;
+    ::setenv("REALMS_FONT_DIR", empty.path().c_str(), 1);
+    std::string error;
+    const bool ok = engine::render::Fonts::Init(error);
+    ::unsetenv("REALMS_FONT_DIR");
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find((empty.path() / "DejaVuSans.ttf").string()), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    ASSERT_TRUE(engine::render::Fonts::Init(error)) << error;  // the system fonts again
+}
+
+}  // namespace
+}  // namespace test
