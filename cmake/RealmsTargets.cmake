@@ -1,8 +1,11 @@
 # Helpers that give every target of the game the same compile settings.
 
 # Our own code builds with warnings as errors; third-party headers are system includes.
+# GCC 12 reports false -Wrestrict errors inside std::string when optimising (its bug 105329),
+# so that one warning is kept but not made an error.
 function(realms_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
   target_compile_definitions(${target} PRIVATE REALMS_VERSION="${PROJECT_VERSION}")
 endfunction()
 
