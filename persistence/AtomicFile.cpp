@@ -1,0 +1,121 @@
+#include "persistence/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace Quarn::Utils::PersistantSave {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::function<void(const fs::path&)>& BeforeRename() {
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
+std::string Reason(int code) { return std::strerror(code); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+fs::path StagedFile::TempPath(const fs::path& target) {
+    fs::path temp = target;
+    temp += ".tmp";
+    return temp;
+}
+
+void StagedFile::SetBeforeRenameHook(std::function<void(const fs::path&)> hook) { BeforeRename() = std::move(hook); }
+
+std::optional<StagedFile> StagedFile::Stage(const fs::path& target, std::string_view bytes, std::string& error) {
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        error = "Cannot create the folder of " + target.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    const fs::path temp = TempPath(target);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "Cannot write " + target.string() + ": " + Reason(errno);
+        return std::nullopt;
+    }
+    // A short write (disk full) or a failed flush leaves only the temporary file damaged.
+    bool ok = WriteAll(fd, bytes);
+    int code = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        error = "Cannot write " + target.string() + ": " + Reason(code);
+        return std::nullopt;
+    }
+    return StagedFile(target);
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept : target_(std::move(other.target_)), pending_(other.pending_) {
+    other.pending_ = false;
+}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+    if (this != &other) {
+        if (pending_) ::unlink(TempPath(target_).c_str());
+        target_ = std::move(other.target_);
+        pending_ = other.pending_;
+        other.pending_ = false;
+    }
+    return *this;
+}
+
+StagedFile::~StagedFile() {
+    if (pending_) ::unlink(TempPath(target_).c_str());
+}
+
+bool StagedFile::Commit(std::string& error) {
+    if (auto& hook = BeforeRename()) hook(target_);
+    const fs::path temp = TempPath(target_);
+    if (::rename(temp.c_str(), target_.c_str()) != 0) {
+        error = "Cannot replace " + target_.string() + ": " + Reason(errno);
+        return false;  // the destructor removes the temporary file
+    }
+    pending_ = false;
+    return true;
+}
+
+bool WriteFileAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
+    std::optional<StagedFile> staged = StagedFile::Stage(target, bytes, error);
+    if (!staged || !staged->Commit(error)) return false;
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // best effort: the files themselves are already on disk
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace Quarn::Utils::PersistantSave

@@ -1,0 +1,43 @@
+#pragma once
+// The game's own settings, read at start: the save cipher key and digest salt, the debug
+// console's pin, and the service addresses and identifiers. Nothing of these is written in
+// code. They come from <assets>/settings.json, and a settings.json in the persistent data
+// folder overrides them member by member (a tester can point the services elsewhere, or a
+// support build use another key, without touching the shipped files).
+//
+// A file:// URL with a relative path is taken relative to the folder of the settings file that
+// names it, so the shipped file can point at assets shipped beside it.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/json/Fields.h"
+
+struct GameSettings {
+    std::string encryptKey;          // save file cipher key: 16, 24 or 32 bytes of UTF-8
+    int32_t hashSalt = 0;            // salt of the save digests
+    std::string debugPin;            // opens the debug console
+    std::string remoteConfigUrl;     // http(s):// or file:// of the remote configuration
+    std::string analyticsUploadUrl;  // empty: analytics stay in the local file
+    std::string cloudFolder;         // empty: the default cloud folder inside the data folder
+    std::string adsGameId;
+    std::string receiptKey;          // signs and checks store receipts
+
+    // The shipped settings, overridden by the data folder's. Logs an error naming the file when
+    // the shipped file is missing or malformed, or the override is malformed (it is then
+    // ignored), and when the key has a length the cipher does not take (the key itself is never
+    // logged).
+    static GameSettings Load(const std::filesystem::path& assetsFolder, const std::filesystem::path& dataFolder);
+
+    // Loaded on first use from AssetsFolder() and the application's persistent data folder.
+    static const GameSettings& Current();
+    // For tests and for commands that change the data folder: the next Current() reads again.
+    static void Reload();
+
+    // Where the shipped assets are read from: $REALMS_ASSETS when set, else ./assets when it
+    // exists, else assets two levels above the executable's folder (build/<preset>/...).
+    static std::filesystem::path AssetsFolder();
+};
+REALMS_FIELDS(GameSettings, encryptKey, hashSalt, debugPin, remoteConfigUrl, analyticsUploadUrl, cloudFolder,
+              adsGameId, receiptKey);

@@ -1,0 +1,92 @@
+#pragma once
+// The local save files. Every asset of a fixed list (the player data, the settings, ...) is
+// kept under <persistent data folder>/<inPersistantPath>/ as two files:
+//
+//   <name>.pso        the asset's JSON, enciphered with the text cipher, in the string record
+//   <name>.pso.hash   the decimal text of (digest of that JSON XOR hashSalt), enciphered alike
+//
+// Loading checks the digest: an asset whose files are missing or fail the check is written
+// again from its state in memory ("[PS] Load failed. Invalid file:\n <name>" for a mismatch).
+// A file that cannot be read at all (not a record, not Base64, the wrong key, a digest that is
+// not a number) ends the load pass: the error is logged, the later assets are not loaded in
+// that pass, and the unreadable files stay until the next save rewrites them. The assets in
+// memory are never left half overwritten.
+//
+// An asset whose digest file holds the same digest as at its last load in this process is not
+// read again ("[PS] Load not necessary for:\n <name>"); a save does not update that memory.
+//
+// Saving writes every asset whether changed or not; each file is replaced atomically (see
+// AtomicFile.h), both files of an asset are on disk before either replaces its old copy, and a
+// failed write logs one error naming the file and leaves the previous files as they were.
+//
+// All on the main thread, with blocking file access.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DataAsset.h"
+
+namespace Quarn::Utils::PersistantSave {
+
+class PersistantSave {
+public:
+    // The settings in force. They are taken from the first Init only and kept for the rest of
+    // the process; `initialized` never goes back to false.
+    class DataCashe {
+    public:
+        static void Init(int32_t hashSalt, std::string key, std::string inPersistantPath,
+                         std::vector<engine::DataAsset*> objectsToPersist);
+
+        static bool initialized() { return initialized_; }
+        static void initialized(bool value) { initialized_ = value; }
+        static int32_t hashSalt() { return hashSalt_; }
+        static void hashSalt(int32_t value) { hashSalt_ = value; }
+        static const std::string& key() { return key_; }
+        static void key(std::string value) { key_ = std::move(value); }
+        static const std::string& inPersistantPath() { return inPersistantPath_; }
+        static void inPersistantPath(std::string value) { inPersistantPath_ = std::move(value); }
+        static const std::vector<engine::DataAsset*>& objectsToPersist() { return objectsToPersist_; }
+        static void objectsToPersist(std::vector<engine::DataAsset*> value) { objectsToPersist_ = std::move(value); }
+
+    private:
+        friend class PersistantSave;
+        static inline bool initialized_ = false;
+        static inline int32_t hashSalt_ = 0;
+        static inline std::string key_;
+        static inline std::string inPersistantPath_;
+        static inline std::vector<engine::DataAsset*> objectsToPersist_;
+    };
+
+    static void Init(int32_t hashSalt, std::string key, std::string inPersistantPath,
+                     std::vector<engine::DataAsset*> objectsToPersist);
+
+    // Loads every asset of the list, in order. Does nothing unless
+    // PersistantSaveInstance::useLoad and DataCashe::initialized are both set.
+    static void LoadFromPersistant();
+    // Saves every asset of the list; nothing before DataCashe::initialized.
+    static void SaveToPersistant();
+    static void SaveObjToPersistant(int index);
+
+    static std::string GetPersistantPath(const engine::DataAsset& asset);
+    static std::string GetPersistantPathHash(const engine::DataAsset& asset);
+
+    // Per asset index, the digest read from its digest file at the last load that got that far.
+    static const std::vector<std::optional<int32_t>>& savedObjectHashes() { return savedObjectHashes_; }
+
+    // For tests: forgets the settings and the digest memory, as in a new process.
+    static void ResetForTests();
+
+private:
+    // Returns false when the asset's files are missing or fail the digest check; raises when a
+    // file cannot be read.
+    static bool TryLoad(int index);
+    // Writes one asset's two files; the folder's entries are flushed by the caller when
+    // `syncFolder` is false (one flush covers a whole save).
+    static bool Save(int index, bool syncFolder);
+
+    static inline std::vector<std::optional<int32_t>> savedObjectHashes_;
+};
+
+}  // namespace Quarn::Utils::PersistantSave

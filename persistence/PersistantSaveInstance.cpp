@@ -1,0 +1,79 @@
+#include "persistence/PersistantSaveInstance.h"
+
+#include "engine/core/Debug.h"
+#include "persistence/PersistantSave.h"
+
+namespace Quarn::Utils::PersistantSave {
+
+namespace {
+constexpr int kMaxInitRetries = 100;
+
+// Until the first load pass has read the player's files, memory holds only the defaults:
+// saving them on a pause or focus loss that comes before the first focus would wipe the save.
+void SaveFromLifeCycle() {
+    if (PersistantSave::savedObjectHashes().empty()) {
+        engine::Debug::Log("[PS] Save skipped: the saved files have not been loaded yet");
+        return;
+    }
+    PersistantSave::SaveToPersistant();
+}
+}  // namespace
+
+void PersistantSaveInstance::Init() {
+    if (initialized) return;
+    if (!_objectsToPersist.empty()) {
+        initialized = true;
+        PersistantSave::Init(_hashSalt, _encryptKey, _inPersistantPath, _objectsToPersist);
+        if (_isLoadOnInit) {
+            PersistantSave::LoadFromPersistant();
+        } else {
+            engine::Debug::Log("[PS] Load ignored");
+        }
+        return;
+    }
+    if (intTryCounter > kMaxInitRetries) {
+        engine::Debug::LogError("[PS] Init failed");
+        return;
+    }
+    ++intTryCounter;
+    StartRoutine(InitOnNextFrame());
+}
+
+engine::Routine PersistantSaveInstance::InitOnNextFrame() {
+    co_await engine::NextFrame{};
+    Init();
+}
+
+void PersistantSaveInstance::Awake() {
+    Init();
+    _isLoadOnInit = true;
+    useLoad = true;
+}
+
+void PersistantSaveInstance::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveFromLifeCycle();
+    } else if (initialized) {
+        PersistantSave::LoadFromPersistant();
+    }
+}
+
+void PersistantSaveInstance::OnApplicationFocus(bool focused) {
+    if (focused && initialized) {
+        PersistantSave::LoadFromPersistant();
+    } else {
+        SaveFromLifeCycle();
+    }
+}
+
+void PersistantSaveInstance::OnDisable() { SaveFromLifeCycle(); }
+void PersistantSaveInstance::OnDestroy() { SaveFromLifeCycle(); }
+void PersistantSaveInstance::OnApplicationQuit() { SaveFromLifeCycle(); }
+
+void PersistantSaveInstance::ResetForTests() {
+    initialized = false;
+    intTryCounter = 0;
+    useLoad = false;
+}
+
+}  // namespace Quarn::Utils::PersistantSave

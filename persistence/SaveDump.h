@@ -1,0 +1,14 @@
+#pragma once
+// `realms save dump FILE [--key K] [--salt N]`: deciphers a save file, prints its JSON and
+// whether its digest file (FILE.hash) matches. For support, and for players who want to see
+// what the game keeps about them. The key and the salt default to the game's settings.
+//
+// Exit status: 0 when the file deciphers and its digest matches, 2 when it deciphers but the
+// digest file is missing, unreadable or does not match, 1 on bad input (one line on `err`).
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// `args` are the words after "save dump".
+int RunSaveDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,41 @@
+#pragma once
+// The sandbox store's purchase confirmation: a modal popup over everything (its own canvas at
+// a high sorting order, kept across scenes while open) naming the product, with "Confirm" and
+// "Cancel" buttons. No money changes hands in the sandbox.
+//
+//   SandboxPurchase (Canvas)
+//     Backdrop (Image, takes every tap)
+//     Panel (Image) / Message (Text), Confirm (Button) / Text, Cancel (Button) / Text
+//
+// `onAnswer(true)` on Confirm, `onAnswer(false)` on Cancel or when the popup is destroyed
+// unanswered; it runs once.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace services {
+
+class ConfirmPopup : public engine::Component {
+public:
+    std::function<void(bool confirmed)> onAnswer;
+    engine::Ref<engine::ui::Text> message;
+    engine::Ref<engine::ui::Button> confirm;
+    engine::Ref<engine::ui::Button> cancel;
+
+    static constexpr const char* kObjectName = "SandboxPurchase";
+
+    static ConfirmPopup* Create(const std::string& messageText, int sortingOrder, std::function<void(bool)> onAnswer);
+
+    void Answer(bool confirmed);
+    void OnDestroy() override;
+
+private:
+    bool answered_ = false;
+};
+
+}  // namespace services
