@@ -7,5 +7,6 @@ namespace app {
 
 Command PlayCommand();  // PlayCommand.cpp: the game in a window (the default command)
 Command ShotCommand();  // ShotCommand.cpp: a scene rendered offscreen to a PNG
+Command SaveDumpCommand();  // SaveDumpCommand.cpp: what a save file holds
 
 }  // namespace app

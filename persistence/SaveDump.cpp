@@ -24,12 +24,12 @@ constexpr const char* kUsage =
     "  --key K    cipher key (default: encryptKey of the game's settings)\n"
     "  --salt N   digest salt (default: hashSalt of the game's settings)\n"
     "\n"
-    "Exit status: 0 deciphered and the digest matches; 2 deciphered, but the digest file is\n"
-    "missing, unreadable or does not match; 1 bad input.\n";
+    "Exit status: 0 deciphered and the digest matches; 1 deciphered, but the digest file is\n"
+    "missing, unreadable or does not match; 2 bad input.\n";
 
 int Fail(std::ostream& err, const std::string& line) {
     err << "realms save dump: " << line << "\n";
-    return 1;
+    return 2;
 }
 
 std::optional<int32_t> ParseSalt(const std::string& text) {
@@ -84,15 +84,15 @@ int RunSaveDump(const std::vector<std::string>& args, std::ostream& out, std::os
         const std::optional<std::string> hash = SaveFile::Read(hashFile, *key);
         if (!hash) {
             out << "digest: no digest file " << hashFile << "\n";
-            return 2;
+            return 1;
         }
         if ((SaveDigest::ParseFileText(*hash) ^ *salt) != SaveDigest::Of(*json)) {
             out << "digest: does not match " << hashFile << " (edited, or another salt)\n";
-            return 2;
+            return 1;
         }
     } catch (const std::exception& error) {
         out << "digest: unreadable " << hashFile << ": " << error.what() << "\n";
-        return 2;
+        return 1;
     }
     out << "digest: matches\n";
     return 0;

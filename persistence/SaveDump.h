@@ -3,8 +3,9 @@
 // whether its digest file (FILE.hash) matches. For support, and for players who want to see
 // what the game keeps about them. The key and the salt default to the game's settings.
 //
-// Exit status: 0 when the file deciphers and its digest matches, 2 when it deciphers but the
-// digest file is missing, unreadable or does not match, 1 on bad input (one line on `err`).
+// Exit status, as every realms command: 0 when the file deciphers and its digest matches, 1 when
+// it deciphers but the digest file is missing, unreadable or does not match, 2 on bad input (one
+// line on `err`).
 
 #include <ostream>
 #include <string>

@@ -37,10 +37,10 @@ protected:
 TEST_F(SaveDumpTest, PrintsTheJsonAndWhetherTheDigestMatches) {
     EXPECT_EQ(Run({file, "--key", kKey, "--salt", "77"}), 0);
     EXPECT_EQ(out.str(), kJson + "\ndigest: matches\n");
-    EXPECT_EQ(Run({file, "--key", kKey, "--salt", "78"}), 2);
+    EXPECT_EQ(Run({file, "--key", kKey, "--salt", "78"}), 1);
     EXPECT_NE(out.str().find("digest: does not match"), std::string::npos);
     test::fs::remove(file + ".hash");
-    EXPECT_EQ(Run({file, "--key", kKey, "--salt", "77"}), 2);
+    EXPECT_EQ(Run({file, "--key", kKey, "--salt", "77"}), 1);
     EXPECT_NE(out.str().find("digest: no digest file"), std::string::npos);
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("usage: realms save dump FILE"), std::string::npos);
@@ -60,7 +60,7 @@ TEST_F(SaveDumpTest, BadInputGivesOneLineAndExitStatus1) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        EXPECT_EQ(Run(args), 1);
+        EXPECT_EQ(Run(args), 2);
         EXPECT_TRUE(out.str().empty());
         const std::string line = err.str();
         EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
