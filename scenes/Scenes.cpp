@@ -7,6 +7,9 @@ namespace scenes {
 
 void RegisterAll() {
     engine::SceneManager::Register("Title", BuildTitle);
+    engine::SceneManager::Register("MainMenu", BuildMainMenu);
+    engine::SceneManager::Register("Map_Tutorial", BuildMapTutorial);
+    engine::SceneManager::Register("GameMap_Tutorial", BuildGameMapTutorial);
 }
 
 }  // namespace scenes

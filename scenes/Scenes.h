@@ -12,6 +12,9 @@ namespace scenes {
 void RegisterAll();
 
 // The builders.
-void BuildTitle(engine::Scene& scene);  // "Title": the start-up screen (TitleScene.cpp)
+void BuildTitle(engine::Scene& scene);            // "Title": the start-up screen (TitleScene.cpp)
+void BuildMainMenu(engine::Scene& scene);         // "MainMenu" (MainMenuScene.cpp)
+void BuildMapTutorial(engine::Scene& scene);      // "Map_Tutorial" (MapTutorialScene.cpp)
+void BuildGameMapTutorial(engine::Scene& scene);  // "GameMap_Tutorial" (GameMapTutorialScene.cpp)
 
 }  // namespace scenes

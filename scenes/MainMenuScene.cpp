@@ -1,0 +1,12 @@
+// "MainMenu": the mission map and the menu screens.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "scenes/Placeholder.h"
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+void BuildMainMenu(engine::Scene&) { BuildPlaceholder("Realms", "Main menu"); }
+
+}  // namespace scenes
