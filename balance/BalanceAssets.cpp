@@ -1,0 +1,71 @@
+#include "balance/BalanceAssets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "balance/AiConfigSO.h"
+#include "balance/ArmiesConfigSO.h"
+#include "balance/AssetsFolder.h"
+#include "balance/BoostConfigSO.h"
+#include "balance/CardConfigSO.h"
+#include "balance/ChestConfigSO.h"
+#include "balance/EventsConfigSO.h"
+#include "balance/MapConfigSO.h"
+#include "balance/MissionListSO.h"
+#include "balance/UpgradeConfigSO.h"
+#include "engine/core/Debug.h"
+#include "engine/json/Serializer.h"
+
+namespace {
+
+template <class T>
+T LoadShipped() {
+    const std::filesystem::path file = BalanceAssets::ShippedFile(T::assetName);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Debug::LogError("[BalanceAssets] " + file.string() + " not found; " + T::assetName + " is empty");
+        return T{};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return engine::json::FromJson<T>(text.str());
+    } catch (const engine::json::JsonError& e) {
+        engine::Debug::LogError("[BalanceAssets] " + file.string() + " skipped: " + e.what());
+        return T{};
+    }
+}
+
+template <class T>
+T& SharedAsset() {
+    static T asset = LoadShipped<T>();
+    return asset;
+}
+
+}  // namespace
+
+std::filesystem::path BalanceAssets::ShippedFile(const std::string& assetName) {
+    return AssetsFolder() / "balance" / (assetName + ".json");
+}
+
+void BalanceAssets::ReloadShipped() {
+    MissionListSO::Shared() = LoadShipped<MissionListSO>();
+    AiConfigSO::Shared() = LoadShipped<AiConfigSO>();
+    MapConfigSO::Shared() = LoadShipped<MapConfigSO>();
+    EventsConfigSO::Shared() = LoadShipped<EventsConfigSO>();
+    UpgradeConfigSO::Shared() = LoadShipped<UpgradeConfigSO>();
+    BoostConfigSO::Shared() = LoadShipped<BoostConfigSO>();
+    ArmiesConfigSO::Shared() = LoadShipped<ArmiesConfigSO>();
+    CardConfigSO::Shared() = LoadShipped<CardConfigSO>();
+    ChestConfigSO::Shared() = LoadShipped<ChestConfigSO>();
+}
+
+MissionListSO& MissionListSO::Shared() { return SharedAsset<MissionListSO>(); }
+AiConfigSO& AiConfigSO::Shared() { return SharedAsset<AiConfigSO>(); }
+MapConfigSO& MapConfigSO::Shared() { return SharedAsset<MapConfigSO>(); }
+EventsConfigSO& EventsConfigSO::Shared() { return SharedAsset<EventsConfigSO>(); }
+UpgradeConfigSO& UpgradeConfigSO::Shared() { return SharedAsset<UpgradeConfigSO>(); }
+BoostConfigSO& BoostConfigSO::Shared() { return SharedAsset<BoostConfigSO>(); }
+ArmiesConfigSO& ArmiesConfigSO::Shared() { return SharedAsset<ArmiesConfigSO>(); }
+CardConfigSO& CardConfigSO::Shared() { return SharedAsset<CardConfigSO>(); }
+ChestConfigSO& ChestConfigSO::Shared() { return SharedAsset<ChestConfigSO>(); }

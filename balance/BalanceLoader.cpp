@@ -1,0 +1,105 @@
+#include "balance/BalanceLoader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/json/Serializer.h"
+
+using engine::json::FromJson;
+
+void BalanceLoader::Awake() {
+    // The remote configuration announces its fetch; its client calls LoadConfigs then.
+    engine::Debug::Log("Game version " + engine::Application::version());
+}
+
+void BalanceLoader::LoadConfigs() {
+    struct Step {
+        const char* key;
+        void (BalanceLoader::*load)(const std::string&);
+    };
+    static constexpr Step steps[] = {
+        {"MissionConfig", &BalanceLoader::LoadMissionConfigFromJson},
+        {"AiConfig", &BalanceLoader::LoadAiConfigFromJson},
+        {"MapConfig", &BalanceLoader::LoadMapConfigFromJson},
+        {"EventConfig", &BalanceLoader::LoadEventConfigFromJson},
+        {"UpgradeConfig", &BalanceLoader::LoadUpgradeConfigFromJson},
+        {"BoostConfig", &BalanceLoader::LoadBoostConfigFromJson},
+        {"ArmiesConfig", &BalanceLoader::LoadArmiesConfigFromJson},
+        {"CardConfig", &BalanceLoader::LoadCardConfigFromJson},
+        {"ChestConfig", &BalanceLoader::LoadChestConfigFromJson},
+    };
+    for (const Step& step : steps) {
+        const std::string text = remoteValue ? remoteValue(step.key) : std::string();
+        try {
+            (this->*step.load)(text);
+        } catch (const engine::json::JsonError& e) {
+            engine::Debug::LogError(std::string("[BalanceLoader] Document \"") + step.key +
+                                    "\" skipped, and the documents after it: " + e.what());
+            return;
+        }
+    }
+}
+
+void BalanceLoader::LoadMissionConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<MissionConfWrapper>(json);
+    if (!doc.mission.empty()) missionListSO->mission = std::move(doc.mission);
+}
+
+void BalanceLoader::LoadAiConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<AiConfWraper>(json);
+    if (!doc.aiConfigs.empty()) AiConfigSO->aiConfigs = std::move(doc.aiConfigs);
+}
+
+void BalanceLoader::LoadMapConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<MapConfWraper>(json);
+    if (!doc.mapConfig.empty()) MapConfigSO->mapConfig = std::move(doc.mapConfig);
+}
+
+void BalanceLoader::LoadEventConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<EventConfWraper>(json);
+    if (!doc.events.empty()) EventConfigSO->events = std::move(doc.events);
+}
+
+void BalanceLoader::LoadUpgradeConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<UpgradeConfWrapper>(json);
+    if (!doc.upgrades.empty()) UpgradeConfig->upgrades = std::move(doc.upgrades);
+}
+
+void BalanceLoader::LoadBoostConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<BoostConfWrapper>(json);
+    if (!doc.boosts.empty()) BoostConfig->boosts = std::move(doc.boosts);
+    BoostConfig->maxActiveBoost = doc.maxActiveBoost;
+}
+
+void BalanceLoader::LoadArmiesConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<ArmiesConfWrapper>(json);
+    if (!doc.armiesConfigs.empty()) ArmiesConfig->armiesConfigs = std::move(doc.armiesConfigs);
+}
+
+void BalanceLoader::LoadCardConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<CardConfigWrapper>(json);
+    if (!doc.cardConfig.empty()) CardConfig->cardConfig = std::move(doc.cardConfig);
+}
+
+void BalanceLoader::LoadChestConfigFromJson(const std::string& json) {
+    if (json.empty()) return;
+    auto doc = FromJson<ChestConfigWrapper>(json);
+    if (doc.chestConfigs.empty()) return;
+    ChestConfig->chestConfigs = std::move(doc.chestConfigs);
+    ChestConfig->chestDropConfigs = std::move(doc.chestDropConfigs);
+}
+
+bool BalanceLoader::IsValideVersion(const std::vector<std::string>& avableVersions) {
+    return std::find(avableVersions.begin(), avableVersions.end(), engine::Application::version()) !=
+           avableVersions.end();
+}

@@ -1,0 +1,68 @@
+#include "campaign/ArmiesManager.h"
+
+#include "campaign/Army.h"
+#include "campaign/GameData.h"
+#include "campaign/RegionController.h"
+#include "engine/core/Debug.h"
+#include "progression/CardManager.h"
+
+ArmiesManager* ArmiesManager::instance = nullptr;
+
+namespace {
+// The stock of a kind as a getter and setter pair; false for a value of no kind.
+bool Stock(EFactoryType type, int32_t (**get)(), void (**set)(int32_t)) {
+    switch (type) {
+        case EFactoryType::GOLD: *get = &GameData::Gold; *set = &GameData::Gold; return true;
+        case EFactoryType::WOOD: *get = &GameData::Wood; *set = &GameData::Wood; return true;
+        case EFactoryType::IRON: *get = &GameData::Iron; *set = &GameData::Iron; return true;
+        case EFactoryType::FOOD: *get = &GameData::Food; *set = &GameData::Food; return true;
+    }
+    return false;
+}
+}  // namespace
+
+void ArmiesManager::Awake() { instance = this; }
+
+void ArmiesManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+const ArmiesConfig* ArmiesManager::GetArmiesConfig(ArmiesType armiesType) const {
+    if (!armiesConfig) return nullptr;
+    for (const ArmiesConfig& c : armiesConfig->armiesConfigs)
+        if (c.armiesType == armiesType) return &c;
+    return nullptr;
+}
+
+bool ArmiesManager::IsEnoughResources(const std::vector<cost>& Value) {
+    for (const cost& c : Value) {
+        int32_t (*get)() = nullptr;
+        void (*set)(int32_t) = nullptr;
+        if (Stock(c.Type, &get, &set) && get() < c.value) return false;
+    }
+    return true;
+}
+
+void ArmiesManager::TakeResources(const std::vector<cost>& Value) {
+    for (const cost& c : Value) {
+        int32_t (*get)() = nullptr;
+        void (*set)(int32_t) = nullptr;
+        if (Stock(c.Type, &get, &set)) set(get() - c.value);
+    }
+}
+
+void ArmiesManager::CreateArmies(ArmiesType armiesType) {
+    const ArmiesConfig* config = GetArmiesConfig(armiesType);
+    if (!config || !IsEnoughResources(config->Cost) || !RegionController::controller) return;
+    const CardManager* cards = CardManager::instance;
+    if (!cards) {
+        engine::Debug::LogWarning("[ArmiesManager] No card manager in the scene: no army strength to raise");
+        return;
+    }
+    // The price list is copied: a balance reload must not pull it from under the purchase.
+    const std::vector<cost> price = config->Cost;
+    Army* army = RegionController::controller->CreateArmy(cards->GetCardPower(armiesType), armiesType);
+    if (!army) return;
+    army->SetIcon(cards->GetCardIcon(armiesType));
+    TakeResources(price);
+}

@@ -1,0 +1,27 @@
+#include "campaign/GameData.h"
+
+#include "engine/core/GameObject.h"
+#include "ui/UpdateResourceUI.h"
+
+int32_t GameData::_currenYear = 1;
+int32_t GameData::_gold = 0;
+int32_t GameData::_wood = 0;
+int32_t GameData::_iron = 0;
+int32_t GameData::_food = 0;
+
+std::vector<engine::Ref<Region>> GameData::regions;
+
+std::vector<Factory> GameData::goldFactory;
+std::vector<Factory> GameData::woodFactory;
+std::vector<Factory> GameData::ironFactory;
+std::vector<Factory> GameData::foodFactory;
+
+float GameData::goldRate = 1;
+float GameData::woodRate = 1;
+float GameData::ironRate = 1;
+float GameData::foodRate = 1;
+
+void GameData::currenYear(int32_t value) {
+    _currenYear = value;
+    if (UpdateResourceUI* bar = UpdateResourceUI::OnMainCamera()) bar->UpdateUI();
+}

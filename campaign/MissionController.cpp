@@ -1,0 +1,152 @@
+#include "campaign/MissionController.h"
+
+#include <exception>
+#include <string>
+
+#include "balance/BalanceManager.h"
+#include "campaign/ActiveMissionData.h"
+#include "campaign/GameData.h"
+#include "campaign/ProgressController.h"
+#include "campaign/Region.h"
+#include "campaign/RegionController.h"
+#include "engine/core/Debug.h"
+#include "progression/AchievementManager.h"
+#include "progression/PlayerDataSO.h"
+#include "ui/ShowLevelRezult.h"
+
+MissionController* MissionController::controller = nullptr;
+engine::Event<> MissionController::E_MissionSuccess;
+engine::Event<> MissionController::E_MissionFailed;
+
+namespace {
+int32_t NextYear(EFactoryType type) {
+    return ProgressController::controller ? ProgressController::controller->CalcNextYearProduction(type) : 0;
+}
+const std::vector<engine::Ref<Region>>& Map() {
+    static const std::vector<engine::Ref<Region>> none;
+    return RegionController::controller ? RegionController::controller->regions : none;
+}
+}  // namespace
+
+MissionController::MissionController() : playerDataSO(&PlayerDataSO::Shared()) {}
+
+void MissionController::Awake() {
+    controller = this;
+    BalanceManager::E_UpdateConfig.Add(this, &MissionController::SetMissionConfig);
+}
+
+void MissionController::OnDestroy() {
+    BalanceManager::E_UpdateConfig.Remove(this, &MissionController::SetMissionConfig);
+    if (controller == this) controller = nullptr;
+}
+
+void MissionController::SetMissionConfig() {
+    const Mission* current = BalanceManager::GetMissionConfig();
+    mission = current ? std::optional<Mission>(*current) : std::nullopt;
+    if (missionCounterText) missionCounterText->text = "0/" + std::to_string(mission ? mission->missions.size() : 0);
+}
+
+std::optional<bool> MissionController::IsMet(const MissionTarget& t) const {
+    switch (t.types) {
+        case MissionType::CollectGold: return GameData::Gold() >= t.target;
+        case MissionType::CollectWood: return GameData::Wood() >= t.target;
+        case MissionType::CollectIron: return GameData::Iron() >= t.target;
+        case MissionType::CollectFood: return GameData::Food() >= t.target;
+        case MissionType::AnnualGrowthGold: return CheckGrowth(EFactoryType::GOLD, t.target);
+        case MissionType::AnnualGrowthWood: return CheckGrowth(EFactoryType::WOOD, t.target);
+        case MissionType::AnnualGrowthIron: return CheckGrowth(EFactoryType::IRON, t.target);
+        case MissionType::AnnualGrowthFood: return CheckGrowth(EFactoryType::FOOD, t.target);
+        case MissionType::StatePopulation: return ProgressController::SumPopulation(GameData::regions) >= t.target;
+        case MissionType::TakeOverContinent: return IsAllRegionOwned();
+        case MissionType::HoldOutForYears: return IsAnyRegionOwned() && GameData::currenYear() >= t.target;
+    }
+    return std::nullopt;
+}
+
+int32_t MissionController::GetMissionProgress(const MissionTarget& t) const {
+    switch (t.types) {
+        case MissionType::CollectGold: return GameData::Gold();
+        case MissionType::CollectWood: return GameData::Wood();
+        case MissionType::CollectIron: return GameData::Iron();
+        case MissionType::CollectFood: return GameData::Food();
+        case MissionType::AnnualGrowthGold: return NextYear(EFactoryType::GOLD);
+        case MissionType::AnnualGrowthWood: return NextYear(EFactoryType::WOOD);
+        case MissionType::AnnualGrowthIron: return NextYear(EFactoryType::IRON);
+        case MissionType::AnnualGrowthFood: return NextYear(EFactoryType::FOOD);
+        case MissionType::StatePopulation: return ProgressController::SumPopulation(GameData::regions);
+        case MissionType::TakeOverContinent: return IsAllRegionOwned() ? 1 : 0;
+        case MissionType::HoldOutForYears: return GameData::currenYear();
+    }
+    return -1;
+}
+
+std::vector<MissionTarget> MissionController::GetMissionsTarget() const {
+    return mission ? mission->missions : std::vector<MissionTarget>{};
+}
+
+bool MissionController::CheckGrowth(EFactoryType type, int32_t target) const { return NextYear(type) >= target; }
+
+bool MissionController::IsAnyRegionOwned() const {
+    for (const auto& r : Map())
+        if (r && r->ownerId() == 0) return true;
+    return false;
+}
+
+bool MissionController::IsAllRegionOwned() const {
+    for (const auto& r : Map())
+        if (r && r->ownerId() != 0) return false;
+    return true;
+}
+
+void MissionController::CheckMissionStatus() {
+    if (!mission) return;  // no mission for this level: nothing to win or lose
+    if (!IsAnyRegionOwned() || mission->yearsLimit < GameData::currenYear()) MissionFailed();
+
+    bool all = true;
+    int32_t met = 0;
+    for (const MissionTarget& t : mission->missions) {
+        const std::optional<bool> done = IsMet(t);
+        if (!done) continue;
+        all = all && *done;
+        met += *done ? 1 : 0;
+    }
+    if (all) MissionSuccess();
+    WriteCounter(met);
+}
+
+void MissionController::WriteCounter(int32_t met) {
+    if (missionCounterText)
+        missionCounterText->text = std::to_string(met) + "/" + std::to_string(mission ? mission->missions.size() : 0);
+}
+
+void MissionController::MissionSuccess() {
+    engine::Debug::Log("Mission success");
+    E_MissionSuccess.Invoke();
+
+    const int32_t gems = mission ? mission->gems : 0;
+    const bool firstWin = playerDataSO && ActiveMissionData::levelId == playerDataSO->lastLevel();
+    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(true, firstWin ? gems : 0);
+
+    if (firstWin) {
+        try {
+            AchievementManager::LevelSuccess(playerDataSO->lastLevel());
+        } catch (const std::exception&) {
+            engine::Debug::LogError("[MissionController] AchivementManager.LevelSuccess error! Level: " +
+                                    std::to_string(playerDataSO->lastLevel()));
+        }
+        playerDataSO->lastLevel(ActiveMissionData::levelId + 1);
+        if (gems >= 1) playerDataSO->diamonds(playerDataSO->diamonds() + gems);
+    }
+
+    // Cloud upload of the progress (CloudSave.instance.Save) once the cloud save is in.
+    // Analytics, once the analytics service is in: "Mission_success_" + (lastLevel - 1), then
+    // "Mission_success" with the integer parameter "level" = lastLevel - 1.
+}
+
+void MissionController::MissionFailed() {
+    engine::Debug::Log("Mission failed");
+    E_MissionFailed.Invoke();
+    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(false, 0);
+    // Analytics, once the analytics service is in: "Mission_failed_" + lastLevel, then
+    // "Mission_failed" with the integer parameter "level" = lastLevel.
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Checks the mission's targets at the end of every year, decides victory or defeat, and awards
+// the first completion of a level: the next level opens and the mission's diamonds are added.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "balance/MissionConfig.h"
+#include "campaign/EFactoryType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+class PlayerDataSO;
+
+class MissionController : public engine::Component {
+public:
+    static MissionController* controller;
+
+    static engine::Event<> E_MissionSuccess;
+    static engine::Event<> E_MissionFailed;
+
+    // The current mission, taken at mission start; none when the level id names no mission,
+    // in which case the year ends decide nothing.
+    std::optional<Mission> mission;
+    PlayerDataSO* playerDataSO;
+    engine::Ref<engine::ui::Text> missionCounterText;  // met + "/" + total
+
+    MissionController();
+
+    void SetMissionConfig();
+    // Defeat when the realm is gone or the year limit has passed; victory when every target of
+    // a known type is met (both may happen at the same year end, defeat first).
+    void CheckMissionStatus();
+    // The progress figure of a target, -1 for a type the game does not know.
+    int32_t GetMissionProgress(const MissionTarget& target) const;
+    std::vector<MissionTarget> GetMissionsTarget() const;
+    bool CheckGrowth(EFactoryType type, int32_t target) const;
+    bool IsAnyRegionOwned() const;
+    bool IsAllRegionOwned() const;
+    void MissionSuccess();
+    void MissionFailed();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Whether a target is met; none for a type the game does not know.
+    std::optional<bool> IsMet(const MissionTarget& target) const;
+    void WriteCounter(int32_t met);
+};

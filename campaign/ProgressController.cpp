@@ -1,0 +1,146 @@
+#include "campaign/ProgressController.h"
+
+#include "balance/BalanceManager.h"
+#include "campaign/EventManager.h"
+#include "campaign/GameData.h"
+#include "campaign/MissionController.h"
+#include "campaign/Region.h"
+#include "ui/SettingController.h"
+#include "ui/ShowYearRezult.h"
+
+ProgressController* ProgressController::controller = nullptr;
+engine::Event<> ProgressController::E_WarsCheck;
+engine::Event<> ProgressController::E_EndYear;
+
+namespace {
+
+// Sums wrap around as the game's 32-bit counters do, rather than being undefined.
+int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+
+const std::vector<Factory>* FactoriesOf(EFactoryType type, float* rate) {
+    switch (type) {
+        case EFactoryType::GOLD: *rate = GameData::goldRate; return &GameData::goldFactory;
+        case EFactoryType::WOOD: *rate = GameData::woodRate; return &GameData::woodFactory;
+        case EFactoryType::IRON: *rate = GameData::ironRate; return &GameData::ironFactory;
+        case EFactoryType::FOOD: *rate = GameData::foodRate; return &GameData::foodFactory;
+    }
+    return nullptr;
+}
+
+int32_t SumBase(const std::vector<Factory>& factories) {
+    int32_t sum = 0;
+    for (const Factory& f : factories) sum = Add(sum, f.baseProduction);
+    return sum;
+}
+
+}  // namespace
+
+void ProgressController::Awake() {
+    controller = this;
+    SettingController::E_ShowYearRezultChange.Add(this, &ProgressController::UpdateShowYearRezult);
+    UpdateShowYearRezult();
+    BalanceManager::E_UpdateConfig.Add(this, &ProgressController::SetStartResources);
+}
+
+void ProgressController::OnDestroy() {
+    SettingController::E_ShowYearRezultChange.Remove(this, &ProgressController::UpdateShowYearRezult);
+    BalanceManager::E_UpdateConfig.Remove(this, &ProgressController::SetStartResources);
+    if (controller == this) controller = nullptr;
+}
+
+int32_t ProgressController::SumPopulation(const std::vector<engine::Ref<Region>>& regions) {
+    int32_t sum = 0;
+    for (const auto& r : regions)
+        if (r) sum = Add(sum, r->regionPopulation);
+    return sum;
+}
+
+void ProgressController::UpgradePopulation(int32_t addPopulation) {
+    if (GameData::regions.empty()) return;
+    const int32_t share = addPopulation / static_cast<int32_t>(GameData::regions.size());
+    for (const auto& r : GameData::regions) {
+        if (!r) continue;
+        const int32_t next = Add(r->regionPopulation, share);
+        r->regionPopulation = next > 0 ? next : 0;
+    }
+}
+
+int32_t ProgressController::CalculateRegionConsumption(int32_t population) const {
+    return population / foodPerOnePopulation;
+}
+
+int32_t ProgressController::CalcNextYearProduction(EFactoryType type) const {
+    float rate = 1;
+    const std::vector<Factory>* factories = FactoriesOf(type, &rate);
+    if (!factories || factories->empty()) return 0;
+    int32_t sum = SumBase(*factories);
+    if (type == EFactoryType::GOLD) {
+        const float share = static_cast<float>(SumPopulation(GameData::regions)) / populationForOneGoldRate;
+        sum = static_cast<int32_t>(share * static_cast<float>(sum));
+    }
+    return static_cast<int32_t>(rate * static_cast<float>(sum));
+}
+
+int32_t ProgressController::GetBaseProduction(EFactoryType type) {
+    float rate = 1;
+    const std::vector<Factory>* factories = FactoriesOf(type, &rate);
+    return factories ? SumBase(*factories) : 0;
+}
+
+void ProgressController::SetStartResources() {
+    const BaseProduction production = BalanceManager::GetBaseProductionConfig();
+    GameData::goldFactory.emplace_back(EFactoryType::GOLD, production.gold);
+    GameData::woodFactory.emplace_back(EFactoryType::WOOD, production.wood);
+    GameData::ironFactory.emplace_back(EFactoryType::IRON, production.iron);
+    GameData::foodFactory.emplace_back(EFactoryType::FOOD, production.food);
+
+    const BaseResources resources = BalanceManager::GetBaseResourcesConfig();
+    GameData::Gold(resources.gold);
+    GameData::Wood(resources.wood);
+    GameData::Iron(resources.iron);
+    GameData::Food(resources.food);
+}
+
+void ProgressController::UpdateShowYearRezult() {
+    showYearRezult = SettingController::controller ? SettingController::controller->showYearRezult() : true;
+}
+
+void ProgressController::EndYear() {
+    const int32_t p0 = SumPopulation(GameData::regions);
+    const int32_t g0 = GameData::Gold();
+    const int32_t w0 = GameData::Wood();
+    const int32_t i0 = GameData::Iron();
+
+    E_WarsCheck.Invoke();
+    E_EndYear.Invoke();
+
+    GameData::currenYear(GameData::currenYear() + 1);
+
+    GameData::Gold(Add(GameData::Gold(), CalcNextYearProduction(EFactoryType::GOLD)));
+    GameData::Wood(Add(GameData::Wood(), CalcNextYearProduction(EFactoryType::WOOD)));
+    GameData::Iron(Add(GameData::Iron(), CalcNextYearProduction(EFactoryType::IRON)));
+    GameData::Food(Add(GameData::Food(), CalcNextYearProduction(EFactoryType::FOOD)));
+
+    const int32_t e = EventManager::instance ? EventManager::instance->Activate() : -1;
+
+    // Feeding: a shortfall costs foodPerOnePopulation people per missing food; a fed realm grows.
+    const int32_t need = SumPopulation(GameData::regions) / foodPerOnePopulation;
+    const int32_t left = GameData::Food() - need;
+    if (left < 0) {
+        UpgradePopulation(foodPerOnePopulation * left);
+        GameData::Food(0);
+    } else {
+        GameData::Food(left);
+        UpgradePopulation(static_cast<int32_t>(populationGrowRate * static_cast<float>(SumPopulation(GameData::regions))));
+    }
+
+    if ((e >= 0 || showYearRezult) && ShowYearRezult::instance) {
+        const int32_t p = SumPopulation(GameData::regions);
+        const int32_t surplus = CalcNextYearProduction(EFactoryType::FOOD) - p / foodPerOnePopulation;
+        ShowYearRezult::instance->ShowRezult(GameData::Gold() - g0, GameData::Wood() - w0, GameData::Iron() - i0,
+                                             surplus >= 0 ? surplus : 0, p - p0);
+        ShowYearRezult::instance->ShowEventData(e);
+    }
+
+    if (MissionController::controller) MissionController::controller->CheckMissionStatus();
+}

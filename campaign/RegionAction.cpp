@@ -1,0 +1,32 @@
+#include "campaign/RegionAction.h"
+
+#include <string>
+
+#include "campaign/GameData.h"
+#include "campaign/Region.h"
+#include "engine/core/GameObject.h"
+
+RegionAction* RegionAction::regionAction = nullptr;
+
+void RegionAction::Awake() { regionAction = this; }
+
+// The region hint shows the canvas when the player chooses to buy.
+void RegionAction::Start() { gameObject()->SetActive(false); }
+
+void RegionAction::OnDestroy() {
+    if (regionAction == this) regionAction = nullptr;
+}
+
+int32_t RegionAction::GetGold() const {
+    const float fraction = slider ? slider->value() : 0.0f;
+    return static_cast<int32_t>(fraction * static_cast<float>(GameData::Gold()));
+}
+
+void RegionAction::UpdateGold() {
+    if (text_gold) text_gold->text = "Gold: " + std::to_string(GetGold());
+}
+
+void RegionAction::HideCanvas() {
+    if (slider) slider->value(0);
+    gameObject()->SetActive(false);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// One production upgrade button: the upgrade's caption, resource kind, factory, rate step and
+// price. Its tap asks the "UpdateController" object to buy it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "balance/Cost.h"
+#include "balance/Upgrades.h"
+#include "campaign/EFactoryType.h"
+#include "engine/core/Component.h"
+
+class UpdateBtnScript : public engine::Component {
+public:
+    std::string textName = "Текст кнопки";
+    EFactoryType type = EFactoryType::GOLD;
+    int32_t baseProduction = 0;
+    float addRate = 0;
+    std::vector<cost> Value;
+
+    void SetData(const UpgradeParams& upgradeParams, EFactoryType kind);
+    // The button's tap.
+    void SelectBtn();
+
+    // "GOLD: 100   WOOD: 50   ": each entry's kind, ": ", the amount and three spaces.
+    static std::string CostText(const std::vector<cost>& price);
+
+    // Writes the caption into the children "Text_Name" and "Text_Cost".
+    void Start() override;
+};

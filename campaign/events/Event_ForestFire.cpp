@@ -1,0 +1,11 @@
+#include "campaign/events/Event_ForestFire.h"
+
+#include "campaign/events/EventMath.h"
+
+void Event_ForestFire::ActivateEvent() {
+    GameData::Wood(GameData::Wood() - NextYear(EFactoryType::WOOD));
+}
+
+bool Event_ForestFire::IsAvableEvent() {
+    return NextYear(EFactoryType::WOOD) > 0;
+}

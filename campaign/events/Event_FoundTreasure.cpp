@@ -1,0 +1,11 @@
+#include "campaign/events/Event_FoundTreasure.h"
+
+#include "campaign/events/EventMath.h"
+
+void Event_FoundTreasure::ActivateEvent() {
+    GameData::Gold(GameData::Gold() + Scaled(GetEventValue(), GameData::Gold()));
+}
+
+bool Event_FoundTreasure::IsAvableEvent() {
+    return GameData::Gold() < 10000;
+}

@@ -1,0 +1,156 @@
+// The remote documents replace the balance lists as a whole, key by key, and a faulty document
+// ends the load at its key without touching the assets from there on.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "balance/BalanceLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+class Loading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEchoToStderr(false);
+        engine::Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(text);
+        });
+        loader = engine::GameObject::Create("BalanceLoader")->AddComponent<BalanceLoader>();
+        loader->missionListSO = &missions;
+        loader->AiConfigSO = &ai;
+        loader->MapConfigSO = &maps;
+        loader->EventConfigSO = &events;
+        loader->UpgradeConfig = &upgrades;
+        loader->BoostConfig = &boosts;
+        loader->ArmiesConfig = &armies;
+        loader->CardConfig = &cards;
+        loader->ChestConfig = &chests;
+        loader->remoteValue = [this](const std::string& key) {
+            const auto it = remote.find(key);
+            return it == remote.end() ? std::string() : it->second;
+        };
+        // The shipped state: one record in every list.
+        missions.mission = {Mission{}};
+        missions.mission[0].gems = 1;
+        ai.aiConfigs = {AiConfig{}};
+        maps.mapConfig = {MapConfig{}};
+        events.events = {EventConfig{}};
+        boosts.boosts = {Boost{}};
+        boosts.maxActiveBoost = 3;
+        chests.chestConfigs = {ChestConfig{}};
+        chests.chestDropConfigs = {ChestDropConfig{}};
+    }
+    void TearDown() override {
+        engine::Engine::Shutdown();
+        engine::Debug::E_LogMessage.Remove(this);
+    }
+
+    std::map<std::string, std::string> remote;
+    std::vector<std::string> errors;
+    BalanceLoader* loader = nullptr;
+    MissionListSO missions;
+    AiConfigSO ai;
+    MapConfigSO maps;
+    EventsConfigSO events;
+    UpgradeConfigSO upgrades;
+    BoostConfigSO boosts;
+    ArmiesConfigSO armies;
+    CardConfigSO cards;
+    ChestConfigSO chests;
+};
+
+TEST_F(Loading, OnlyTheKeysPresentReplaceTheirLists) {
+    remote["AiConfig"] = R"({"aiConfigs": [{"waitTime": 4, "maxArmies": 7}, {"waitTime": 5}]})";
+    loader->LoadConfigs();
+    ASSERT_EQ(ai.aiConfigs.size(), 2u);
+    EXPECT_EQ(ai.aiConfigs[0].waitTime, 4);
+    EXPECT_EQ(ai.aiConfigs[1].maxArmies, 0) << "a missing member reads as the field's default";
+    EXPECT_EQ(missions.mission.size(), 1u);
+    EXPECT_EQ(missions.mission[0].gems, 1);
+    EXPECT_EQ(boosts.maxActiveBoost, 3);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Loading, EmptyOrMissingListsKeepTheAsset) {
+    remote["MissionConfig"] = R"({"mission": []})";
+    remote["MapConfig"] = R"({})";
+    remote["EventConfig"] = "";
+    loader->LoadConfigs();
+    EXPECT_EQ(missions.mission.size(), 1u);
+    EXPECT_EQ(maps.mapConfig.size(), 1u);
+    EXPECT_EQ(events.events.size(), 1u);
+}
+
+TEST_F(Loading, TheBoostDocumentAlwaysSetsTheSelectionLimit) {
+    remote["BoostConfig"] = R"({"maxActiveBoost": 5})";
+    loader->LoadConfigs();
+    EXPECT_EQ(boosts.maxActiveBoost, 5);
+    EXPECT_EQ(boosts.boosts.size(), 1u);
+    remote["BoostConfig"] = R"({"boosts": [{"name": "a"}, {"name": "b"}]})";
+    loader->LoadConfigs();
+    EXPECT_EQ(boosts.maxActiveBoost, 0) << "missing: 0";
+    EXPECT_EQ(boosts.boosts.size(), 2u);
+}
+
+TEST_F(Loading, TheChestDocumentReplacesBothListsOnlyWithChests) {
+    remote["ChestConfig"] = R"({"chestDropConfigs": [{"chestType": 2}, {"chestType": 3}]})";
+    loader->LoadConfigs();
+    EXPECT_EQ(chests.chestDropConfigs.size(), 1u) << "no chests: nothing replaced";
+    remote["ChestConfig"] = R"({"chestConfigs": [{"chestType": 1, "maxCards": 4}]})";
+    loader->LoadConfigs();
+    EXPECT_EQ(chests.chestConfigs[0].maxCards, 4);
+    EXPECT_TRUE(chests.chestDropConfigs.empty()) << "the drop list as the document has it";
+}
+
+TEST_F(Loading, ASecondFetchLoadsOverTheFirst) {
+    remote["MissionConfig"] = R"({"mission": [{"gems": 7}]})";
+    loader->LoadConfigs();
+    remote["MissionConfig"] = R"({"mission": [{"gems": 8}, {"gems": 9}]})";
+    loader->LoadConfigs();
+    ASSERT_EQ(missions.mission.size(), 2u);
+    EXPECT_EQ(missions.mission[0].gems, 8);
+}
+
+TEST_F(Loading, AFaultyDocumentEndsTheLoadAtItsKey) {
+    struct Case {
+        const char* name;
+        const char* document;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"mapConfig\": [ oops"},
+        {"a member of the wrong type", R"({"mapConfig": [{"mapIndex": 0, "regionConfig": [{"regionId": "one"}]}]})"},
+        {"a list that is not an array", R"({"mapConfig": 5})"},
+        {"not an object", R"([1, 2])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        ai.aiConfigs = {AiConfig{}};
+        maps.mapConfig = {MapConfig{}};
+        events.events = {EventConfig{}};
+        remote = {{"AiConfig", R"({"aiConfigs": [{}, {}]})"},
+                  {"MapConfig", c.document},
+                  {"EventConfig", R"({"events": [{}, {}, {}]})"}};
+        loader->LoadConfigs();
+        EXPECT_EQ(ai.aiConfigs.size(), 2u) << "the key before it is loaded";
+        EXPECT_EQ(maps.mapConfig.size(), 1u) << "the faulty one is not half loaded";
+        EXPECT_EQ(maps.mapConfig[0].regionConfig.size(), 0u);
+        EXPECT_EQ(events.events.size(), 1u) << "the keys after it keep theirs";
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("\"MapConfig\""), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(Loading, VersionCheck) {
+    EXPECT_FALSE(BalanceLoader::IsValideVersion({}));
+    EXPECT_TRUE(BalanceLoader::IsValideVersion({"0.0.1", engine::Application::version()}));
+}
+
+}  // namespace

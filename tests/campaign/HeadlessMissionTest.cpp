@@ -1,0 +1,152 @@
+// Whole missions of the shipped balance played headless by a simple bot that taps what a
+// player taps: it buys upgrades, raises armies, orders marches and ends the year. Every year
+// the owner lists must agree with the owners, and every mission must end by its year limit.
+
+#include <algorithm>
+
+#include "balance/BalanceAssets.h"
+#include "campaign/ArmiesManager.h"
+#include "campaign/MapTemplate.h"
+#include "campaign/RegionAction.h"
+#include "campaign/UpdateBtnScript.h"
+#include "campaign/UpdateController.h"
+#include "campaign/UpdateSelectCanvas.h"
+#include "campaign/events/Event_BadHarvest.h"
+#include "campaign/events/Event_FireInTheCapital.h"
+#include "campaign/events/Event_ForestFire.h"
+#include "campaign/events/Event_FoundTreasure.h"
+#include "campaign/events/Event_HidhFertility.h"
+#include "campaign/events/Event_MineColapse.h"
+#include "campaign/events/Event_Plague.h"
+#include "campaign/events/Event_Thief.h"
+#include "campaign/events/Event_WanderingArtists.h"
+#include "campaign/events/Event_WarehouseFire.h"
+#include "progression/CardManager.h"
+#include "tests/campaign/CampaignFixture.h"
+#include "ui/MapList.h"
+
+namespace campaign_test {
+namespace {
+
+class Headless : public CampaignTest, public ::testing::WithParamInterface<std::tuple<int, uint64_t>> {
+protected:
+    void SetUp() override {
+        CampaignTest::SetUp();
+        BalanceAssets::ReloadShipped();
+    }
+
+    void BuildScene(int level) {
+        ActiveMissionData::levelId = level;
+        Make<BalanceManager>("BalanceManager");
+        auto* list = Make<MapList>("MapList");
+        for (const MapTemplate& m : MapTemplate::LoadShipped()) list->maps.push_back(m.Prefab());
+        MakeCore();
+        controller->content = engine::GameObject::Create("Map");
+        Make<MissionController>("MissionController");
+        Make<EventManager>("EventManager");
+        Make<Event_BadHarvest>("Event_BadHarvest");
+        Make<Event_FireInTheCapital>("Event_FireInTheCapital");
+        Make<Event_ForestFire>("Event_ForestFire");
+        Make<Event_FoundTreasure>("Event_FoundTreasure");
+        Make<Event_HidhFertility>("Event_HidhFertility");
+        Make<Event_MineColapse>("Event_MineColapse");
+        Make<Event_Plague>("Event_Plague");
+        Make<Event_Thief>("Event_Thief");
+        Make<Event_WanderingArtists>("Event_WanderingArtists");
+        Make<Event_WarehouseFire>("Event_WarehouseFire");
+        MakeAi(1);
+        MakeAi(2);
+        Make<CardManager>("CardManager");
+        armies = Make<ArmiesManager>("ArmiesManager");
+        action = Make<RegionAction>("RegionAction");
+        buyer = Make<UpdateController>("UpdateController");
+        auto* upgrades = Make<UpdateSelectCanvas>("Upgrades");
+        upgrades->resetLoad = false;
+        upgrades->goldContent = engine::GameObject::Create("GoldContent");
+        upgrades->woodContent = engine::GameObject::Create("WoodContent");
+        upgrades->ironContent = engine::GameObject::Create("IronContent");
+        upgrades->foodContent = engine::GameObject::Create("FoodContent");
+        MissionController::E_MissionSuccess.Add(this, [this] { ++won; });
+        MissionController::E_MissionFailed.Add(this, [this] { ++lost; });
+        BalanceManager::UpdateConfigInvoke();
+        Frame();  // the map's regions register, the screens start
+    }
+    void TearDown() override {
+        MissionController::E_MissionSuccess.Remove(this);
+        MissionController::E_MissionFailed.Remove(this);
+        CampaignTest::TearDown();
+    }
+
+    // One year of the bot: the taps a player would make.
+    void PlayYear() {
+        for (auto* btn : engine::GameObject::Find("FoodContent")->GetComponentsInChildren<UpdateBtnScript>())
+            if (buyer->isEnoughResources(btn)) btn->SelectBtn();
+        for (auto* btn : engine::GameObject::Find("GoldContent")->GetComponentsInChildren<UpdateBtnScript>())
+            if (buyer->isEnoughResources(btn)) btn->SelectBtn();
+        const std::vector<engine::Ref<Region>> mine = GameData::regions;
+        for (const auto& r : mine) {
+            if (!r) continue;
+            controller->RegionBtn(r.get());  // the region hint: this region is now the active one
+            armies->CreateArmies(ArmiesType::VILLAGER);
+            for (int slot = 1; slot <= 3; ++slot) {
+                Army* a = r->GetArmy(slot);
+                if (!a || a->ownerId() != 0 || a->GetTargetRegion()) continue;
+                for (const auto& n : r->neigborRegions) {
+                    if (n && n->ownerId() != 0) {
+                        controller->SetMoveArmyMode(r.get(), slot);
+                        controller->RegionBtn(n.get());
+                        break;
+                    }
+                }
+            }
+        }
+        progress->EndYear();
+        Frame();
+    }
+
+    void CheckOwnerLists() {
+        AiController* rivals[] = {RegionController::GetAiController(1), RegionController::GetAiController(2)};
+        for (const auto& r : controller->regions) {
+            ASSERT_TRUE(r);
+            EXPECT_EQ(Count(GameData::regions, r.get()), r->ownerId() == 0 ? 1u : 0u) << r->regionName;
+            for (int id = 1; id <= 2; ++id) {
+                if (rivals[id - 1] && r->ownerId() != id) {
+                    EXPECT_EQ(Count(rivals[id - 1]->regions, r.get()), 0u);
+                }
+            }
+            EXPECT_GE(r->regionPopulation, 0);
+        }
+        EXPECT_GE(GameData::Food(), 0);
+    }
+
+    ArmiesManager* armies = nullptr;
+    RegionAction* action = nullptr;
+    UpdateController* buyer = nullptr;
+    int won = 0, lost = 0;
+};
+
+TEST_P(Headless, AMissionPlaysToItsEnd) {
+    const auto [level, seed] = GetParam();
+    engine::Random::InitState(seed);
+    BuildScene(level);
+    const Mission& mission = MissionListSO::Shared().mission.at(static_cast<size_t>(level));
+    ASSERT_EQ(controller->regions.size(), MapTemplate::LoadShipped()[static_cast<size_t>(
+                                              MapConfigSO::Shared().mapConfig[static_cast<size_t>(mission.mapConfigId)].mapIndex)]
+                                              .regions.size());
+    EXPECT_FALSE(GameData::regions.empty());
+    EXPECT_EQ(GameData::Gold(), mission.baseResources.gold);
+
+    while (won + lost == 0 && GameData::currenYear() <= mission.yearsLimit) {
+        PlayYear();
+        CheckOwnerLists();
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(won + lost, 0) << "the mission ends by its year limit";
+    for (const auto& l : logs) EXPECT_EQ(l.find("rror"), std::string::npos) << l;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, Headless,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(uint64_t{1}, uint64_t{2024})));
+
+}  // namespace
+}  // namespace campaign_test

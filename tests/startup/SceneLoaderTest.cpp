@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "balance/BalanceManager.h"
+#include "campaign/GameData.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "startup/SceneLoader.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_log;
+
+// Stands in for a campaign component: reads its balance when told to.
+struct ConfigReader : Component {
+    void Awake() override { BalanceManager::E_UpdateConfig.Add(this, &ConfigReader::OnConfig); }
+    void OnDestroy() override { BalanceManager::E_UpdateConfig.Remove(this, &ConfigReader::OnConfig); }
+    void OnConfig() { g_log.push_back("config:" + SceneManager::GetActiveScene()->name() + (destroyed() ? ":dead" : "")); }
+};
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEchoToStderr(false);
+        g_log.clear();
+        SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("Menu"); });
+        SceneManager::Register("GameMap", [](Scene&) { GameObject::Create("Map")->AddComponent<ConfigReader>(); });
+        auto* host = GameObject::Create("SceneLoader");
+        GameObject::DontDestroyOnLoad(host);
+        loader = host->AddComponent<SceneLoader>();
+        auto* screen = GameObject::Create("LoadingScreen", host);
+        loader->LoadingScreen = screen;
+        loader->progressText = GameObject::Create("Text", screen)->AddComponent<ui::Text>();
+        screen->SetActive(false);
+        SceneLoader::E_LoadScene.Add(this, [] { g_log.push_back("loaded"); });
+        BalanceManager::E_BoostActivation.Add(this, [] { g_log.push_back("boosts"); });
+    }
+    void TearDown() override {
+        SceneLoader::E_LoadScene.RemoveOwner(this);
+        BalanceManager::E_BoostActivation.RemoveOwner(this);
+        Engine::Shutdown();
+    }
+    // Runs frames until the loader is idle, collecting the loading texts seen.
+    std::vector<std::string> RunLoad() {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 20 && loader->loading(); ++i) {
+            texts.push_back(loader->progressText->text);
+            Engine::Tick(0.016f);
+        }
+        return texts;
+    }
+    SceneLoader* loader = nullptr;
+};
+}  // namespace
+
+TEST_F(SceneLoaderTest, LoadShowsPercentagesThenReadsTheBalanceOnceBeforeLoadScene) {
+    GameData::Gold(500);
+    loader->LoadScene("GameMap");
+    EXPECT_TRUE(loader->LoadingScreen->activeSelf());
+    EXPECT_EQ(GameData::Gold(), 0);  // the mission state is reset before the change
+    const auto texts = RunLoad();
+    ASSERT_FALSE(texts.empty());
+    for (const auto& t : texts) EXPECT_TRUE(t.rfind("Loading... ", 0) == 0 && t.back() == '%') << t;
+    EXPECT_EQ(loader->progressText->text, "Loading... 100%");
+    EXPECT_FALSE(loader->LoadingScreen->activeSelf());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"config:GameMap", "boosts", "loaded"}));
+}
+
+TEST_F(SceneLoaderTest, OtherScenesDoNotReadTheBalanceAndASecondRequestIsIgnored) {
+    loader->LoadScene("MainMenu");
+    loader->LoadScene("GameMap");  // arrives while the first load runs
+    RunLoad();
+    Engine::Tick(0.016f);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"loaded"}));
+}
+
+TEST_F(SceneLoaderTest, ReloadTellsTheRebuiltCampaignToReadItsBalance) {
+    loader->LoadScene("GameMap");
+    RunLoad();
+    g_log.clear();
+    loader->ReloadScene();
+    RunLoad();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"config:GameMap", "boosts", "loaded"}));
+    EXPECT_NE(GameObject::Find("Map"), nullptr);
+    EXPECT_FALSE(loader->LoadingScreen->activeSelf());
+}
