@@ -91,14 +91,4 @@ const GameSettings& GameSettings::Current() {
 
 void GameSettings::Reload() { Cached().reset(); }
 
-fs::path GameSettings::AssetsFolder() {
-    if (const char* env = std::getenv("REALMS_ASSETS"); env != nullptr && *env != '\0') return fs::path(env);
-    std::error_code ec;
-    if (fs::is_directory("assets", ec)) return fs::absolute("assets", ec);
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path() / ".." / ".." / "assets";
-        if (fs::is_directory(beside, ec)) return fs::weakly_canonical(beside, ec);
-    }
-    return fs::path("assets");
-}
+fs::path GameSettings::AssetsFolder() { return engine::Application::assetsPath(); }

@@ -4,6 +4,7 @@
 #include <net/if.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -51,6 +52,19 @@ void Application::persistentDataPath(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     g_dataPath = std::move(path);
     g_dataPathCreated = false;
+}
+
+std::string Application::assetsPath() {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("REALMS_ASSETS"); env != nullptr && *env != '\0') return env;
+    std::error_code ec;
+    if (fs::is_directory("assets", ec)) return fs::absolute("assets", ec).string();
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path beside = exe.parent_path() / ".." / ".." / "assets";
+        if (fs::is_directory(beside, ec)) return fs::weakly_canonical(beside, ec).string();
+    }
+    return "assets";
 }
 
 const std::string& Application::version() {

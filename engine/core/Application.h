@@ -16,6 +16,12 @@ public:
     static const std::string& persistentDataPath();
     static void persistentDataPath(std::string path);
 
+    // The read-only folder of the shipped assets (balance documents, maps, settings):
+    //   1. the folder named by the environment variable REALMS_ASSETS, when it is set;
+    //   2. ./assets, when it exists (running from the source tree);
+    //   3. assets two levels above the executable's folder (running from build/<preset>/...).
+    static std::string assetsPath();
+
     // The game's version text (the build's project version).
     static const std::string& version();
 
