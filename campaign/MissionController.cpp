@@ -10,8 +10,10 @@
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "engine/core/Debug.h"
+#include "persistence/CloudSave.h"
 #include "progression/AchievementManager.h"
 #include "progression/PlayerDataSO.h"
+#include "services/analytics/Analytics.h"
 #include "ui/ShowLevelRezult.h"
 
 MissionController* MissionController::controller = nullptr;
@@ -138,15 +140,21 @@ void MissionController::MissionSuccess() {
         if (gems >= 1) playerDataSO->diamonds(playerDataSO->diamonds() + gems);
     }
 
-    // Cloud upload of the progress (CloudSave.instance.Save) once the cloud save is in.
-    // Analytics, once the analytics service is in: "Mission_success_" + (lastLevel - 1), then
-    // "Mission_success" with the integer parameter "level" = lastLevel - 1.
+    if (CloudSave::instance) CloudSave::Save();
+
+    // lastLevel - 1 after the award: on a replay that is the newest mission won, not the one played.
+    const int32_t level = playerDataSO ? playerDataSO->lastLevel() - 1 : -1;
+    services::IAnalytics& analytics = services::Analytics::Instance();
+    analytics.LogEvent("Mission_success_" + std::to_string(level));
+    analytics.LogEvent("Mission_success", "level", static_cast<int64_t>(level));
 }
 
 void MissionController::MissionFailed() {
     engine::Debug::Log("Mission failed");
     E_MissionFailed.Invoke();
     if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(false, 0);
-    // Analytics, once the analytics service is in: "Mission_failed_" + lastLevel, then
-    // "Mission_failed" with the integer parameter "level" = lastLevel.
+    const int32_t level = playerDataSO ? playerDataSO->lastLevel() : 0;
+    services::IAnalytics& analytics = services::Analytics::Instance();
+    analytics.LogEvent("Mission_failed_" + std::to_string(level));
+    analytics.LogEvent("Mission_failed", "level", static_cast<int64_t>(level));
 }

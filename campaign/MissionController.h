@@ -1,6 +1,9 @@
 #pragma once
 // Checks the mission's targets at the end of every year, decides victory or defeat, and awards
 // the first completion of a level: the next level opens and the mission's diamonds are added.
+// Every victory then uploads the progress to the cloud; victories and defeats are reported to
+// analytics. The chest a first win may give is decided by the handlers of E_MissionSuccess,
+// before the next level opens.
 
 #include <cstdint>
 #include <optional>

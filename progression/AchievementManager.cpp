@@ -3,9 +3,12 @@
 #include "campaign/ActiveMissionData.h"
 #include "engine/core/Debug.h"
 #include "progression/GPGSIds.h"
+#include "services/game_services/GameServices.h"
 
-std::function<void(const std::string&, double, AchievementManager::Done)> AchievementManager::reportProgress;
-std::function<void(const std::string&, int32_t, AchievementManager::Done)> AchievementManager::incrementAchievement;
+std::function<void(const std::string&, double, AchievementManager::Done)> AchievementManager::reportProgress =
+    AchievementManager::GameServicesReportProgress;
+std::function<void(const std::string&, int32_t, AchievementManager::Done)> AchievementManager::incrementAchievement =
+    AchievementManager::GameServicesIncrement;
 std::vector<AchievementManager::Achievement> AchievementManager::achievements;
 std::vector<AchievementManager::Achievement> AchievementManager::levelNumberAchievements;
 bool AchievementManager::active = false;
@@ -13,6 +16,14 @@ bool AchievementManager::active = false;
 namespace {
 const char* Flag(bool b) { return b ? "True" : "False"; }
 }  // namespace
+
+void AchievementManager::GameServicesReportProgress(const std::string& id, double percent, Done done) {
+    services::GameServices::Instance().ReportProgress(id, percent, std::move(done));
+}
+
+void AchievementManager::GameServicesIncrement(const std::string& id, int32_t steps, Done done) {
+    services::GameServices::Instance().IncrementAchievement(id, steps, std::move(done));
+}
 
 void AchievementManager::Init() {
     achievements.emplace_back(GPGSIds::achievement_first_steps, std::string("First_steps"));

@@ -2,8 +2,8 @@
 // The achievements reported to the game services: "First_steps", unlocked by the first won
 // mission, and four counts of first wins. Inactive, and so silent, until the sign-in calls Init.
 //
-// The game-services client plugs in through the two report functions; while one is unset its
-// reports are dropped.
+// The reports go to the game services (services::GameServices) through the two report
+// functions; a test may put its own in, and while one is unset its reports are dropped.
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +29,10 @@ public:
     // Report a progress (100 unlocks) / add steps to an incremental achievement.
     static std::function<void(const std::string& id, double percent, Done done)> reportProgress;
     static std::function<void(const std::string& id, int32_t steps, Done done)> incrementAchievement;
+
+    // The game-services client's calls, the report functions' defaults.
+    static void GameServicesReportProgress(const std::string& id, double percent, Done done);
+    static void GameServicesIncrement(const std::string& id, int32_t steps, Done done);
 
     static std::vector<Achievement> achievements;
     static std::vector<Achievement> levelNumberAchievements;

@@ -1,9 +1,66 @@
 #include "progression/CardManager.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "progression/ProgressSave.h"
 
 CardManager* CardManager::instance = nullptr;
+engine::Event<ArmiesType, int32_t> CardManager::E_SuccessUpdateCard;
+engine::Event<ArmiesType> CardManager::E_FailedUpdateCard;
+engine::Event<> CardManager::E_UpdateActiveCardHeap;
+engine::Event<> CardManager::E_UpdateCardHeap;
+
+namespace {
+const char* Flag(bool b) { return b ? "True" : "False"; }
+
+bool InRange(int32_t index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
+
+ArmiesHeap* ActiveDeck(PlayerDataSO& data) {
+    if (!InRange(data.activeArmiesHeap, data.userArmiesHeaps.size())) return nullptr;
+    return &data.userArmiesHeaps[static_cast<size_t>(data.activeArmiesHeap)];
+}
+}  // namespace
+
+void CardManager::RepairPlayerData(PlayerDataSO& data) {
+    if (data.userArmiesHeaps.empty()) data.userArmiesHeaps.assign(PlayerDataSO::kDeckCount, ArmiesHeap::Unmade());
+    for (ArmiesHeap& deck : data.userArmiesHeaps)
+        if (deck.userArmies.size() < ArmiesHeap::kSlots) deck.userArmies.resize(ArmiesHeap::kSlots, ArmiesType::NONE);
+    if (!ActiveDeck(data)) {
+        engine::Debug::LogWarning("[CardManager] Active deck " + std::to_string(data.activeArmiesHeap) +
+                                  " is not a deck, deck 0 is used");
+        data.activeArmiesHeap = 0;
+    }
+    if (data.userCardData.empty()) {
+        data.userCardData = {CardData{ArmiesType::VILLAGER, 1, 0}};
+        ActiveDeck(data)->userArmies[0] = ArmiesType::VILLAGER;
+    }
+}
+
+void CardManager::Awake() {
+    if (instance && instance != this) {
+        engine::Debug::LogError("[CardManager] Card manager instance in set. Destroy dublicate " + gameObject()->name);
+        engine::GameObject::Destroy(gameObject());
+    } else {
+        instance = this;
+    }
+    if (!cardConfigSO) engine::Debug::LogError("[CardManager] CardConfigSO not set!!!");
+    if (!playerDataSO) {
+        engine::Debug::LogError("[CardManager] PlayerDataSO not set!!!");
+        return;
+    }
+    RepairPlayerData(*playerDataSO);
+}
+
+void CardManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::vector<CardData>& CardManager::GetPlayerCardsData() const { return playerDataSO->userCardData; }
+
+const std::vector<CardConfig>& CardManager::GetAllCardsConfig() const { return cardConfigSO->cardConfig; }
 
 CardData* CardManager::GetCardData(ArmiesType kind) const {
     if (!playerDataSO) return nullptr;
@@ -30,9 +87,16 @@ int32_t CardManager::GetCardPower(ArmiesType kind) const {
     const CardData* card = GetCardData(kind);
     int32_t power = config->basePower;
     if (!card) return power;
-    for (int32_t i = 0; i < card->level && static_cast<size_t>(i) < config->grades.size(); ++i)
+    for (int32_t i = 0; i < card->level && InRange(i, config->grades.size()); ++i)
         power += config->grades[static_cast<size_t>(i)];
     return power;
+}
+
+int32_t CardManager::GetCardGradeDiamondCost(ArmiesType kind) const {
+    const CardData* card = GetCardData(kind);
+    const CardConfig* config = GetCardConfig(kind);
+    if (!card || !config || !InRange(card->level, config->gradesDiamondCost.size())) return 0;
+    return config->gradesDiamondCost[static_cast<size_t>(card->level)];
 }
 
 engine::ui::SpriteRef CardManager::GetCardIcon(ArmiesType kind) const {
@@ -49,17 +113,71 @@ engine::Color CardManager::GetCardColor(ArmiesType kind) const {
     return color;
 }
 
-void CardManager::Awake() {
-    if (instance && instance != this) {
-        engine::Debug::LogError("[CardManager] Card manager instance in set. Destroy dublicate " + gameObject()->name);
-        engine::GameObject::Destroy(gameObject());
-    } else {
-        instance = this;
-    }
-    if (!cardConfigSO) engine::Debug::LogError("[CardManager] CardConfigSO not set!!!");
-    if (!playerDataSO) engine::Debug::LogError("[CardManager] PlayerDataSO not set!!!");
+bool CardManager::AtMaxLevel(const CardData& card, const CardConfig& config) {
+    // The three arrays go together; the shortest one bounds the upgrades, so an uneven config
+    // is never read past its end.
+    const size_t upgrades = std::min({config.grades.size(), config.gradesCost.size(), config.gradesDiamondCost.size()});
+    return card.level < 0 || !InRange(card.level, upgrades);
 }
 
-void CardManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void CardManager::UpdateCard(ArmiesType kind) {
+    CardData* card = GetCardData(kind);
+    const CardConfig* config = GetCardConfig(kind);
+    if (!card || !config) {
+        engine::Debug::LogError(std::string("[CardManager] CardData: ") + Flag(card) + ". CardConfig: " + Flag(config));
+        E_FailedUpdateCard.Invoke(kind);
+        return;
+    }
+    if (AtMaxLevel(*card, *config)) {
+        E_FailedUpdateCard.Invoke(kind);
+        return;
+    }
+    const size_t level = static_cast<size_t>(card->level);
+    const int32_t cards = config->gradesCost[level];
+    const int32_t price = config->gradesDiamondCost[level];
+    if (card->cardsCount < cards || playerDataSO->diamonds() < price) {
+        E_FailedUpdateCard.Invoke(kind);
+        return;
+    }
+    card->cardsCount -= cards;
+    playerDataSO->diamonds(playerDataSO->diamonds() - price);
+    card->level = card->level + 1;
+    E_SuccessUpdateCard.Invoke(kind, card->level);
+    progression::SaveLocal();
+    progression::UploadToCloud();
+}
+
+void CardManager::SetArmiesToActive(ArmiesType kind, int32_t slotIndex) {
+    PlayerDataSO& data = *playerDataSO;
+    if (data.userArmiesHeaps.empty()) data.userArmiesHeaps.assign(PlayerDataSO::kDeckCount, ArmiesHeap::Unmade());
+    ArmiesHeap* deck = ActiveDeck(data);
+    if (!deck) return;  // the active index names no deck; the start-up repair puts it back to 0
+    if (deck->unmade()) {
+        deck->userArmies.assign(ArmiesHeap::kSlots, ArmiesType::NONE);
+        deck->userArmies[0] = ArmiesType::VILLAGER;
+    }
+    std::vector<ArmiesType>& slots = deck->userArmies;
+    if (!InRange(slotIndex, slots.size())) return;
+
+    const auto held = std::find(slots.begin(), slots.end(), kind);
+    ArmiesType& target = slots[static_cast<size_t>(slotIndex)];
+    if (held != slots.end()) std::swap(*held, target);
+    else target = kind;
+
+    E_UpdateCardHeap.Invoke();
+    progression::SaveLocal();
+    progression::UploadToCloud();
+}
+
+std::vector<ArmiesType>* CardManager::GetPlayerArmiesHeaps(int32_t index) const {
+    if (!playerDataSO || !InRange(index, playerDataSO->userArmiesHeaps.size())) return nullptr;
+    return &playerDataSO->userArmiesHeaps[static_cast<size_t>(index)].userArmies;
+}
+
+int32_t CardManager::GetActiveArmiesHeap() const { return playerDataSO->activeArmiesHeap; }
+
+void CardManager::SetActiveArmiesHeap(int32_t index) {
+    if (index == playerDataSO->activeArmiesHeap || !InRange(index, playerDataSO->userArmiesHeaps.size())) return;
+    playerDataSO->activeArmiesHeap = index;
+    E_UpdateActiveCardHeap.Invoke();
 }

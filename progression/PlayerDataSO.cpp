@@ -1,13 +1,17 @@
 #include "progression/PlayerDataSO.h"
 
+#include <string>
+
+#include "services/analytics/Analytics.h"
+
 void PlayerDataSO::lastLevel(int32_t value) {
     _lastLevel = value;
-    // Analytics user property "lastLevel" = value, once the analytics service is in.
+    services::Analytics::Instance().SetUserProperty("lastLevel", std::to_string(value));
 }
 
 void PlayerDataSO::diamonds(int32_t value) {
     _diamonds = value;
-    // Analytics user property "diamonds" = value, once the analytics service is in.
+    services::Analytics::Instance().SetUserProperty("diamonds", std::to_string(value));
 }
 
 PlayerDataSO& PlayerDataSO::Shared() {

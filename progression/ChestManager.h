@@ -1,0 +1,88 @@
+#pragma once
+// The chests: the award on a first win of the frontier mission, random and given chests, the
+// unlock timers (one chest unlocking at a time, on the UTC clock), opening with its guaranteed
+// and random cards and diamonds, opening at once for diamonds and time taken off a timer.
+// One live instance per scene.
+//
+// An index outside the chest list is ignored; a chest whose timer text does not read counts as
+// not started.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "balance/ChestConfigSO.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Sprite.h"
+#include "progression/ChestData.h"
+#include "progression/PlayerDataSO.h"
+
+class ChestManager : public engine::Component {
+public:
+    static ChestManager* instance;
+    static constexpr int32_t CHEST_INVENTORY_SIZE = 3;
+
+    // The chest the last won mission (or the tutorial) gave; the level result shows it.
+    static ChestType lastAdd;
+
+    struct ChestIcons {
+        ChestType chestType = ChestType::NONE;
+        std::string name;  // display name of the chest type
+        engine::ui::SpriteRef icon;
+    };
+
+    ChestConfigSO* chestConfigSO = &ChestConfigSO::Shared();
+    PlayerDataSO* playerDataSO = &PlayerDataSO::Shared();
+    std::vector<ChestIcons> chestIcons;
+
+    static engine::Event<ChestType> E_AddChest;
+    static engine::Event<> E_StartOpenChest;
+    // Chest type, the cards received, the diamonds drawn.
+    static engine::Event<ChestType, const std::vector<CardData>&, int32_t> E_OpenChest;
+
+    // On a won mission, before the mission controller moves lastLevel on: the frontier mission
+    // gives a chest with a chance of one in five, and always among the first five missions
+    // (when the drop table picks a type and fewer than three chests are held).
+    void CheckAddChest();
+    // A chest of a type drawn from the drop table; the type added, or NONE.
+    ChestType AddChest();
+    // A chest of the given type; false for NONE, a type without config or a full list.
+    bool AddChest(ChestType type);
+    // The player tapped the chest at `index`.
+    void StartOpenChest(int32_t index);
+    // Opens the chest at `index` when ready, otherwise offers opening it at once.
+    void OpenChest(int32_t index);
+    // Pays `openCost` diamonds and opens the chest now; nothing without the diamonds.
+    void FastOpenChest(ChestData* chestData, int32_t openCost);
+    // Moves the chest's ready moment `minute` minutes earlier (a started chest only).
+    void SubstractOpenChestTime(ChestData* chestData, int32_t minute);
+
+    std::vector<ChestData>& GetChestInventory() const;
+    const ChestConfig* GetChestConfig(ChestType type) const;
+    // The position of that very record in the player's list, or -1.
+    int32_t GetChestIndex(const ChestData* chestData) const;
+    engine::ui::SpriteRef GetChestIcon(ChestType type) const;
+    // The name of the type's chestIcons entry, or "OPEN CHEST".
+    std::string GetChestName(ChestType type) const;
+    // Weighted picks: the first row with s < value < s + weight, s the weights before it.
+    ChestType GetChestType(float value) const;
+    static ArmiesType GetArmiesByChange(float value, const std::vector<CardDropConfig>& dropConfigs);
+    // The sum of the card drop weights of the chest's type.
+    float GetMaxSum(const ChestData& chestData) const;
+
+    // The open-now price: remaining minutes times the cost per minute, rounded up, in single
+    // precision; 0 once the chest is ready (or not started).
+    static int32_t OpenNowPrice(const ChestData& chestData, const ChestConfig& config);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool InList(int32_t index) const;
+    bool Full() const;
+    void Append(ChestType type);
+    // Hands out the chest at `index` and takes it from the list (its timer is not looked at).
+    void Open(int32_t index);
+};

@@ -1,0 +1,56 @@
+// Achievements reported to the game services on first wins.
+
+#include "progression/AchievementManager.h"
+#include "tests/progression/ProgressionFixture.h"
+
+namespace progression_test {
+namespace {
+
+class Achievements : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        games->signedIn = true;
+    }
+    void TearDown() override {
+        AchievementManager::active = false;
+        AchievementManager::achievements.clear();
+        AchievementManager::levelNumberAchievements.clear();
+        ProgressionTest::TearDown();
+    }
+};
+
+TEST_F(Achievements, AFirstWinStepsEveryCountLongerThanItsIndex) {
+    AchievementManager::Init();
+    struct Case { int32_t level; std::vector<std::string> calls; };
+    const Case cases[] = {
+        {0,
+         {"Increment achievement_yeoman 1", "Increment achievement_knight 1", "Increment achievement_baron 1",
+          "Increment achievement_lord 1", "ReportProgress achievement_first_steps 100.000000"}},
+        {4, {"Increment achievement_knight 1", "Increment achievement_baron 1", "Increment achievement_lord 1"}},
+        {25, {}},
+    };
+    for (const Case& c : cases) {
+        games->calls.clear();
+        ActiveMissionData::levelId = c.level;
+        AchievementManager::LevelSuccess(c.level);
+        EXPECT_EQ(games->calls, c.calls) << "level " << c.level;
+    }
+    games->calls.clear();
+    ActiveMissionData::levelId = 3;
+    AchievementManager::LevelSuccess(2);
+    EXPECT_TRUE(games->calls.empty()) << "only the mission being played counts";
+
+    Frame();  // the answers arrive
+    EXPECT_TRUE(Logged("Increment achievement 'achievement_yeoman' by rezult 'True'"));
+    EXPECT_TRUE(Logged("Unlock achievement 'achievement_first_steps' by rezult 'True'"));
+}
+
+TEST_F(Achievements, NothingIsReportedBeforeTheSignInStarts) {
+    AchievementManager::LevelSuccess(0);
+    AchievementManager::AchievementSuccess("First_steps");
+    EXPECT_TRUE(games->calls.empty());
+}
+
+}  // namespace
+}  // namespace progression_test
