@@ -10,6 +10,7 @@ const std::vector<Command>& AllCommands() {
         PlayCommand(),
         ShotCommand(),
         SaveDumpCommand(),
+        SimCommand(),
     };
     return commands;
 }

@@ -8,5 +8,6 @@ namespace app {
 Command PlayCommand();  // PlayCommand.cpp: the game in a window (the default command)
 Command ShotCommand();  // ShotCommand.cpp: a scene rendered offscreen to a PNG
 Command SaveDumpCommand();  // SaveDumpCommand.cpp: what a save file holds
+Command SimCommand();       // SimCommand.cpp: missions played headless by a bot
 
 }  // namespace app

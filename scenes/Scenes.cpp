@@ -9,6 +9,7 @@ void RegisterAll() {
     engine::SceneManager::Register("Title", BuildTitle);
     engine::SceneManager::Register("MainMenu", BuildMainMenu);
     engine::SceneManager::Register("Map_Tutorial", BuildMapTutorial);
+    engine::SceneManager::Register("GameMap", BuildGameMap);
     engine::SceneManager::Register("GameMap_Tutorial", BuildGameMapTutorial);
 }
 

@@ -15,6 +15,7 @@ void RegisterAll();
 void BuildTitle(engine::Scene& scene);            // "Title": the start-up screen (TitleScene.cpp)
 void BuildMainMenu(engine::Scene& scene);         // "MainMenu" (MainMenuScene.cpp)
 void BuildMapTutorial(engine::Scene& scene);      // "Map_Tutorial" (MapTutorialScene.cpp)
+void BuildGameMap(engine::Scene& scene);          // "GameMap": a mission being played (GameMapScene.cpp)
 void BuildGameMapTutorial(engine::Scene& scene);  // "GameMap_Tutorial" (GameMapTutorialScene.cpp)
 
 }  // namespace scenes

@@ -1,14 +1,12 @@
-// Whole missions of the shipped balance played headless by a simple bot that taps what a
-// player taps: it buys upgrades, raises armies, orders marches and ends the year. Every year
-// the owner lists must agree with the owners, and every mission must end by its year limit.
-
-#include <algorithm>
+// Whole missions of the shipped balance played headless, in a campaign scene built by hand,
+// by the simulation's bot (which taps what a player taps: upgrades, armies, marches, the end of
+// the year). Every year the owner lists must agree with the owners, and every mission must end
+// by its year limit.
 
 #include "balance/BalanceAssets.h"
 #include "campaign/ArmiesManager.h"
 #include "campaign/MapTemplate.h"
 #include "campaign/RegionAction.h"
-#include "campaign/UpdateBtnScript.h"
 #include "campaign/UpdateController.h"
 #include "campaign/UpdateSelectCanvas.h"
 #include "campaign/events/Event_BadHarvest.h"
@@ -22,6 +20,7 @@
 #include "campaign/events/Event_WanderingArtists.h"
 #include "campaign/events/Event_WarehouseFire.h"
 #include "progression/CardManager.h"
+#include "sim/BotPlayer.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "ui/MapList.h"
 
@@ -57,9 +56,9 @@ protected:
         MakeAi(1);
         MakeAi(2);
         Make<CardManager>("CardManager");
-        armies = Make<ArmiesManager>("ArmiesManager");
-        action = Make<RegionAction>("RegionAction");
-        buyer = Make<UpdateController>("UpdateController");
+        Make<ArmiesManager>("ArmiesManager");
+        Make<RegionAction>("RegionAction");
+        Make<UpdateController>("UpdateController");
         auto* upgrades = Make<UpdateSelectCanvas>("Upgrades");
         upgrades->resetLoad = false;
         upgrades->goldContent = engine::GameObject::Create("GoldContent");
@@ -77,30 +76,9 @@ protected:
         CampaignTest::TearDown();
     }
 
-    // One year of the bot: the taps a player would make.
+    // One year of the bot: the taps a player would make, then the frame that follows.
     void PlayYear() {
-        for (auto* btn : engine::GameObject::Find("FoodContent")->GetComponentsInChildren<UpdateBtnScript>())
-            if (buyer->isEnoughResources(btn)) btn->SelectBtn();
-        for (auto* btn : engine::GameObject::Find("GoldContent")->GetComponentsInChildren<UpdateBtnScript>())
-            if (buyer->isEnoughResources(btn)) btn->SelectBtn();
-        const std::vector<engine::Ref<Region>> mine = GameData::regions;
-        for (const auto& r : mine) {
-            if (!r) continue;
-            controller->RegionBtn(r.get());  // the region hint: this region is now the active one
-            armies->CreateArmies(ArmiesType::VILLAGER);
-            for (int slot = 1; slot <= 3; ++slot) {
-                Army* a = r->GetArmy(slot);
-                if (!a || a->ownerId() != 0 || a->GetTargetRegion()) continue;
-                for (const auto& n : r->neigborRegions) {
-                    if (n && n->ownerId() != 0) {
-                        controller->SetMoveArmyMode(r.get(), slot);
-                        controller->RegionBtn(n.get());
-                        break;
-                    }
-                }
-            }
-        }
-        progress->EndYear();
+        bot.PlayYear();
         Frame();
     }
 
@@ -119,9 +97,7 @@ protected:
         EXPECT_GE(GameData::Food(), 0);
     }
 
-    ArmiesManager* armies = nullptr;
-    RegionAction* action = nullptr;
-    UpdateController* buyer = nullptr;
+    sim::BotPlayer bot;
     int won = 0, lost = 0;
 };
 

@@ -1,0 +1,83 @@
+// `realms sim --mission N [--runs K] [--seed S] [--years Y] [--json] [--profile FILE]`: plays
+// a mission headless with the bot player, K times, and prints each run's outcome and the
+// totals (win rate, mean years and their range), or one JSON document.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Commands.h"
+#include "app/CommonOptions.h"
+#include "engine/core/Debug.h"
+#include "engine/json/JsonError.h"
+#include "progression/CardManager.h"
+#include "progression/PlayerDataSO.h"
+#include "scenes/Scenes.h"
+#include "sim/MissionRunner.h"
+#include "sim/SimReport.h"
+
+namespace app {
+
+namespace {
+
+// The simulated player's progress (upgraded cards, boosts) from a player-data JSON file.
+void LoadProfile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw UsageError("--profile: cannot read " + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        PlayerDataSO::Shared().FromJsonOverwrite(text.str());
+    } catch (const engine::json::JsonError& e) {
+        throw UsageError("--profile: " + file + " is not player data: " + e.what());
+    }
+    CardManager::RepairPlayerData(PlayerDataSO::Shared());  // as the game does when it starts
+}
+
+int RunSim(const Invocation& inv) {
+    if (!inv.Has("--mission")) throw UsageError("--mission N is required");
+    sim::RunOptions options;
+    options.mission = static_cast<int32_t>(ParseInteger("--mission", inv.Get("--mission"), -1000000, 1000000));
+    options.runs = static_cast<int32_t>(ParseInteger("--runs", inv.Get("--runs", "1"), 1, 1000000));
+    options.maxYears = static_cast<int32_t>(ParseInteger("--years", inv.Get("--years", "0"), 0, 1000000));
+    options.seed = inv.Has("--seed") ? ParseSeed(inv.Get("--seed")) : 1;
+
+    if (!sim::MissionRunner::IsMission(options.mission)) {
+        const int32_t count = sim::MissionRunner::MissionCount();
+        throw UsageError("no mission " + std::to_string(options.mission) + " (the mission list holds " +
+                         std::to_string(count) + (count > 0 ? ": 0 to " + std::to_string(count - 1) : "") + ")");
+    }
+    if (inv.Has("--profile")) LoadProfile(inv.Get("--profile"));
+
+    scenes::RegisterAll();
+    // The campaign's log lines would bury the results; the runs are replayable to read them.
+    const bool echo = engine::Debug::EchoToStderr();
+    engine::Debug::SetEchoToStderr(false);
+    const std::vector<sim::RunResult> results = sim::MissionRunner::Play(options);
+    engine::Debug::SetEchoToStderr(echo);
+    std::cout << (inv.Has("--json") ? sim::ReportJson(options, results) : sim::ReportTable(options, results));
+    return kExitOk;
+}
+
+}  // namespace
+
+Command SimCommand() {
+    Command c;
+    c.name = "sim";
+    c.summary = "play a mission headless with a bot player and print the results";
+    c.usage = "realms sim --mission N [--runs K] [--seed S] [--years Y] [--json] [--profile FILE]";
+    c.details =
+        "Loads the mission's campaign scene as the game does and lets a bot play it until it is won or lost. "
+        "Run i is seeded with S + i (S defaults to 1), so the same seed gives the same results.";
+    c.options = {
+        {"--mission", "N", "the mission's index in the mission list (required)"},
+        {"--runs", "K", "how many runs (default 1)"},
+        {"--years", "Y", "stop a run unfinished after Y year ends (default: play to the end)"},
+        {"--json", "", "print one JSON document instead of the table"},
+        {"--profile", "FILE", "player data JSON for the simulated player (cards, boosts)"},
+    };
+    c.run = RunSim;
+    return c;
+}
+
+}  // namespace app

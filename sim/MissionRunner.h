@@ -1,0 +1,55 @@
+#pragma once
+// Headless missions: each run loads "GameMap" through the game's scene loader (so the mission
+// state is reset and the balance read as in the game), lets the bot play year after year
+// until the mission is won or lost, or a year cap passes, and reports the outcome.
+//
+// Runs are independent and replayable: run i is seeded with seed + i, and every run starts
+// from the same process state (the engine shut down, the balance, the player data and the
+// selected boosts as they were when Play began).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+enum class Outcome { Won, Lost, Unfinished };
+std::string OutcomeName(Outcome outcome);  // "won", "lost", "unfinished"
+
+struct RunResult {
+    int32_t run = 0;
+    uint64_t seed = 0;
+    Outcome outcome = Outcome::Unfinished;
+    int32_t years = 0;  // year ends played
+};
+
+struct RunOptions {
+    int32_t mission = 0;  // the index in the mission list
+    int32_t runs = 1;
+    uint64_t seed = 0;
+    int32_t maxYears = 0;  // stop a run unfinished after this many year ends; 0: no cap
+};
+
+struct Summary {
+    int32_t runs = 0, won = 0, lost = 0, unfinished = 0;
+    double winRate = 0;    // won / runs
+    double meanYears = 0;  // over all runs
+    int32_t minYears = 0, maxYears = 0;
+};
+
+class MissionRunner {
+public:
+    // Whether the index names a mission of the balance in force.
+    static bool IsMission(int32_t mission);
+    static int32_t MissionCount();
+
+    // Loads the campaign scene for the mission the way the mission map does (through the
+    // game's scene loader, building the kept services first when start-up has not run); true
+    // once the placed map's regions have registered.
+    static bool EnterMission(int32_t mission);
+
+    static std::vector<RunResult> Play(const RunOptions& options);
+    static Summary Summarize(const std::vector<RunResult>& results);
+};
+
+}  // namespace sim

@@ -1,0 +1,118 @@
+// The campaign scene entered as the game enters it, and whole missions played in it by the bot.
+
+#include "balance/MapConfigSO.h"
+#include "balance/MissionListSO.h"
+#include "campaign/Army.h"
+#include "campaign/GameData.h"
+#include "campaign/MapTemplate.h"
+#include "campaign/Region.h"
+#include "campaign/RegionController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "sim/BotPlayer.h"
+#include "sim/MissionRunner.h"
+#include "tests/sim/SimFixture.h"
+
+namespace sim_test {
+namespace {
+
+using sim::MissionRunner;
+using sim::Outcome;
+
+const Mission& MissionAt(int32_t level) { return MissionListSO::Shared().mission.at(static_cast<size_t>(level)); }
+
+class GameMapScene : public SimTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(GameMapScene, PlacesTheMissionsMapColouredByOwnerAndDrawsArmyTokens) {
+    const int32_t level = GetParam();
+    ASSERT_TRUE(MissionRunner::EnterMission(level));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "GameMap");
+    engine::GameObject* services = engine::GameObject::Find("Services");
+    ASSERT_NE(services, nullptr);
+    EXPECT_EQ(services->scene(), engine::SceneManager::KeptScene());
+
+    const Mission& mission = MissionAt(level);
+    const MapConfig& map = MapConfigSO::Shared().mapConfig.at(static_cast<size_t>(mission.mapConfigId));
+    const RegionController* controller = RegionController::controller;
+    ASSERT_EQ(controller->regions.size(),
+              MapTemplate::LoadShipped().at(static_cast<size_t>(map.mapIndex)).regions.size());
+    EXPECT_EQ(GameData::Gold(), mission.baseResources.gold);
+    for (const auto& r : controller->regions) {
+        ASSERT_TRUE(r && r->image) << "every region is drawn";
+        EXPECT_FALSE(r->image->polygon.empty());
+        // The first colour is the map's owner; a mission that gives the region to another owner
+        // has it ease toward that owner's colour.
+        EXPECT_EQ(r->targetColor, controller->getPlayerCollor(r->ownerId())) << r->regionName;
+        for (const RegionConfig& c : map.regionConfig)
+            if (c.regionId == r->regionId) {
+                EXPECT_EQ(r->ownerId(), c.ownerId) << r->regionName;
+            }
+    }
+
+    sim::BotPlayer().RaiseAndMarch();
+    int tokens = 0;
+    for (const auto& r : GameData::regions)
+        for (int32_t slot = 1; slot <= 3; ++slot)
+            if (Army* a = r->GetArmy(slot)) {
+                ++tokens;
+                ASSERT_TRUE(a->banner && a->powerText);
+                EXPECT_EQ(a->banner->color, engine::Color::White());
+                EXPECT_EQ(a->powerText->text, std::to_string(a->armyPower()));
+                EXPECT_EQ(a->gameObject()->parent(), r->gameObject());
+            }
+    EXPECT_GT(tokens, 0) << "the bot raised armies in its regions";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, GameMapScene, ::testing::Values(0, 1, 2));
+
+class MissionRuns : public SimTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(MissionRuns, ASeededMissionPlaysToItsEndAndReplaysTheSame) {
+    const int32_t level = GetParam();
+    const sim::RunOptions options{level, 3, 11, 0};
+    const std::vector<sim::RunResult> first = MissionRunner::Play(options);
+    ASSERT_EQ(first.size(), 3u);
+    for (const sim::RunResult& r : first) {
+        EXPECT_NE(r.outcome, Outcome::Unfinished) << "run " << r.run;
+        EXPECT_GE(r.years, 1);
+        EXPECT_LE(r.years, MissionAt(level).yearsLimit) << "a mission ends by its year limit";
+        EXPECT_EQ(r.seed, 11u + static_cast<uint64_t>(r.run));
+    }
+    // A won run advances the player's progress in the game; between runs it must not.
+    EXPECT_EQ(PlayerDataSO::Shared().lastLevel(), 0);
+
+    const std::vector<sim::RunResult> again = MissionRunner::Play(options);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again[i].outcome, first[i].outcome) << "run " << i;
+        EXPECT_EQ(again[i].years, first[i].years) << "run " << i;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, MissionRuns, ::testing::Values(0, 1, 2));
+
+TEST_F(MissionRuns, AYearCapLeavesTheRunUnfinished) {
+    // Mission 1 asks the realm to hold out for 12 years, so two years cannot win it.
+    const auto results = MissionRunner::Play({1, 1, 5, 2});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].years, 2);
+    EXPECT_EQ(results[0].outcome, Outcome::Unfinished);
+}
+
+TEST(MissionSummary, CountsOutcomesAndYears) {
+    const sim::Summary s = MissionRunner::Summarize(
+        {{0, 1, Outcome::Won, 6}, {1, 2, Outcome::Lost, 15}, {2, 3, Outcome::Won, 9}, {3, 4, Outcome::Unfinished, 2}});
+    EXPECT_EQ(s.runs, 4);
+    EXPECT_EQ(s.won, 2);
+    EXPECT_EQ(s.lost, 1);
+    EXPECT_EQ(s.unfinished, 1);
+    EXPECT_DOUBLE_EQ(s.winRate, 0.5);
+    EXPECT_DOUBLE_EQ(s.meanYears, 8.0);
+    EXPECT_EQ(s.minYears, 2);
+    EXPECT_EQ(s.maxYears, 15);
+}
+
+}  // namespace
+}  // namespace sim_test

@@ -1,0 +1,44 @@
+#pragma once
+// The shipped balance, the game's scenes registered, a fresh engine and default player data
+// for every case; the campaign's log lines are collected instead of echoed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "balance/BalanceAssets.h"
+#include "balance/BalanceManager.h"
+#include "campaign/ActiveMissionData.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "progression/PlayerDataSO.h"
+#include "scenes/Scenes.h"
+
+namespace sim_test {
+
+class SimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEchoToStderr(false);
+        engine::Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(text);
+        });
+        engine::Engine::Shutdown();
+        BalanceAssets::ReloadShipped();
+        BalanceManager::ClearGameData();
+        PlayerDataSO::Shared() = PlayerDataSO{};
+        ActiveMissionData::levelId = 0;
+        ActiveMissionData::boosts.clear();
+        scenes::RegisterAll();
+    }
+    void TearDown() override {
+        engine::Engine::Shutdown();
+        engine::Debug::E_LogMessage.Remove(this);
+        engine::Debug::SetEchoToStderr(true);
+    }
+
+    std::vector<std::string> errors;
+};
+
+}  // namespace sim_test
