@@ -12,7 +12,9 @@
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Window.h"
+#include "engine/core/Engine.h"
 #include "scenes/Scenes.h"
+#include "startup/ServiceStartup.h"
 
 namespace app {
 
@@ -33,8 +35,15 @@ int Play(engine::render::Window::Options options) {
     }
     engine::render::AudioDevice audio;
     audio.Open();  // without a sound card the game plays silently
+    // The start-up scene's components reach the services as they wake.
+    StartLocalServices();
     engine::SceneManager::LoadSceneImmediate("Title");
+    // As on a phone, the game has focus once it is up: this first focus loads the save files.
+    engine::Engine::SendFocus(true);
     window.Run(&audio);
+    // The window has sent the quit notification and torn the scenes down; the services'
+    // threads go last.
+    StopLocalServices();
     audio.Close();
     engine::render::Fonts::Shutdown();
     return kExitOk;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "balance/RemoteConfigFetch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Serializer.h"
@@ -10,7 +11,8 @@
 using engine::json::FromJson;
 
 void BalanceLoader::Awake() {
-    // The remote configuration announces its fetch; its client calls LoadConfigs then.
+    // Every successful fetch brings new documents; the subscription ends with the component.
+    RemouteConfig::FirebaseRemouteConfigInit::E_FetchRemouteConfig_Success.Add(this, &BalanceLoader::LoadConfigs);
     engine::Debug::Log("Game version " + engine::Application::version());
 }
 

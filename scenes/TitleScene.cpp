@@ -1,5 +1,10 @@
 // "Title": the start-up screen. Dusk over a realm: a sky gradient with stars, a low sun,
 // layered hills with a castle on the middle ridge, the game's name and a loading line.
+//
+// It also holds the start-up: the analytics and remote configuration start-up, the balance
+// loader, the save files, the cloud save and sign-in, the scene loader, the ads and the store,
+// and last LoadMainMenu, which opens the next scene once the balance and the cloud save are
+// settled. The kept ones survive into every later scene.
 
 #include <cmath>
 
@@ -7,6 +12,22 @@
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "balance/BalanceLoader.h"
+#include "balance/RemoteConfigFetch.h"
+#include "monetization/InAppManager.h"
+#include "monetization/MonetizationManager.h"
+#include "persistence/CloudSave.h"
+#include "persistence/GameSettings.h"
+#include "persistence/GoogleAuth.h"
+#include "persistence/PersistantSaveInstance.h"
+#include "progression/PlayerDataSO.h"
+#include "services/analytics/Analytics.h"
+#include "services/remote_config/RemoteConfig.h"
+#include "startup/FirebaseInit.h"
+#include "startup/KeepAcrossScenes.h"
+#include "startup/LoadMainMenu.h"
+#include "startup/SceneLoader.h"
+#include "ui/SettingsSO.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -156,6 +177,57 @@ void Loading(GameObject* canvas) {
     loading->gameObject()->AddComponent<LoadingPulse>();
 }
 
+using Quarn::Utils::Components::SceneManagment::KeepAcrossScenes;
+
+// An object that lives for the whole process from the start-up on.
+GameObject* Kept(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<KeepAcrossScenes>();
+    return go;
+}
+
+// The scene loader with its loading screen, over every scene.
+void SceneLoaderObject() {
+    GameObject* host = build::Canvas("SceneLoader", 100);
+    host->AddComponent<KeepAcrossScenes>();
+    auto* loader = host->AddComponent<::SceneLoader>();
+    GameObject* screen = build::Panel(host, "LoadingScreen");
+    build::FullImage(screen, "Dim", Rgb(18, 20, 56, 0.92f));
+    loader->progressText = build::Label(screen, "Text", "Loading... 0%", 56, {0.5f, 0.5f}, {0, 0}, {1000, 80},
+                                        Rgb(236, 230, 250));
+    loader->LoadingScreen = screen;
+    screen->SetActive(false);
+}
+
+void Startup() {
+    const GameSettings& settings = GameSettings::Current();
+
+    GameObject::Create("FirebaseInit")->AddComponent<FirebaseInit>();
+    GameObject::Create("FirebaseRemouteConfigInit")->AddComponent<RemouteConfig::FirebaseRemouteConfigInit>();
+    auto* balance = GameObject::Create("BalanceLoader")->AddComponent<BalanceLoader>();
+    balance->remoteValue = [](const std::string& key) { return services::RemoteConfig::Instance().GetValue(key).stringValue; };
+
+    auto* save = Kept("PersistantSave")->AddComponent<Quarn::Utils::PersistantSave::PersistantSaveInstance>();
+    save->_hashSalt = settings.hashSalt;
+    save->_encryptKey = settings.encryptKey;
+    save->_objectsToPersist = {&PlayerDataSO::Shared(), &SettingsSO::Shared()};
+
+    GameObject* cloud = Kept("GoogleAuth");
+    cloud->AddComponent<GoogleAuth>()->playerData = &PlayerDataSO::Shared();
+    cloud->AddComponent<CloudSave>()->playerData = &PlayerDataSO::Shared();
+
+    SceneLoaderObject();
+
+    GameObject* shop = Kept("Monetization");
+    shop->AddComponent<MonetizationManager>()->gameId = settings.adsGameId;
+    auto* store = shop->AddComponent<InAppManager>();
+    store->playerData = &PlayerDataSO::Shared();
+    store->receiptKey = settings.receiptKey;
+
+    // Last: it asks the sign-in and the scene loader as it wakes.
+    GameObject::Create("LoadMainMenu")->AddComponent<LoadMainMenu>()->playerData = &PlayerDataSO::Shared();
+}
+
 }  // namespace
 
 void BuildTitle(Scene& /*scene*/) {
@@ -165,6 +237,10 @@ void BuildTitle(Scene& /*scene*/) {
     Landscape(canvas);
     Heading(canvas);
     Loading(canvas);
+    // The start-up runs on the platform services. Without them (a screenshot of the title) the
+    // scene is its art only: above all, the save files must not be written from the empty
+    // progress of a process that never loaded them.
+    if (services::Analytics::IsInstalled()) Startup();
 }
 
 }  // namespace scenes

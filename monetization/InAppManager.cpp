@@ -1,0 +1,185 @@
+#include "monetization/InAppManager.h"
+
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "persistence/CloudSave.h"
+#include "progression/PlayerDataSO.h"
+#include "services/analytics/Analytics.h"
+#include "services/purchasing/Purchasing.h"
+#include "services/purchasing/Receipt.h"
+
+namespace {
+
+services::IPurchasing& Store() { return services::Purchasing::Instance(); }
+
+// The player the game is built for, in the names the store's restore line prints.
+const char* PlatformName() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__)
+    return "OSXPlayer";
+#elif defined(_WIN32)
+    return "WindowsPlayer";
+#else
+    return "LinuxPlayer";
+#endif
+}
+
+constexpr bool kAppleRestore =
+#if defined(__APPLE__)
+    true;
+#else
+    false;
+#endif
+
+}  // namespace
+
+void InAppManager::Awake() {
+    instance = this;
+    FillPurchaseList();
+}
+
+void InAppManager::Start() {
+    if (!storeController) InitializePurchasing();
+}
+
+void InAppManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void InAppManager::FillPurchaseList() {
+    purchases = {
+        {pDiamond_50, pDiamond_50_GooglePlay, pDiamond_50_AppStore, 50, 1.99f},
+        {pDiamond_100, pDiamond_100_GooglePlay, pDiamond_100_AppStore, 100, 2.99f},
+        {pDiamond_250, pDiamond_250_GooglePlay, pDiamond_250_AppStore, 250, 4.99f},
+        {pDiamond_750, pDiamond_750_GooglePlay, pDiamond_750_AppStore, 750, 9.99f},
+        {pDiamond_1500, pDiamond_1500_GooglePlay, pDiamond_1500_AppStore, 1500, 14.99f},
+        {pDiamond_2500, pDiamond_2500_GooglePlay, pDiamond_2500_AppStore, 2500, 19.99f},
+    };
+}
+
+const Purchase* InAppManager::GetByKey(const std::string& key) const {
+    for (const Purchase& p : purchases)
+        if (p.key == key) return &p;
+    return nullptr;
+}
+
+bool InAppManager::IsInitialized() const {
+    // The handed-over store must still be the installed one (tests and shutdown swap it).
+    return storeController != nullptr && extensionProvider != nullptr && storeController == &Store();
+}
+
+void InAppManager::InitializePurchasing() {
+    if (IsInitialized()) return;
+    services::ConfigurationBuilder builder;
+    for (const Purchase& p : purchases) {
+        builder.AddProduct(p.key, services::ProductType::Consumable,
+                           {{services::kAppleAppStore, p.GetAppStoreKey()}, {services::kGooglePlay, p.GetGooglePlayKey()}});
+    }
+    Store().Initialize(this, builder);
+}
+
+void InAppManager::OnInitialized() {
+    engine::Debug::Log("OnInitialized: Completed!");
+    storeController = &Store();
+    extensionProvider = &Store();
+}
+
+void InAppManager::OnInitializeFailed(services::InitializationFailureReason reason) {
+    engine::Debug::Log(std::string("OnInitializeFailed InitializationFailureReason:") +
+                       services::InitializationFailureReasonName(reason));
+}
+
+void InAppManager::BuyProductID(const std::string& productId) {
+    try {
+        if (!IsInitialized()) {
+            engine::Debug::Log("BuyProductID FAIL. Not initialized.");
+            return;
+        }
+        const services::Product* product = storeController->WithID(productId);
+        if (!product || !product->availableToPurchase) {
+            engine::Debug::Log(
+                "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+            return;
+        }
+        engine::Debug::Log("Purchasing product asychronously: '" + product->definition.id + "'");
+        services::Analytics::Instance().LogEvent("BuyProductId_" + productId);
+        storeController->InitiatePurchase(product->definition.id);
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("BuyProductID: FAIL. Exception during purchase. ") + e.what());
+    }
+}
+
+services::CreditedTransactions& InAppManager::Credited() {
+    if (!credited_) credited_ = std::make_unique<services::CreditedTransactions>();
+    return *credited_;
+}
+
+void InAppManager::UseCreditedTransactions(std::string path) {
+    credited_ = std::make_unique<services::CreditedTransactions>(std::move(path));
+}
+
+services::PurchaseProcessingResult InAppManager::ProcessPurchase(const services::Product& product) {
+    using services::PurchaseProcessingResult;
+    const std::string& id = product.definition.id;
+
+    // The receipt decides, not the callback: a forged or altered receipt, one for another
+    // product, or a transaction credited before is refused and finished without credit.
+    const auto receipt = services::VerifyReceipt(product.receipt, receiptKey);
+    if (!receipt || receipt->productId != id || receipt->transactionId != product.transactionID) {
+        OnPurchaseFailed(product, services::PurchaseFailureReason::SignatureInvalid);
+        return PurchaseProcessingResult::Complete;
+    }
+    if (Credited().Contains(receipt->transactionId)) {
+        OnPurchaseFailed(product, services::PurchaseFailureReason::DuplicateTransaction);
+        return PurchaseProcessingResult::Complete;
+    }
+    const Purchase* pack = GetByKey(id);
+    if (!pack) {
+        engine::Debug::LogError("ProcessPurchase: FAIL. No diamond pack '" + id + "'; left pending");
+        return PurchaseProcessingResult::Pending;
+    }
+    // Recorded before crediting: a transaction whose credit cannot be remembered stays with the
+    // store, which offers it again, instead of being credited a second time later.
+    if (!Credited().Record(receipt->transactionId)) {
+        engine::Debug::LogError("ProcessPurchase: FAIL. Transaction of '" + id + "' could not be recorded; left pending");
+        return PurchaseProcessingResult::Pending;
+    }
+
+    engine::Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
+    PlayerDataSO& data = playerData ? *playerData : PlayerDataSO::Shared();
+    data.diamonds(data.diamonds() + pack->count);
+    services::Analytics::Instance().LogEvent("ProcessingPurchase", "addDiamonds", static_cast<int64_t>(pack->count));
+    services::Analytics::Instance().LogEvent("ProcessingPurchase_" + id, "addDiamonds", static_cast<int64_t>(pack->count));
+    CloudSave::Save();
+    return PurchaseProcessingResult::Complete;
+}
+
+void InAppManager::OnPurchaseFailed(const services::Product& product, services::PurchaseFailureReason reason) {
+    engine::Debug::Log("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
+                       "', PurchaseFailureReason: " + services::PurchaseFailureReasonName(reason));
+}
+
+void InAppManager::RestorePurchases() {
+    if (!IsInitialized()) {
+        engine::Debug::Log("RestorePurchases FAIL. Not initialized.");
+        return;
+    }
+    if (!kAppleRestore) {
+        engine::Debug::Log(std::string("RestorePurchases FAIL. Not supported on this platform. Current = ") +
+                           PlatformName());
+        return;
+    }
+    engine::Debug::Log("RestorePurchases started ...");
+    extensionProvider->RestoreTransactions([](bool result) {
+        engine::Debug::Log(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
+                           ". If no further messages, no purchases available to restore.");
+    });
+}
+
+void InAppManager::ResetForTests() {
+    instance = nullptr;
+    storeController = nullptr;
+    extensionProvider = nullptr;
+}

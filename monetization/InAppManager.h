@@ -1,0 +1,80 @@
+#pragma once
+// The diamond store of the whole run. It registers the six packs with the purchase service
+// once per run, starts purchases, and credits a completed purchase to the player data: the
+// pack's diamonds, two analytics events, and a cloud save.
+//
+// A purchase is credited only after its receipt is checked: the signature must be right for
+// the game's receipt key, the receipt must be for the product being processed, and its
+// transaction must not have been credited before (the credited ids are kept in the data
+// folder). A refused receipt is logged as a purchase failure (SignatureInvalid or
+// DuplicateTransaction) and nothing is credited. A receipt whose credit cannot be recorded
+// is left pending, so the store offers it again rather than losing it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "monetization/Purchase.h"
+#include "services/purchasing/CreditedTransactions.h"
+#include "services/purchasing/IPurchasing.h"
+
+class PlayerDataSO;
+
+class InAppManager : public engine::Component, public services::IStoreListener {
+public:
+    static constexpr const char* pDiamond_50 = "store_diamond_50";
+    static constexpr const char* pDiamond_100 = "store_diamond_100";
+    static constexpr const char* pDiamond_250 = "store_diamond_250";
+    static constexpr const char* pDiamond_750 = "store_diamond_750";
+    static constexpr const char* pDiamond_1500 = "store_diamond_1500";
+    static constexpr const char* pDiamond_2500 = "store_diamond_2500";
+    static constexpr const char* pDiamond_50_AppStore = "store_diamond_50_AppStore";
+    static constexpr const char* pDiamond_100_AppStore = "store_diamond_100_AppStore";
+    static constexpr const char* pDiamond_250_AppStore = "store_diamond_250_AppStore";
+    static constexpr const char* pDiamond_750_AppStore = "store_diamond_750_AppStore";
+    static constexpr const char* pDiamond_1500_AppStore = "store_diamond_1500_AppStore";
+    static constexpr const char* pDiamond_2500_AppStore = "store_diamond_2500_AppStore";
+    static constexpr const char* pDiamond_50_GooglePlay = "store_diamond_50_googleplay";
+    static constexpr const char* pDiamond_100_GooglePlay = "store_diamond_100_googleplay";
+    static constexpr const char* pDiamond_250_GooglePlay = "store_diamond_250_googleplay";
+    static constexpr const char* pDiamond_750_GooglePlay = "store_diamond_750_googleplay";
+    static constexpr const char* pDiamond_1500_GooglePlay = "store_diamond_1500_googleplay";
+    static constexpr const char* pDiamond_2500_GooglePlay = "store_diamond_2500_googleplay";
+
+    static inline InAppManager* instance = nullptr;
+
+    PlayerDataSO* playerData = nullptr;  // the shared player data when unset
+    std::vector<Purchase> purchases;
+    // The key receipts are signed with; set by the scene from the game's settings.
+    std::string receiptKey;
+
+    // Handed over by the purchase service once it has initialised; unset before.
+    static inline services::IPurchasing* storeController = nullptr;
+    static inline services::IPurchasing* extensionProvider = nullptr;
+
+    void InitializePurchasing();
+    bool IsInitialized() const;
+    void BuyProductID(const std::string& productId);
+    void RestorePurchases();
+    // The first pack with this key, or nullptr.
+    const Purchase* GetByKey(const std::string& key) const;
+    void FillPurchaseList();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnInitialized() override;
+    void OnInitializeFailed(services::InitializationFailureReason reason) override;
+    services::PurchaseProcessingResult ProcessPurchase(const services::Product& product) override;
+    void OnPurchaseFailed(const services::Product& product, services::PurchaseFailureReason reason) override;
+
+    // For tests: the store of a new run, and where the credited transactions are kept.
+    static void ResetForTests();
+    void UseCreditedTransactions(std::string path);
+
+private:
+    services::CreditedTransactions& Credited();
+    std::unique_ptr<services::CreditedTransactions> credited_;
+};

@@ -1,0 +1,120 @@
+#include "persistence/GPGS_Manager.h"
+
+#include <ctime>
+
+#include "engine/core/Debug.h"
+#include "persistence/TimeSpanText.h"
+#include "progression/AchievementManager.h"
+#include "progression/PlayerDataSO.h"
+#include "services/game_services/GameServices.h"
+
+PlayerDataSO* GPGS_Manager::playerData = &PlayerDataSO::Shared();
+
+namespace {
+
+services::IGameServices& Client() { return services::GameServices::Instance(); }
+
+std::string LocalDateTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &local);
+    return buf;
+}
+
+}  // namespace
+
+bool GPGS_Manager::IsAutentificated() {
+    // The kept interface must still be the installed client (tests and shutdown swap it).
+    return savedGameClient != nullptr && savedGameClient == &Client() && savedGameClient->IsAuthenticated();
+}
+
+void GPGS_Manager::Initialize(bool debug) {
+    services::GameServicesConfig config;
+    config.enableSavedGames = true;
+    config.debugLogging = debug;
+    Client().Initialize(config);
+    // The achievements report through the same client.
+    AchievementManager::reportProgress = [](const std::string& id, double percent, AchievementManager::Done done) {
+        Client().ReportProgress(id, percent, std::move(done));
+    };
+    AchievementManager::incrementAchievement = [](const std::string& id, int32_t steps, AchievementManager::Done done) {
+        Client().IncrementAchievement(id, steps, std::move(done));
+    };
+}
+
+void GPGS_Manager::Auth(std::function<void(bool)> onAuth) {
+    Client().Authenticate([onAuth = std::move(onAuth)](bool success) {
+        if (success) savedGameClient = &Client();
+        if (onAuth) onAuth(success);
+    });
+}
+
+void GPGS_Manager::OpenSavedData(const std::string& filename, OnOpen onDataOpen) {
+    if (!IsAutentificated()) {
+        if (onDataOpen) onDataOpen(Status::AuthenticationError, std::nullopt);
+        return;
+    }
+    savedGameClient->OpenWithAutomaticConflictResolution(filename, services::DataSource::ReadCacheOrNetwork,
+                                                         services::ConflictResolutionStrategy::UseLongestPlaytime,
+                                                         std::move(onDataOpen));
+}
+
+void GPGS_Manager::ReadSaveData(const std::string& fileName, OnRead onDataRead) {
+    if (!IsAutentificated()) {
+        if (onDataRead) onDataRead(Status::AuthenticationError, std::nullopt);
+        return;
+    }
+    OpenSavedData(fileName, [onDataRead = std::move(onDataRead)](Status status, const std::optional<Metadata>& slot) {
+        if (status != Status::Success || !slot) return;
+        currentGameMetadata = slot;
+        if (!IsAutentificated()) return;
+        savedGameClient->ReadBinaryData(*slot, onDataRead);
+    });
+}
+
+void GPGS_Manager::GetSavesList(OnList onReceiveList) {
+    if (!IsAutentificated()) {
+        if (onReceiveList) onReceiveList(Status::AuthenticationError, std::nullopt);
+        return;
+    }
+    savedGameClient->FetchAllSavedGames(services::DataSource::ReadNetworkOnly,
+                                        [onReceiveList = std::move(onReceiveList)](
+                                            Status status, const std::vector<Metadata>& list) {
+                                            if (onReceiveList) onReceiveList(status, list);
+                                        });
+}
+
+void GPGS_Manager::WriteSaveData(engine::crypto::Bytes data) {
+    if (!IsAutentificated() || data.empty()) return;
+    if (currentGameMetadata) {
+        Commit(*currentGameMetadata, std::move(data));
+        return;
+    }
+    OpenSavedData(DEFAULT_FILE_NAME, [data = std::move(data)](Status status, const std::optional<Metadata>& slot) mutable {
+        engine::Debug::Log(std::string("Cloud data write status ") + services::SavedGameRequestStatusName(status));
+        if (status != Status::Success || !slot) return;
+        currentGameMetadata = slot;
+        Commit(*slot, std::move(data));
+    });
+}
+
+void GPGS_Manager::Commit(const Metadata& slot, engine::crypto::Bytes data) {
+    if (!IsAutentificated()) return;
+    services::SavedGameMetadataUpdate update;
+    update.description = "Saved game at " + LocalDateTimeText();
+    if (playerData) {
+        if (auto played = Quarn::Utils::ParseTimeSpan(playerData->totalPlayTime_timespan))
+            update.playedTime = std::chrono::duration_cast<std::chrono::milliseconds>(*played);
+    }
+    savedGameClient->CommitUpdate(slot, update, std::move(data), [](Status status, const std::optional<Metadata>& next) {
+        if (status == Status::Success && next) currentGameMetadata = next;
+    });
+}
+
+void GPGS_Manager::ResetForTests() {
+    savedGameClient = nullptr;
+    currentGameMetadata.reset();
+    playerData = &PlayerDataSO::Shared();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Sign-in and the start-up read of the cloud slot. Created with the start-up scene and kept
+// for the whole process.
+//
+//   Auth()     cloud saving on: initialise the client, sign in, start the achievements, then
+//              read the slot "Save" and take the remote progress when its play time is longer
+//              than the local one. Cloud saving off: settled at once (saveLoadComplete, no
+//              save ready, E_AuthComplete(false)).
+//
+// The merge takes diamonds, last level, boosts and play time from the remote copy, and its
+// chests, cards and decks too unless its card list is empty. The tutorial and sign-in flags
+// always stay local; equal play times keep the local copy; a remote play time that does not
+// read keeps the local copy. A slot that is not the player data's JSON ends the read with the
+// error logged and the save unsettled, so the start-up goes on by its time-out.
+//
+// saveLoadComplete never goes back to false within a process.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/crypto/Bytes.h"
+#include "engine/json/Fields.h"
+#include "progression/PlayerDataSO.h"
+#include "services/game_services/IGameServices.h"
+
+class GoogleAuth : public engine::Component {
+public:
+    // A downloaded payload, read member by member by name.
+    struct fakePlayerData {
+        int32_t _lastLevel = 0;
+        int32_t _diamonds = 0;
+        decltype(PlayerDataSO::boostInventory) boostInventory{};
+        decltype(PlayerDataSO::userChestData) userChestData{};
+        decltype(PlayerDataSO::userCardData) userCardData{};
+        int32_t activeArmiesHeap = 0;
+        decltype(PlayerDataSO::userArmiesHeaps) userArmiesHeaps = PlayerDataSO().userArmiesHeaps;  // 4 empty decks
+        bool tutorialComplete = false;
+        bool useGoogleAuth = false;
+        std::string totalPlayTime_timespan;
+
+        // "fakePlayerData. _lastLevel: 3. _diamonds: 50. playtime: 00:10:00."
+        std::string ToString() const;
+    };
+
+    static GoogleAuth* instance;
+    PlayerDataSO* playerData = &PlayerDataSO::Shared();
+
+    static engine::Event<> E_SaveReady;
+    static engine::Event<bool> E_AuthComplete;
+    static engine::Event<services::SavedGameRequestStatus> E_FailedRequestStatus;
+
+    static inline bool saveReady = false;
+    static inline bool saveLoadComplete = false;
+    static inline bool useDebugMode = false;
+    static inline bool waitActivationData = false;
+
+    // Refreshes the chest list screen when one exists; the screen sets it while it lives.
+    static inline std::function<void()> refreshChestList;
+
+    static void Auth();
+    // Turns cloud saving on; returns whether the user is signed in.
+    bool ActivateGoogleAuth();
+    bool IsUseGoogleAuth() const;
+    void GoogleAuthAction(bool success);
+    static void SetSaveReady();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // For tests: the static state of a new process.
+    static void ResetForTests();
+
+private:
+    void OnSaveRead(services::SavedGameRequestStatus status, const std::optional<engine::crypto::Bytes>& bytes);
+    void TakeRemote(const fakePlayerData& remote);
+    static void Settle();
+};
+
+REALMS_FIELDS(GoogleAuth::fakePlayerData, _lastLevel, _diamonds, boostInventory, userChestData, userCardData,
+              activeArmiesHeap, userArmiesHeaps, tutorialComplete, useGoogleAuth, totalPlayTime_timespan);

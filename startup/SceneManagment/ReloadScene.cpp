@@ -1,0 +1,13 @@
+#include "startup/SceneManagment/ReloadScene.h"
+
+#include "engine/core/GameObject.h"  // Scene.h needs it complete
+#include "engine/core/Scene.h"
+
+namespace Quarn::Utils::Components::SceneManagment {
+
+void ReloadScene::Reload() {
+    const engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (active) engine::SceneManager::LoadScene(active->name());
+}
+
+}  // namespace Quarn::Utils::Components::SceneManagment

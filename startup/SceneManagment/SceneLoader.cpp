@@ -1,0 +1,16 @@
+#include "startup/SceneManagment/SceneLoader.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"  // Scene.h needs it complete
+
+namespace Quarn::Utils::Components::SceneManagment {
+
+void SceneLoader::Init() {
+    if (sceneIndex < 0) {
+        engine::Debug::LogError("[SceneLoader] sceneIndex must not be negative: " + std::to_string(sceneIndex));
+        return;
+    }
+    engine::SceneManager::LoadSceneAsync(sceneIndex, loadSceneMode);
+}
+
+}  // namespace Quarn::Utils::Components::SceneManagment

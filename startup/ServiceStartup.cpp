@@ -1,0 +1,20 @@
+#include "startup/ServiceStartup.h"
+
+#include "monetization/MonetizationManager.h"
+#include "persistence/GameSettings.h"
+#include "services/LocalServices.h"
+
+services::ServiceSettings ServiceSettingsOf(const GameSettings& settings) {
+    services::ServiceSettings s;
+    s.remoteConfigUrl = settings.remoteConfigUrl;
+    s.analyticsUploadUrl = settings.analyticsUploadUrl;
+    s.cloudFolder = settings.cloudFolder;
+    s.adsGameId = settings.adsGameId;
+    s.receiptKey = settings.receiptKey;
+    s.adPlacements = {MonetizationManager::kRewardedVideoPlacement};
+    return s;
+}
+
+void StartLocalServices() { services::InstallLocalServices(ServiceSettingsOf(GameSettings::Current())); }
+
+void StopLocalServices() { services::ShutdownServices(); }

@@ -1,0 +1,142 @@
+// Cold start: from the start of a fresh process to the first drawn frame of the scene after
+// "Title", with the shipped settings (the shipped remote configuration file, the local service
+// backends) and a data folder that has never seen the game. Target: under 300 ms.
+//
+// Each iteration starts this program again as a child (`--child DATA_DIR`). The child plays
+// the start-up as the window does, at 60 frames a second, drawing every frame with the
+// software renderer at 540 x 960, and prints the monotonic clock at the end of the first frame
+// of the next scene; the parent takes the time from just before it spawned the child.
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/TextMeasure.h"
+#include "persistence/GameSettings.h"
+#include "scenes/Scenes.h"
+#include "startup/ServiceStartup.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t Now() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+
+// The start-up as the window plays it; prints the time of the next scene's first frame.
+int RunChild(const std::string& dataDir) {
+    engine::Debug::SetEchoToStderr(false);
+    engine::MainThread::BindToCurrentThread();
+    engine::Application::persistentDataPath(dataDir);
+    std::string error;
+    if (!engine::render::Fonts::Init(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    engine::render::TextMeasure::Install();
+    scenes::RegisterAll();
+    engine::render::Offscreen target(540, 960);
+    if (!target.ok()) {
+        std::fprintf(stderr, "%s\n", target.error().c_str());
+        return 2;
+    }
+    StartLocalServices();
+    engine::SceneManager::LoadSceneImmediate("Title");
+    engine::Engine::SendFocus(true);
+
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    auto frameEnd = Clock::now();
+    auto last = Clock::now();
+    int64_t reached = 0;
+    for (int frame = 0; frame < 60 * 10 && !reached; ++frame) {
+        const auto now = Clock::now();
+        engine::Engine::Tick(std::min(0.1f, std::chrono::duration<float>(now - last).count()));
+        last = now;
+        target.Render();
+        if (engine::SceneManager::GetActiveScene()->name() != "Title") reached = Now();
+        frameEnd += kFrame;
+        std::this_thread::sleep_until(frameEnd);
+    }
+    std::printf("%lld\n", static_cast<long long>(reached));
+    std::fflush(stdout);
+    engine::Engine::SendQuit();
+    engine::Engine::Shutdown();
+    StopLocalServices();
+    engine::render::Fonts::Shutdown();
+    return reached ? 0 : 1;
+}
+
+// Spawns the child and returns the seconds from just before the spawn to its first frame of
+// the next scene, or a negative number when it failed.
+double ColdStart(const std::string& self, const std::string& dataDir) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string child = "--child";
+    char* argv[] = {const_cast<char*>(self.c_str()), child.data(), const_cast<char*>(dataDir.c_str()), nullptr};
+    const int64_t start = Now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return -1;
+    }
+    std::string text;
+    char buf[64];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return static_cast<double>(std::atoll(text.c_str()) - start) / 1e9;
+}
+
+void BM_ColdStartToNextScene(benchmark::State& state) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const auto dataDir = std::filesystem::temp_directory_path() / ("realms-bench-startup-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        std::filesystem::remove_all(dataDir);  // a first start every time
+        const double seconds = ColdStart(self, dataDir.string());
+        if (seconds < 0) {
+            state.SkipWithError("the start-up did not reach the next scene");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_ColdStartToNextScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

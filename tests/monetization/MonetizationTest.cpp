@@ -1,0 +1,324 @@
+// The rewarded videos and the diamond store against the service doubles: rewards only for
+// finished videos, and purchases credited once, only with a receipt that checks out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "campaign/GameData.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
+#include "monetization/InAppManager.h"
+#include "monetization/MapRewardAdsButtons.h"
+#include "monetization/MenuRewardAdsButton.h"
+#include "monetization/MonetizationManager.h"
+#include "persistence/GPGS_Manager.h"
+#include "progression/PlayerDataSO.h"
+#include "services/ads/FakeRewardedAds.h"
+#include "services/ads/RewardedAds.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/FakeAnalytics.h"
+#include "services/game_services/FakeGameServices.h"
+#include "services/game_services/GameServices.h"
+#include "services/purchasing/FakePurchasing.h"
+#include "services/purchasing/Purchasing.h"
+#include "services/purchasing/Receipt.h"
+#include "startup/SceneLoader.h"
+
+namespace {
+
+using namespace engine;
+using services::ShowResult;
+
+constexpr const char* kKey = "test-receipt-key";
+
+class MonetizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEchoToStderr(false);
+        MainThread::BindToCurrentThread();
+        dataDir = std::filesystem::temp_directory_path() / ("realms-monetization-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        Application::persistentDataPath(dataDir.string());
+        Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, LogType) { log.push_back(text); });
+        PlayerDataSO::Shared() = PlayerDataSO();
+        GameData::Gold(0);
+        GameData::Food(0);
+        InAppManager::ResetForTests();
+        GPGS_Manager::ResetForTests();
+        analytics = &services::Analytics::Emplace<services::FakeAnalytics>();
+        ads = &services::RewardedAds::Emplace<services::FakeRewardedAds>();
+        store = &services::Purchasing::Emplace<services::FakePurchasing>();
+        cloud = &services::GameServices::Emplace<services::FakeGameServices>();
+    }
+    void TearDown() override {
+        Engine::Shutdown();
+        MainThread::Drain();
+        services::Purchasing::Install(nullptr);
+        services::RewardedAds::Install(nullptr);
+        services::GameServices::Install(nullptr);
+        services::Analytics::Install(nullptr);
+        InAppManager::ResetForTests();
+        GPGS_Manager::ResetForTests();
+        PlayerDataSO::Shared() = PlayerDataSO();
+        Debug::E_LogMessage.Remove(this);
+        Debug::SetEchoToStderr(true);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    static void Frames(int n = 3) {
+        for (int i = 0; i < n; ++i) Engine::Tick(0.016f);
+    }
+    bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+
+    InAppManager* Store() {
+        auto* manager = GameObject::Create("InAppManager")->AddComponent<InAppManager>();
+        manager->receiptKey = kKey;
+        Frames();  // Start initialises the store; its answer comes a frame later
+        return manager;
+    }
+    static std::string Signed(const std::string& transaction, const std::string& product, const std::string& key = kKey) {
+        services::Receipt r;
+        r.store = services::kSandboxStore;
+        r.transactionId = transaction;
+        r.productId = product;
+        r.storeSpecificId = product;
+        r.purchaseTime = "2026-01-01T00:00:00.000Z";
+        return services::SignReceipt(r, key);
+    }
+
+    std::filesystem::path dataDir;
+    std::vector<std::string> log;
+    services::FakeAnalytics* analytics = nullptr;
+    services::FakeRewardedAds* ads = nullptr;
+    services::FakePurchasing* store = nullptr;
+    services::FakeGameServices* cloud = nullptr;
+};
+
+TEST_F(MonetizationTest, APackIsCreditedOnceWithBothEventsAndACloudSave) {
+    PlayerDataSO::Shared().useGoogleAuth = true;
+    cloud->signedIn = true;
+    GPGS_Manager::savedGameClient = cloud;
+    InAppManager* manager = Store();
+    ASSERT_TRUE(manager->IsInitialized());
+    EXPECT_TRUE(Logged("OnInitialized: Completed!"));
+
+    manager->BuyProductID("store_diamond_250");
+    EXPECT_EQ(store->purchases, std::vector<std::string>{"store_diamond_250"});
+    EXPECT_TRUE(Logged("Purchasing product asychronously: 'store_diamond_250'"));
+    const std::string receipt = Signed("T-1", "store_diamond_250");
+    store->Complete("store_diamond_250", "T-1", receipt);
+    Frames();
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 250);
+    EXPECT_TRUE(Logged("ProcessPurchase: PASS. Product: 'store_diamond_250'"));
+    for (const char* name : {"ProcessingPurchase", "ProcessingPurchase_store_diamond_250"}) {
+        ASSERT_EQ(analytics->CountOf(name), 1u) << name;
+        const auto call = std::find_if(analytics->calls.begin(), analytics->calls.end(), [&](auto& c) { return c.name == name; });
+        EXPECT_EQ(call->parameter, "addDiamonds");
+        EXPECT_EQ(call->intValue, 250);
+    }
+    EXPECT_EQ(analytics->CountOf("BuyProductId_store_diamond_250"), 1u);
+    EXPECT_EQ(cloud->commits.size(), 1u);
+
+    // The same receipt again: a replay in this run, then the store of a later run offering it.
+    store->Complete("store_diamond_250", "T-1", receipt);
+    Frames();
+    EXPECT_TRUE(Logged("OnPurchaseFailed: FAIL. Product: 'store_diamond_250', PurchaseFailureReason: DuplicateTransaction"));
+    GameObject::Destroy(manager->gameObject());
+    Frames();
+    InAppManager::ResetForTests();
+    store = &services::Purchasing::Emplace<services::FakePurchasing>();
+    Store();
+    store->Complete("store_diamond_250", "T-1", receipt);
+    Frames();
+    ASSERT_EQ(store->processed.size(), 1u);
+    EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Complete);
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 250);
+    EXPECT_EQ(analytics->CountOf("ProcessingPurchase"), 1u);
+}
+
+TEST_F(MonetizationTest, AReceiptThatDoesNotCheckOutCreditsNothing) {
+    Store();
+    struct Case {
+        const char* name;
+        std::string receipt;
+    };
+    const Case cases[] = {
+        {"no receipt", ""},
+        {"signed with another key", Signed("T-2", "store_diamond_2500", "forger")},
+        {"for a cheaper pack", Signed("T-2", "store_diamond_50")},
+        {"for another transaction", Signed("T-9", "store_diamond_2500")},
+        {"not a receipt", "{\"store\":1}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->Complete("store_diamond_2500", "T-2", c.receipt);
+        Frames();
+        EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 0);
+        EXPECT_EQ(analytics->CountOf("ProcessingPurchase"), 0u);
+    }
+    EXPECT_TRUE(Logged("OnPurchaseFailed: FAIL. Product: 'store_diamond_2500', PurchaseFailureReason: SignatureInvalid"));
+    // The refusals did not spend the transaction: its genuine receipt still counts.
+    store->Complete("store_diamond_2500", "T-2", Signed("T-2", "store_diamond_2500"));
+    Frames();
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 2500);
+}
+
+TEST_F(MonetizationTest, ACreditThatCannotBeRecordedStaysWithTheStore) {
+    InAppManager* manager = Store();
+    std::filesystem::create_directories(dataDir);
+    { std::ofstream(dataDir / "not-a-folder") << "x"; }
+    manager->UseCreditedTransactions((dataDir / "not-a-folder" / "credited.txt").string());
+    store->Complete("store_diamond_50", "T-3", Signed("T-3", "store_diamond_50"));
+    Frames();
+    ASSERT_EQ(store->processed.size(), 1u);
+    EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Pending);
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 0);
+}
+
+TEST_F(MonetizationTest, BuyingBeforeTheStoreIsUpOrAnUnknownPackStartsNothing) {
+    store->delivery.hold = true;  // the store has not answered yet
+    InAppManager* manager = Store();
+    manager->BuyProductID("store_diamond_50");
+    EXPECT_TRUE(Logged("BuyProductID FAIL. Not initialized."));
+    store->delivery.hold = false;
+    store->delivery.Release();
+    Frames();
+    manager->BuyProductID("store_diamond_1");
+    store->SetAvailable("store_diamond_100", false);
+    manager->BuyProductID("store_diamond_100");
+    EXPECT_EQ(std::count(log.begin(), log.end(),
+                         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"),
+              2);
+    EXPECT_TRUE(store->purchases.empty());
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 0);
+}
+
+TEST_F(MonetizationTest, TheStoreRegistersTheSixPacksInOrderWithTheirStoreIds) {
+    InAppManager* manager = Store();
+    const auto products = store->all();
+    ASSERT_EQ(products.size(), 6u);
+    const int counts[] = {50, 100, 250, 750, 1500, 2500};
+    for (size_t i = 0; i < 6; ++i) {
+        const std::string key = "store_diamond_" + std::to_string(counts[i]);
+        EXPECT_EQ(products[i].definition.id, key);
+        EXPECT_EQ(products[i].definition.storeSpecificIds.at(services::kGooglePlay), key + "_googleplay");
+        EXPECT_EQ(products[i].definition.storeSpecificIds.at(services::kAppleAppStore), key + "_AppStore");
+        EXPECT_EQ(manager->GetByKey(key)->count, counts[i]);
+    }
+    manager->RestorePurchases();
+    EXPECT_TRUE(Logged("RestorePurchases FAIL. Not supported on this platform. Current = LinuxPlayer"));
+}
+
+class AdsTest : public MonetizationTest {
+protected:
+    void SetUp() override {
+        MonetizationTest::SetUp();
+        GameObject* go = GameObject::Create("MonetizationManager");
+        manager = go->AddComponent<MonetizationManager>();
+        manager->gameId = "game";
+        Frames();
+    }
+    MenuRewardAdsButton* MenuButton() {
+        GameObject* go = GameObject::Create("AdButton");
+        return go->AddComponent<MenuRewardAdsButton>();
+    }
+    MonetizationManager* manager = nullptr;
+};
+
+TEST_F(AdsTest, OneRewardPerFinishedVideoAndNoneOtherwise) {
+    EXPECT_EQ(ads->initializeCalls, 1);
+    EXPECT_EQ(ads->gameId, "game");
+    MenuRewardAdsButton* button = MenuButton();
+    ads->ReportReady("rewardedVideo");
+    Frames();
+
+    struct Case {
+        ShowResult result;
+        int diamonds;
+        const char* event;
+    };
+    for (const Case& c : {Case{ShowResult::Skipped, 0, "Kovad_skipped"}, Case{ShowResult::Failed, 0, "Kovad_failed"},
+                          Case{ShowResult::Finished, 2, "Kovad_add_reward"}}) {
+        PlayerDataSO::Shared() = PlayerDataSO();
+        button->ClickAction();
+        ads->Finish("rewardedVideo", c.result);
+        ads->Finish("rewardedVideo", c.result);  // a doubled report pays nothing more
+        Frames();
+        EXPECT_EQ(PlayerDataSO::Shared().diamonds(), c.diamonds) << c.event;
+        EXPECT_EQ(analytics->CountOf(c.event), 2u);
+        EXPECT_EQ(manager->rewardHandler(), nullptr);
+    }
+    EXPECT_EQ(analytics->CountOf("Kovad_showAd"), 3u);
+    EXPECT_TRUE(Logged("The ad did not finish due to an error."));
+}
+
+TEST_F(AdsTest, ANotReadyVideoShowsNothing) {
+    auto* map = GameObject::Create("MapAd")->AddComponent<MapRewardAdsButtons>();
+    map->inMapReward = {{EFactoryType::GOLD, 100}, {EFactoryType::FOOD, 30}, {EFactoryType{999}, 5}};
+    map->ClickAction();
+    EXPECT_TRUE(ads->shows.empty());
+    EXPECT_EQ(analytics->CountOf("Kovad_notReadyShowAd"), 1u);
+    EXPECT_TRUE(Logged("Rewarded video is not ready at the moment! Please try again later!"));
+
+    ads->ReportReady("rewardedVideo");
+    Frames();
+    map->ClickAction();
+    ads->Finish("rewardedVideo", ShowResult::Finished);
+    Frames();
+    EXPECT_EQ(GameData::Gold(), 100);
+    EXPECT_EQ(GameData::Food(), 30);
+}
+
+TEST_F(AdsTest, TheButtonShowsOnlyForItsPlacementAndAfterLoadsFollowsReadiness) {
+    MenuRewardAdsButton* button = MenuButton();
+    GameObject* object = button->gameObject();
+    object->SetActive(false);
+    ads->ReportReady("otherPlacement");
+    Frames();
+    EXPECT_FALSE(object->activeSelf());
+    ads->ReportReady("rewardedVideo");
+    Frames();
+    EXPECT_TRUE(object->activeSelf());
+    ads->ready.clear();
+    SceneLoader::E_LoadScene.Invoke();
+    EXPECT_FALSE(object->activeSelf());
+
+    GameObject::DestroyImmediate(object);
+    EXPECT_EQ(manager->rewardedAdButton, nullptr);
+    ads->ReportReady("rewardedVideo");
+    Frames();
+    SceneLoader::E_LoadScene.Invoke();  // nothing registered: nothing to do
+}
+
+TEST_F(AdsTest, AnErrorMessageGoesToAnalyticsCutTo95Characters) {
+    const std::string longMessage(200, 'x');
+    ads->Error(longMessage);
+    ads->Error(std::string(94, 'y'));
+    Frames();
+    std::vector<std::string> sent;
+    for (const auto& c : analytics->calls)
+        if (c.name == "Kovad_Error") {
+            EXPECT_EQ(c.parameter, "errorMessage");
+            sent.push_back(*c.textValue);
+        }
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], std::string(95, 'x'));
+    EXPECT_EQ(sent[1], std::string(94, 'y'));
+    EXPECT_TRUE(Logged(longMessage));  // the whole message in the error log
+
+    // Russian text is cut on a character, not a byte.
+    std::string russian;
+    for (int i = 0; i < 100; ++i) russian += "Ж";
+    ads->Error(russian);
+    Frames();
+    EXPECT_EQ(*analytics->calls.back().textValue, russian.substr(0, 95 * 2));
+}
+
+}  // namespace
