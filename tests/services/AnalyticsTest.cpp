@@ -102,7 +102,9 @@ TEST_F(AnalyticsTest, FullBatchesGoOutAtOnceAndFlushSendsTheRest) {
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(collector.batches(), 1u);  // two lines wait for a full batch or a flush
     analytics.Flush();
-    ASSERT_TRUE(PumpUntil([&] { return collector.batches() == 2; }));
+    // The server counts a batch before its answer reaches the uploader, which drops the lines
+    // only then: wait for both.
+    ASSERT_TRUE(PumpUntil([&] { return collector.batches() == 2 && analytics.uploader()->pending() == 0; }));
     EXPECT_EQ(collector.Lines(), FileLines(analytics));  // the same lines, in order
     EXPECT_EQ(analytics.uploader()->pending(), 0u);
 }
