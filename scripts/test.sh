@@ -7,6 +7,6 @@ jobs="$(nproc)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$jobs"
 ctest --preset dev -j"$jobs"
-# The benchmarks are built (not timed) so that they never rot.
+# The release tree (the game and the benchmarks, no tests) is built so that it never rots.
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
