@@ -4,10 +4,19 @@
 // for, raises an army of the first kind of its deck it can pay for in each of its regions, orders every idle army of its own
 // into a foreign neighbour, offers gold for a bordering rival region it can well afford, and
 // ends the year. It draws no random numbers, so a seeded mission replays exactly.
+//
+// When the mission asks to collect a resource, it saves: a purchase may only use what is
+// spare, so that the year end at which every collected stock is in comes no later (SavingPlan).
+// A region on a rival's border then keeps one army at home, raised from the savings if need
+// be while the goal still fits in the year limit, and the upgrades it buys are the ones that
+// bring a goal nearer or pay for themselves before the year limit.
 
 #include <vector>
 
 #include "campaign/ArmiesType.h"
+#include "sim/SavingPlan.h"
+
+class UpdateBtnScript;
 
 namespace sim {
 
@@ -24,9 +33,17 @@ public:
     static std::vector<ArmiesType> DeckKinds();
 
     void BuyUpgrades();
+    // Without a collect target: every food and gold upgrade. Saving: one that brings the goal
+    // no later and either brings its own resource's goal in a year sooner, or is of gold (or of
+    // food while the realm eats more than it grows) and earns back its own price before the
+    // year limit.
+    bool WantsUpgrade(const UpdateBtnScript& btn) const;
     void RaiseAndMarch();
     void BuyRegions();
     void EndYear();
+
+    // The current mission's collect targets, read at the start of every year.
+    SavingPlan plan;
 };
 
 }  // namespace sim

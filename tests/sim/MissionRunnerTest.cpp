@@ -101,6 +101,14 @@ TEST_F(MissionRuns, AYearCapLeavesTheRunUnfinished) {
     EXPECT_EQ(results[0].outcome, Outcome::Unfinished);
 }
 
+TEST_F(MissionRuns, TheBotSavesTowardCollectTargets) {
+    // Mission 0 asks for 4000 gold and 1500 wood at once; a bot that spends every year never
+    // gets there.
+    const sim::Summary s = MissionRunner::Summarize(MissionRunner::Play({0, 20, 1, 0}));
+    EXPECT_GE(s.won, 18);
+    EXPECT_LT(s.meanYears, MissionAt(0).yearsLimit * 0.75) << "saving wins well before the year limit";
+}
+
 TEST(MissionSummary, CountsOutcomesAndYears) {
     const sim::Summary s = MissionRunner::Summarize(
         {{0, 1, Outcome::Won, 6}, {1, 2, Outcome::Lost, 15}, {2, 3, Outcome::Won, 9}, {3, 4, Outcome::Unfinished, 2}});
