@@ -9,53 +9,27 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "services/common/Overlay.h"
 
 namespace services {
 
 using namespace engine;
 using namespace engine::ui;
 
-namespace {
-
-Text* Label(GameObject* parent, const char* name, const std::string& text, int size) {
-    GameObject* go = GameObject::Create(name, parent);
-    RectTransform::Ensure(go)->Stretch();
-    auto* t = go->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = Color::White();
-    return t;
-}
-
-}  // namespace
 
 HouseVideoScreen* HouseVideoScreen::Create(float seconds, int sortingOrder, std::function<void(ShowResult)> onEnd) {
     AwakeBatch batch;  // every field is set before anything wakes
-    GameObject* root = GameObject::Create(kObjectName);
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    RectTransform::Ensure(root);
-
-    GameObject* backdrop = GameObject::Create("Backdrop", root);
-    RectTransform::Ensure(backdrop)->Stretch();
-    backdrop->AddComponent<Image>()->color = Color{0.05f, 0.06f, 0.10f, 1.0f};
+    GameObject* root = overlay::Screen(kObjectName, sortingOrder, Color{0.05f, 0.06f, 0.10f, 1.0f});
 
     GameObject* title = GameObject::Create("TitleBox", root);
     RectTransform::Ensure(title)->Place({0.5f, 0.35f}, {0, 0}, {900, 120});
-    Label(title, "Title", "Realms", 72);
+    overlay::Label(title, "Title", "Realms", 72);
 
     GameObject* count = GameObject::Create("CountdownBox", root);
     RectTransform::Ensure(count)->Place({0.5f, 0.5f}, {0, 0}, {400, 240});
-    Text* countdown = Label(count, "Countdown", "", 160);
+    Text* countdown = overlay::Label(count, "Countdown", "", 160);
 
-    GameObject* skipObject = GameObject::Create("Skip", root);
-    RectTransform::Ensure(skipObject)->Place({0.5f, 0.8f}, {0, 0}, {420, 140});
-    auto* skipImage = skipObject->AddComponent<Image>();
-    skipImage->color = Color{0.25f, 0.28f, 0.36f, 1.0f};
-    skipImage->cornerRadius = 24;
-    auto* skip = skipObject->AddComponent<Button>();
-    Label(skipObject, "Text", "Skip", 56);
+    auto* skip = overlay::Button(root, "Skip", "Skip", {0.5f, 0.8f}, {420, 140}, Color{0.25f, 0.28f, 0.36f, 1.0f}, 24, 56);
 
     auto* screen = root->AddComponent<HouseVideoScreen>();
     screen->secondsLeft = seconds;

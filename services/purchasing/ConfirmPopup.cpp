@@ -7,46 +7,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "services/common/Overlay.h"
 
 namespace services {
 
 using namespace engine;
 using namespace engine::ui;
 
-namespace {
-
-Text* Label(GameObject* parent, const char* name, const std::string& text, int size) {
-    GameObject* go = GameObject::Create(name, parent);
-    RectTransform::Ensure(go)->Stretch(24, 12, 24, 12);
-    auto* t = go->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = Color::White();
-    return t;
-}
-
-Button* MakeButton(GameObject* parent, const char* name, Vec2 anchor, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    RectTransform::Ensure(go)->Place(anchor, {0, 0}, {320, 130});
-    auto* image = go->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = 20;
-    Label(go, "Text", name, 50);
-    return go->AddComponent<Button>();
-}
-
-}  // namespace
 
 ConfirmPopup* ConfirmPopup::Create(const std::string& messageText, int sortingOrder, std::function<void(bool)> onAnswer) {
     AwakeBatch batch;  // every field is set before anything wakes
-    GameObject* root = GameObject::Create(kObjectName);
-    root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-    RectTransform::Ensure(root);
-
-    GameObject* backdrop = GameObject::Create("Backdrop", root);
-    RectTransform::Ensure(backdrop)->Stretch();
-    backdrop->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+    GameObject* root = overlay::Screen(kObjectName, sortingOrder, Color{0, 0, 0, 0.6f});
 
     GameObject* panel = GameObject::Create("Panel", root);
     RectTransform::Ensure(panel)->Place({0.5f, 0.5f}, {0, 0}, {900, 640});
@@ -56,13 +27,13 @@ ConfirmPopup* ConfirmPopup::Create(const std::string& messageText, int sortingOr
 
     GameObject* messageBox = GameObject::Create("MessageBox", panel);
     RectTransform::Ensure(messageBox)->Place({0.5f, 0.35f}, {0, 0}, {840, 320});
-    Text* text = Label(messageBox, "Message", messageText, 48);
+    Text* text = overlay::Label(messageBox, "Message", messageText, 48, 24);
 
     auto* popup = root->AddComponent<ConfirmPopup>();
     popup->onAnswer = std::move(onAnswer);
     popup->message = text;
-    popup->confirm = MakeButton(panel, "Confirm", {0.27f, 0.82f}, Color{0.20f, 0.55f, 0.30f, 1.0f});
-    popup->cancel = MakeButton(panel, "Cancel", {0.73f, 0.82f}, Color{0.45f, 0.22f, 0.22f, 1.0f});
+    popup->confirm = overlay::Button(panel, "Confirm", "Confirm", {0.27f, 0.82f}, {320, 130}, Color{0.20f, 0.55f, 0.30f, 1.0f}, 20, 50);
+    popup->cancel = overlay::Button(panel, "Cancel", "Cancel", {0.73f, 0.82f}, {320, 130}, Color{0.45f, 0.22f, 0.22f, 1.0f}, 20, 50);
     const Ref<ConfirmPopup> ref(popup);
     popup->confirm->onClick.AddListener([ref] { if (ConfirmPopup* p = ref.get()) p->Answer(true); });
     popup->cancel->onClick.AddListener([ref] { if (ConfirmPopup* p = ref.get()) p->Answer(false); });
