@@ -15,6 +15,8 @@ struct State {
     bool mouseHeld[3] = {false, false, false};
     bool mouseDown[3] = {false, false, false};
     bool mouseUp[3] = {false, false, false};
+    Vec2 wheel;
+    Vec2 wheelAt;
     uint64_t nextSerial = 1;
 };
 State& S() {
@@ -51,6 +53,14 @@ bool Input::mousePresent() { return S().mouseSeen; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouseHeld[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
+Vec2 Input::mouseScrollDelta() { return S().wheel; }
+Vec2 Input::mouseScrollPosition() { return S().wheelAt; }
+
+void Input::MouseWheel(Vec2 notches, Vec2 pos) {
+    State& s = S();
+    s.wheel = {s.wheel.x + notches.x, s.wheel.y + notches.y};
+    s.wheelAt = pos;
+}
 
 void Input::BeginFrame() {
     State& s = S();
@@ -62,6 +72,7 @@ void Input::BeginFrame() {
     s.down.clear();
     s.up.clear();
     s.typed.clear();
+    s.wheel = {0, 0};
     for (int b = 0; b < 3; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
 }
 

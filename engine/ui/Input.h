@@ -53,6 +53,10 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // The wheel turned this frame, in notches (y up is away from the player, as SDL reports it),
+    // and where the pointer stood when it turned.
+    static Vec2 mouseScrollDelta();
+    static Vec2 mouseScrollPosition();
 
     // --- fed by the front end (or by tests) ---
     // Call once before feeding a frame's events: drops ended touches, turns Began/Moved into
@@ -67,6 +71,7 @@ public:
     static void TextInput(const std::string& utf8);
     static void MouseMove(Vec2 pos);
     static void MouseButton(int button, bool down, Vec2 pos);
+    static void MouseWheel(Vec2 notches, Vec2 pos);
     static void Reset();
 };
 // Feeding notes: a touch that lands and lifts within one frame is reported once, Ended, and
