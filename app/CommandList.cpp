@@ -11,6 +11,8 @@ const std::vector<Command>& AllCommands() {
         ShotCommand(),
         SaveDumpCommand(),
         SimCommand(),
+        MakeMapsCommand(),
+        CheckBalanceCommand(),
     };
     return commands;
 }

@@ -34,8 +34,27 @@ void LoadProfile(const std::string& file) {
     CardManager::RepairPlayerData(PlayerDataSO::Shared());  // as the game does when it starts
 }
 
+// Every mission with the typical player of its place, and the difficulty table.
+int RunAll(const Invocation& inv) {
+    if (inv.Has("--mission")) throw UsageError("--all and --mission exclude each other");
+    if (inv.Has("--profile")) throw UsageError("--all plays each mission with its typical player; --profile does not apply");
+    const auto runs = static_cast<int32_t>(ParseInteger("--runs", inv.Get("--runs", "100"), 1, 1000000));
+    const uint64_t seed = inv.Has("--seed") ? ParseSeed(inv.Get("--seed")) : 1;
+    scenes::RegisterAll();
+    const bool echo = engine::Debug::EchoToStderr();
+    engine::Debug::SetEchoToStderr(false);
+    const auto rows = sim::MissionRunner::PlayAll(runs, seed, [](int32_t mission, int32_t count) {
+        std::cerr << "\rplaying mission " << mission + 1 << " of " << count << std::flush;
+    });
+    std::cerr << "\n";
+    engine::Debug::SetEchoToStderr(echo);
+    std::cout << (inv.Has("--json") ? sim::ReportAllJson(runs, seed, rows) : sim::ReportAllTable(runs, seed, rows));
+    return kExitOk;
+}
+
 int RunSim(const Invocation& inv) {
-    if (!inv.Has("--mission")) throw UsageError("--mission N is required");
+    if (inv.Has("--all")) return RunAll(inv);
+    if (!inv.Has("--mission")) throw UsageError("--mission N is required (or --all)");
     sim::RunOptions options;
     options.mission = static_cast<int32_t>(ParseInteger("--mission", inv.Get("--mission"), -1000000, 1000000));
     options.runs = static_cast<int32_t>(ParseInteger("--runs", inv.Get("--runs", "1"), 1, 1000000));
@@ -65,12 +84,13 @@ Command SimCommand() {
     Command c;
     c.name = "sim";
     c.summary = "play a mission headless with a bot player and print the results";
-    c.usage = "realms sim --mission N [--runs K] [--seed S] [--years Y] [--json] [--profile FILE]";
+    c.usage = "realms sim (--mission N | --all) [--runs K] [--seed S] [--years Y] [--json] [--profile FILE]";
     c.details =
         "Loads the mission's campaign scene as the game does and lets a bot play it until it is won or lost. "
         "Run i is seeded with S + i (S defaults to 1), so the same seed gives the same results.";
     c.options = {
-        {"--mission", "N", "the mission's index in the mission list (required)"},
+        {"--mission", "N", "the mission's index in the mission list"},
+        {"--all", "", "every mission with the typical player of its place: the difficulty table (default 100 runs each)"},
         {"--runs", "K", "how many runs (default 1)"},
         {"--years", "Y", "stop a run unfinished after Y year ends (default: play to the end)"},
         {"--json", "", "print one JSON document instead of the table"},

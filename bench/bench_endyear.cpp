@@ -102,11 +102,17 @@ void RunYears(benchmark::State& state, const MapTemplate& map) {
     engine::Engine::Shutdown();
 }
 
-void BM_EndYear_Shipped16(benchmark::State& state) {
-    static const MapTemplate map = Split(MapTemplate::LoadShipped().at(1));
+// The largest shipped map, the one of the last missions.
+void BM_EndYear_ShippedLargest(benchmark::State& state) {
+    static const MapTemplate map = [] {
+        std::vector<MapTemplate> maps = MapTemplate::LoadShipped();
+        return Split(*std::max_element(maps.begin(), maps.end(), [](const MapTemplate& a, const MapTemplate& b) {
+            return a.regions.size() < b.regions.size();
+        }));
+    }();
     RunYears(state, map);
 }
-BENCHMARK(BM_EndYear_Shipped16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndYear_ShippedLargest)->Unit(benchmark::kMicrosecond);
 
 void BM_EndYear_Generated500(benchmark::State& state) {
     static const MapTemplate map = Split(MapTemplate::Generate(25, 20, 99));

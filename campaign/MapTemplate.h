@@ -42,6 +42,8 @@ struct MapTemplate {
     float width = 1080;
     float height = 0;
     std::vector<MapRegion> regions;
+    // Rivers drawn over the regions, as lines of points; the links they cross are cut but at a ford.
+    std::vector<std::vector<MapPoint>> rivers;
 
     // Adds the looks of one region to its freshly built object.
     using Decorator = std::function<void(engine::GameObject* regionObject, Region* region, const MapRegion& data)>;
@@ -63,4 +65,4 @@ struct MapTemplate {
     // The same as a prefab (holding its own copy of the template).
     engine::Prefab Prefab(Decorator decorate = {}) const;
 };
-REALMS_FIELDS(MapTemplate, name, width, height, regions);
+REALMS_FIELDS(MapTemplate, name, width, height, regions, rivers);

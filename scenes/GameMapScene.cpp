@@ -19,16 +19,6 @@
 #include "campaign/UpdateController.h"
 #include "campaign/UpdateSelectCanvas.h"
 #include "campaign/WarsController.h"
-#include "campaign/events/Event_BadHarvest.h"
-#include "campaign/events/Event_FireInTheCapital.h"
-#include "campaign/events/Event_ForestFire.h"
-#include "campaign/events/Event_FoundTreasure.h"
-#include "campaign/events/Event_HidhFertility.h"
-#include "campaign/events/Event_MineColapse.h"
-#include "campaign/events/Event_Plague.h"
-#include "campaign/events/Event_Thief.h"
-#include "campaign/events/Event_WanderingArtists.h"
-#include "campaign/events/Event_WarehouseFire.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -41,6 +31,7 @@
 #include "scenes/ArmyTokenPrefab.h"
 #include "scenes/Art.h"
 #include "scenes/Build.h"
+#include "scenes/EventBindings.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/Scenes.h"
 #include "scenes/ServicesPrefab.h"
@@ -207,16 +198,7 @@ void BuildGameMap(Scene& /*scene*/) {
     // The event pool before the events, which join it as they wake.
     GameObject* events = GameObject::Create("EventManager");
     events->AddComponent<EventManager>();
-    Make<Event_BadHarvest>("Event_BadHarvest", events);
-    Make<Event_FireInTheCapital>("Event_FireInTheCapital", events);
-    Make<Event_ForestFire>("Event_ForestFire", events);
-    Make<Event_FoundTreasure>("Event_FoundTreasure", events);
-    Make<Event_HidhFertility>("Event_HidhFertility", events);
-    Make<Event_MineColapse>("Event_MineColapse", events);
-    Make<Event_Plague>("Event_Plague", events);
-    Make<Event_Thief>("Event_Thief", events);
-    Make<Event_WanderingArtists>("Event_WanderingArtists", events);
-    Make<Event_WarehouseFire>("Event_WarehouseFire", events);
+    for (const EventBinding& binding : EventBindings()) binding.place(events);
 
     Make<AiController>("AiController_1");
     Make<AiController>("AiController_2");

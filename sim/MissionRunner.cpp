@@ -21,6 +21,7 @@
 #include "progression/PlayerDataSO.h"
 #include "scenes/ServicesPrefab.h"
 #include "sim/BotPlayer.h"
+#include "sim/TypicalPlayer.h"
 #include "startup/SceneLoader.h"
 
 namespace sim {
@@ -62,10 +63,13 @@ struct ProcessState {
 
 // Listens for the mission's end while a run plays.
 struct Referee {
-    bool won = false, lost = false;
+    bool won = false, lost = false, realmLost = false;
     Referee() {
         MissionController::E_MissionSuccess.Add(this, [this] { won = true; });
-        MissionController::E_MissionFailed.Add(this, [this] { lost = true; });
+        MissionController::E_MissionFailed.Add(this, [this] {
+            lost = true;
+            realmLost = GameData::regions.empty();
+        });
     }
     ~Referee() {
         MissionController::E_MissionSuccess.Remove(this);
@@ -107,6 +111,7 @@ RunResult PlayRun(int32_t run, uint64_t seed, const RunOptions& options) {
         }
     }
     result.outcome = referee.won ? Outcome::Won : referee.lost ? Outcome::Lost : Outcome::Unfinished;
+    if (result.outcome == Outcome::Lost) result.loss = referee.realmLost ? Loss::RealmLost : Loss::YearLimit;
     return result;
 }
 
@@ -139,6 +144,24 @@ std::vector<RunResult> MissionRunner::Play(const RunOptions& options) {
     return results;
 }
 
+std::vector<MissionRow> MissionRunner::PlayAll(int32_t runs, uint64_t seed,
+                                               const std::function<void(int32_t, int32_t)>& progress) {
+    const PlayerDataSO player = PlayerDataSO::Shared();
+    std::vector<MissionRow> rows;
+    const int32_t count = MissionCount();
+    for (int32_t m = 0; m < count; ++m) {
+        if (progress) progress(m, count);
+        PlayerDataSO::Shared() = TypicalPlayer(m);
+        RunOptions options;
+        options.mission = m;
+        options.runs = runs;
+        options.seed = seed;
+        rows.push_back({m, Summarize(Play(options))});
+    }
+    PlayerDataSO::Shared() = player;
+    return rows;
+}
+
 Summary MissionRunner::Summarize(const std::vector<RunResult>& results) {
     Summary s;
     s.runs = static_cast<int32_t>(results.size());
@@ -150,6 +173,9 @@ Summary MissionRunner::Summarize(const std::vector<RunResult>& results) {
         s.won += r.outcome == Outcome::Won;
         s.lost += r.outcome == Outcome::Lost;
         s.unfinished += r.outcome == Outcome::Unfinished;
+        s.lostYearLimit += r.loss == Loss::YearLimit;
+        s.lostRealm += r.loss == Loss::RealmLost;
+        if (r.outcome == Outcome::Won && (s.minWonYears == 0 || r.years < s.minWonYears)) s.minWonYears = r.years;
         s.minYears = std::min(s.minYears, r.years);
         s.maxYears = std::max(s.maxYears, r.years);
         total += r.years;

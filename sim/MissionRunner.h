@@ -8,6 +8,7 @@
 // selected boosts as they were when Play began).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,15 @@ namespace sim {
 enum class Outcome { Won, Lost, Unfinished };
 std::string OutcomeName(Outcome outcome);  // "won", "lost", "unfinished"
 
+// Why a run was lost: the year limit passed, or the realm lost its last region.
+enum class Loss { None, YearLimit, RealmLost };
+
 struct RunResult {
     int32_t run = 0;
     uint64_t seed = 0;
     Outcome outcome = Outcome::Unfinished;
     int32_t years = 0;  // year ends played
+    Loss loss = Loss::None;
 };
 
 struct RunOptions {
@@ -35,6 +40,14 @@ struct Summary {
     double winRate = 0;    // won / runs
     double meanYears = 0;  // over all runs
     int32_t minYears = 0, maxYears = 0;
+    int32_t lostYearLimit = 0, lostRealm = 0;
+    int32_t minWonYears = 0;  // the earliest win; 0 without one
+};
+
+// One line of the difficulty table: a mission played by the typical player of its place.
+struct MissionRow {
+    int32_t mission = 0;
+    Summary summary;
 };
 
 class MissionRunner {
@@ -49,6 +62,11 @@ public:
     static bool EnterMission(int32_t mission);
 
     static std::vector<RunResult> Play(const RunOptions& options);
+    // Every mission of the list, `runs` times each with seeds from `seed`, each with the
+    // player data a player typically has there (TypicalPlayer); `progress` hears each mission
+    // as it starts. The player data is put back afterwards.
+    static std::vector<MissionRow> PlayAll(int32_t runs, uint64_t seed,
+                                           const std::function<void(int32_t mission, int32_t count)>& progress = {});
     static Summary Summarize(const std::vector<RunResult>& results);
 };
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/TypicalPlayer.h"
+
 namespace sim {
 
 namespace {
@@ -40,6 +42,35 @@ std::string ReportJson(const RunOptions& options, const std::vector<RunResult>& 
     doc["summary"] = {{"won", s.won},           {"lost", s.lost},         {"unfinished", s.unfinished},
                       {"winRate", s.winRate},   {"meanYears", s.meanYears}, {"minYears", s.minYears},
                       {"maxYears", s.maxYears}};
+    return doc.dump(2) + "\n";
+}
+
+std::string ReportAllTable(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows) {
+    std::string out = "Difficulty table: " + std::to_string(runs) + " runs per mission, seeds from " + std::to_string(seed) +
+                      ".\nTypical player: " + TypicalPlayerRule() + ".\n\n";
+    out += "| mission | win % | mean years | lost: year limit | lost: realm lost | unfinished | earliest win |\n";
+    out += "|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const MissionRow& r : rows) {
+        const Summary& s = r.summary;
+        out += "| " + std::to_string(r.mission + 1) + " | " + Fixed(100 * s.winRate, 1) + " | " + Fixed(s.meanYears, 1) +
+               " | " + std::to_string(s.lostYearLimit) + " | " + std::to_string(s.lostRealm) + " | " +
+               std::to_string(s.unfinished) + " | " + (s.minWonYears ? std::to_string(s.minWonYears) : "-") + " |\n";
+    }
+    return out;
+}
+
+std::string ReportAllJson(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows) {
+    nlohmann::ordered_json doc;
+    doc["runs"] = runs;
+    doc["seed"] = seed;
+    doc["typicalPlayer"] = TypicalPlayerRule();
+    auto& list = doc["missions"] = nlohmann::ordered_json::array();
+    for (const MissionRow& r : rows) {
+        const Summary& s = r.summary;
+        list.push_back({{"mission", r.mission},         {"winRate", s.winRate},         {"meanYears", s.meanYears},
+                        {"won", s.won},                 {"lostYearLimit", s.lostYearLimit}, {"lostRealm", s.lostRealm},
+                        {"unfinished", s.unfinished},   {"earliestWin", s.minWonYears}});
+    }
     return doc.dump(2) + "\n";
 }
 

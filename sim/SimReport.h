@@ -12,4 +12,9 @@ namespace sim {
 std::string ReportTable(const RunOptions& options, const std::vector<RunResult>& results);
 std::string ReportJson(const RunOptions& options, const std::vector<RunResult>& results);
 
+// The difficulty table of `realms sim --all`: a header stating the typical-player rule, then
+// one row per mission (win rate, mean years, losses by cause, earliest win); or one JSON document.
+std::string ReportAllTable(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows);
+std::string ReportAllJson(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows);
+
 }  // namespace sim

@@ -6,9 +6,8 @@
 
 class Event_WanderingArtists : public BaseEvent {
 public:
-    // The id the shipped events balance gives this event.
-    static constexpr int32_t kEventId = 9;
-    Event_WanderingArtists() : BaseEvent(kEventId) {}
+    // The scene gives the id of the record it takes (the campaign scene's event table).
+    explicit Event_WanderingArtists(int32_t id = -1) : BaseEvent(id) {}
 
     void ActivateEvent() override;
     bool IsAvableEvent() override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,20 +42,24 @@ protected:
 
 TEST_F(Shipped, EveryFileReads) {
     EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(MissionListSO::Shared().mission.size(), 3u);
+    EXPECT_GE(MissionListSO::Shared().mission.size(), 30u) << "two segments of the mission map at least";
     EXPECT_FALSE(AiConfigSO::Shared().aiConfigs.empty());
-    EXPECT_FALSE(UpgradeConfigSO::Shared().upgrades.empty());
-    EXPECT_FALSE(ArmiesConfigSO::Shared().armiesConfigs.empty());
-    EXPECT_FALSE(CardConfigSO::Shared().cardConfig.empty());
-    EXPECT_FALSE(ChestConfigSO::Shared().chestConfigs.empty());
+    EXPECT_EQ(UpgradeConfigSO::Shared().upgrades.size(), 4u) << "one page per resource";
+    EXPECT_EQ(ArmiesConfigSO::Shared().armiesConfigs.size(), 8u) << "every army kind has its price";
+    EXPECT_EQ(CardConfigSO::Shared().cardConfig.size(), 8u);
+    EXPECT_EQ(ChestConfigSO::Shared().chestConfigs.size(), 5u);
+    EXPECT_EQ(BoostConfigSO::Shared().boosts.size(), 12u);
     EXPECT_GT(BoostConfigSO::Shared().maxActiveBoost, 0);
     EXPECT_EQ(EventsConfigSO::Shared().events.size(), 10u);
+    for (const EventConfig& e : EventsConfigSO::Shared().events) EXPECT_FALSE(e.text.empty()) << e.eventId;
 }
 
 TEST_F(Shipped, MapsAreSound) {
-    ASSERT_EQ(maps.size(), 2u);
-    EXPECT_EQ(maps[0].regions.size(), 8u);
-    EXPECT_EQ(maps[1].regions.size(), 16u);
+    ASSERT_GE(maps.size(), 6u);
+    EXPECT_LE(maps.front().regions.size(), 8u) << "the first missions play on a small map";
+    size_t largest = 0;
+    for (const MapTemplate& m : maps) largest = std::max(largest, m.regions.size());
+    EXPECT_GE(largest, 36u);
     for (const MapTemplate& m : maps) {
         const auto faults = m.Faults();
         EXPECT_TRUE(faults.empty()) << m.name << ": " << faults.front();
@@ -62,7 +68,8 @@ TEST_F(Shipped, MapsAreSound) {
 
 TEST_F(Shipped, MissionsReferToWhatExists) {
     const auto& mapConfigs = MapConfigSO::Shared().mapConfig;
-    std::set<int> kinds;
+    std::map<int, int> kinds;
+    std::set<int> mapsUsed;
     for (size_t level = 0; level < MissionListSO::Shared().mission.size(); ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         const Mission& m = MissionListSO::Shared().mission[level];
@@ -73,10 +80,14 @@ TEST_F(Shipped, MissionsReferToWhatExists) {
         for (const MapRegion& r : maps[static_cast<size_t>(mc.mapIndex)].regions) ids.insert(r.id);
         for (const RegionConfig& rc : mc.regionConfig) EXPECT_TRUE(ids.count(rc.regionId)) << rc.regionId;
         for (int ai : m.aiConfigsIndex) EXPECT_LT(static_cast<size_t>(ai), AiConfigSO::Shared().aiConfigs.size());
+        EXPECT_GE(m.aiConfigsIndex.size(), 1u);
+        EXPECT_LE(m.aiConfigsIndex.size(), 2u);
+        EXPECT_EQ(m.isNewMap, mapsUsed.insert(mc.mapIndex).second) << "the badge marks a map's first mission";
+        EXPECT_GT(m.gems, 0);
         EXPECT_FALSE(m.missions.empty());
-        for (const MissionTarget& t : m.missions) kinds.insert(static_cast<int>(t.types));
+        for (const MissionTarget& t : m.missions) ++kinds[static_cast<int>(t.types)];
     }
-    EXPECT_GE(kinds.size(), 3u) << "the missions use different target kinds";
+    for (int kind = 100; kind <= 1100; kind += 100) EXPECT_GE(kinds[kind], 2) << "target kind " << kind;
 }
 
 TEST_F(Shipped, TheAssetsFolderFollowsTheEnvironment) {

@@ -66,9 +66,9 @@ protected:
         CardConfigSO::Shared() = {};
     }
 
-    template <class T>
-    static T* Make(const std::string& name) {
-        return engine::GameObject::Create(name)->AddComponent<T>();
+    template <class T, class... A>
+    static T* Make(const std::string& name, A&&... args) {
+        return engine::GameObject::Create(name)->AddComponent<T>(std::forward<A>(args)...);
     }
 
     // The year cycle, the map keeper and the battles, as a campaign scene has them.

@@ -20,6 +20,9 @@
 namespace campaign_test {
 namespace {
 
+// Event ids as a scene would bind them.
+constexpr int32_t kHarvest = 1, kTreasure = 4, kPlague = 7, kThief = 8, kArtists = 9;
+
 class Events : public CampaignTest {
 protected:
     void SetUp() override {
@@ -29,10 +32,10 @@ protected:
     }
     // Two events in the pool with the given weights; they change nothing when they strike.
     void Pool(float first, float second) {
-        EventsConfigSO::Shared().events = {{false, Event_Thief::kEventId, first, 0, "a", 0},
-                                           {false, Event_WanderingArtists::kEventId, second, 0, "b", 1}};
-        Make<Event_Thief>("Thief");
-        Make<Event_WanderingArtists>("Artists");
+        EventsConfigSO::Shared().events = {{false, kThief, first, 0, "a", 0},
+                                           {false, kArtists, second, 0, "b", 1}};
+        Make<Event_Thief>("Thief", kThief);
+        Make<Event_WanderingArtists>("Artists", kArtists);
     }
     std::array<double, 3> Shares(int years) {  // none, first, second
         std::array<double, 3> n{};
@@ -60,9 +63,9 @@ TEST_F(Events, WeightsAboveOneStrikeEveryYearInProportion) {
 
 TEST_F(Events, PoolMembership) {
     EventsConfigSO::Shared().events = {{true, 8, 0.1f, 0.2f, "Thief", 3}, {true, 8, 0.9f, 0.9f, "second record", 0}};
-    auto* first = Make<Event_Thief>("Thief");
-    auto* twin = Make<Event_Thief>("Thief 2");
-    auto* unconfigured = Make<Event_Plague>("Plague");
+    auto* first = Make<Event_Thief>("Thief", kThief);
+    auto* twin = Make<Event_Thief>("Thief 2", kThief);
+    auto* unconfigured = Make<Event_Plague>("Plague", kPlague);
     EXPECT_EQ(first->text, "Thief") << "the first record of the id";
     EXPECT_EQ(first->iconId, 3);
     EXPECT_FALSE(unconfigured->isActive);
@@ -129,9 +132,9 @@ TEST_F(Events, Effects) {
 TEST_F(Events, Conditions) {
     Region* r = MakeRegion(1, 0, 400000);
     Frame();
-    auto* harvest = Make<Event_BadHarvest>("Harvest");
-    auto* plague = Make<Event_Plague>("Plague");
-    auto* treasure = Make<Event_FoundTreasure>("Treasure");
+    auto* harvest = Make<Event_BadHarvest>("Harvest", kHarvest);
+    auto* plague = Make<Event_Plague>("Plague", kPlague);
+    auto* treasure = Make<Event_FoundTreasure>("Treasure", kTreasure);
     EXPECT_FALSE(harvest->IsAvableEvent()) << "no food produced";
     GameData::foodFactory = {Factory(EFactoryType::FOOD, 1)};
     EXPECT_TRUE(harvest->IsAvableEvent());

@@ -136,9 +136,9 @@ TEST_F(YearCycle, YearResultShowsEveryYearOrOnlyWithAnEvent) {
     progress->EndYear();
     EXPECT_FALSE(menu->activeSelf()) << "no event, setting off: nothing shown";
 
-    EventsConfigSO::Shared().events = {{true, Event_Thief::kEventId, 1.5f, 0.5f, "thief", 0}};
+    EventsConfigSO::Shared().events = {{true, 8, 1.5f, 0.5f, "thief", 0}};
     Make<EventManager>("EventManager");
-    Make<Event_Thief>("Thief");
+    Make<Event_Thief>("Thief", 8);
     progress->EndYear();
     EXPECT_TRUE(menu->activeSelf()) << "an event always shows the result";
 

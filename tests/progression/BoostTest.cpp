@@ -70,7 +70,7 @@ TEST_F(Boosts, StockBoostsAddWholeValuesHalvesToEven) {
 
 TEST_F(Boosts, RatesGrowthRivalsAndEventsLastOneMission) {
     Rival(1, {});
-    auto* plague = Make<Event_Plague>("Event_Plague");
+    auto* plague = Make<Event_Plague>("Event_Plague", 7);
     events->AvableEvents.emplace_back(plague);
     const float grow = progress->populationGrowRate;
     Activate({MakeBoost(EBoostType::MULTIPLUY_GOLD, {0.5f}, 1), MakeBoost(EBoostType::MULTIPLUY_WOOD, {0.25f}, 2),

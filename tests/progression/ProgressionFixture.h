@@ -58,9 +58,9 @@ protected:
         player() = PlayerDataSO{};
     }
 
-    template <class T>
-    static T* Make(const std::string& name) {
-        return engine::GameObject::Create(name)->AddComponent<T>();
+    template <class T, class... A>
+    static T* Make(const std::string& name, A&&... args) {
+        return engine::GameObject::Create(name)->AddComponent<T>(std::forward<A>(args)...);
     }
     static PlayerDataSO& player() { return PlayerDataSO::Shared(); }
     static void Frame() { engine::Engine::Tick(0.02f); }

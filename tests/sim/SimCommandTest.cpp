@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Cli.h"
+#include "sim/MissionRunner.h"
 #include "tests/sim/SimFixture.h"
 
 namespace sim_test {
@@ -69,11 +70,13 @@ TEST_F(SimCommand, TheTableEndsWithTheTotals) {
 }
 
 TEST_F(SimCommand, BadInputIsOneLineAndANonZeroExit) {
+    const std::string count = std::to_string(sim::MissionRunner::MissionCount());
+    const std::string last = std::to_string(sim::MissionRunner::MissionCount() - 1);
     const struct {
         std::vector<std::string> args;
         std::string says;
     } cases[] = {
-        {{"--mission", "3"}, "no mission 3 (the mission list holds 3: 0 to 2)"},
+        {{"--mission", count}, "no mission " + count + " (the mission list holds " + count + ": 0 to " + last + ")"},
         {{"--mission", "-1"}, "no mission -1"},
         {{"--runs", "2"}, "--mission N is required"},
         {{"--mission", "0", "--runs", "0"}, "--runs needs a whole number"},

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes the campaign's missions, their map settings and the rival tiers
+(assets/balance/MissionListSO.json, MapConfigSO.json, AiConfigSO.json) from the tables
+below and the maps in assets/maps. Tune the tables, run this, then `realms check-balance`
+and `realms sim --all`."""
+
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ASSETS = os.path.join(ROOT, "assets")
+MAPS = sorted(f for f in os.listdir(os.path.join(ASSETS, "maps")) if f.endswith(".json"))
+
+# Target kinds.
+GOLD, WOOD, IRON, FOOD = 100, 200, 300, 400
+GROW_GOLD, GROW_WOOD, GROW_IRON, GROW_FOOD = 500, 600, 700, 800
+POPULATION, TAKEOVER, HOLDOUT = 900, 1000, 1100
+
+# Rival tiers, weakest first: wait, create activity, move activity, max armies, start gold,
+# gold per year, growth, region price factor, kinds (type, power, weight, cost).
+VILLAGER, SWORDMAN, ARCHERS, BERSERK, WHITCH, MAGE = 1, 2, 3, 4, 5, 6
+TIERS = [
+    (5, 3, 10, 3, 0, 500, 1.03, 40, [(VILLAGER, 80, 1.0, 700)]),
+    (4, 3, 15, 4, 500, 700, 1.04, 45, [(VILLAGER, 100, 1.0, 700), (SWORDMAN, 220, 0.4, 1600)]),
+    (4, 4, 20, 5, 800, 900, 1.05, 50, [(VILLAGER, 100, 1.0, 700), (SWORDMAN, 250, 0.5, 1500)]),
+    (3, 4, 25, 6, 1000, 1100, 1.05, 55, [(VILLAGER, 100, 1.0, 700), (SWORDMAN, 250, 0.6, 1500), (ARCHERS, 450, 0.3, 2800)]),
+    (3, 5, 30, 7, 1500, 1300, 1.06, 60, [(VILLAGER, 120, 1.0, 700), (SWORDMAN, 280, 0.6, 1500), (ARCHERS, 500, 0.4, 2800)]),
+    (3, 5, 40, 8, 2000, 1600, 1.06, 65, [(SWORDMAN, 280, 1.0, 1500), (ARCHERS, 500, 0.5, 2800), (BERSERK, 900, 0.2, 5500)]),
+    (2, 6, 50, 9, 2500, 1900, 1.07, 70, [(SWORDMAN, 300, 1.0, 1500), (ARCHERS, 550, 0.6, 2800), (BERSERK, 1000, 0.3, 5500)]),
+    (2, 6, 50, 10, 3000, 2300, 1.07, 75, [(ARCHERS, 550, 1.0, 2600), (BERSERK, 1000, 0.5, 5000), (MAGE, 2000, 0.15, 10000)]),
+    (2, 7, 50, 11, 3500, 2700, 1.08, 80, [(ARCHERS, 600, 1.0, 2600), (BERSERK, 1100, 0.6, 5000), (MAGE, 2100, 0.2, 9500)]),
+    (2, 7, 50, 12, 4000, 3100, 1.08, 85, [(ARCHERS, 650, 1.0, 2600), (BERSERK, 1200, 0.6, 5000), (MAGE, 2300, 0.3, 9000)]),
+]
+
+# The missions in campaign order: map index, rival tiers (one or two), year limit, gems,
+# start resources (gold, wood, iron, food), start production (same order), targets,
+# population scale of the rivals' and the neutral regions.
+MISSIONS = [
+    # Green Vale (6 regions)
+    (0, [0], 12, 10, (800, 300, 150, 600), (12000, 150, 80, 500), [(GOLD, 2500)], 1.0),
+    (0, [0], 12, 10, (800, 300, 150, 600), (12000, 150, 80, 500), [(HOLDOUT, 6), (WOOD, 900)], 1.0),
+    (0, [1], 14, 12, (900, 300, 200, 700), (12000, 160, 90, 550), [(POPULATION, 42000)], 1.0),
+    # Twin Rivers (9)
+    (1, [1], 14, 12, (900, 400, 200, 700), (13000, 170, 100, 600), [(GROW_FOOD, 1800)], 1.0),
+    (1, [1], 15, 14, (1000, 400, 200, 800), (13000, 170, 100, 600), [(IRON, 900), (HOLDOUT, 5)], 1.0),
+    (1, [2], 16, 14, (1000, 400, 250, 800), (13000, 180, 110, 650), [(WOOD, 1500), (GROW_WOOD, 300)], 1.0),
+    # Salt Coast (13)
+    (2, [2], 16, 15, (1100, 450, 250, 850), (14000, 180, 110, 700), [(GROW_GOLD, 1500)], 1.0),
+    (2, [2, 1], 18, 16, (1100, 450, 250, 900), (14000, 190, 120, 700), [(FOOD, 5000)], 1.0),
+    (2, [3], 18, 16, (1200, 500, 300, 900), (14000, 190, 120, 750), [(IRON, 1500), (GROW_IRON, 220)], 1.0),
+    (2, [2, 1], 22, 18, (1200, 500, 300, 900), (15000, 200, 130, 750), [(TAKEOVER, 0)], 1.0),
+    # High Marches (18)
+    (3, [3, 2], 20, 18, (1300, 500, 300, 1000), (15000, 200, 130, 800), [(POPULATION, 100000)], 1.0),
+    (3, [3, 3], 20, 20, (1300, 550, 350, 1000), (15000, 210, 140, 800), [(GOLD, 6000), (IRON, 1500)], 1.0),
+    (3, [4], 20, 20, (1400, 550, 350, 1000), (16000, 210, 140, 850), [(HOLDOUT, 12)], 1.0),
+    (3, [4, 3], 22, 22, (1400, 600, 350, 1100), (16000, 220, 150, 850), [(GROW_FOOD, 2600)], 1.0),
+    # Fenlands (24)
+    (4, [4, 4], 22, 22, (1500, 600, 400, 1100), (16000, 220, 150, 900), [(WOOD, 3500)], 1.0),
+    (4, [5], 22, 24, (1500, 650, 400, 1200), (17000, 230, 160, 900), [(GROW_GOLD, 2800)], 1.0),
+    (4, [3, 3], 26, 24, (1600, 650, 400, 1200), (17000, 230, 160, 950), [(TAKEOVER, 0)], 1.0),
+    (4, [5, 5], 24, 26, (1600, 700, 450, 1200), (17000, 240, 170, 950), [(WOOD, 2500), (GROW_WOOD, 600)], 1.0),
+    (4, [6], 24, 26, (1700, 700, 450, 1300), (18000, 240, 170, 1000), [(FOOD, 7000)], 1.0),
+    # Broken Crown (31)
+    (5, [6, 5], 24, 28, (1700, 750, 450, 1300), (18000, 250, 180, 1000), [(POPULATION, 160000)], 1.0),
+    (5, [6, 6], 25, 28, (1800, 750, 500, 1300), (18000, 250, 180, 1050), [(IRON, 2500), (GROW_IRON, 450)], 1.0),
+    (5, [7], 25, 30, (1800, 800, 500, 1400), (19000, 260, 190, 1050), [(HOLDOUT, 16), (GOLD, 9000)], 1.0),
+    (5, [7, 6], 26, 30, (1900, 800, 500, 1400), (19000, 260, 190, 1100), [(IRON, 3500)], 1.0),
+    (5, [2, 2], 30, 32, (1900, 850, 550, 1400), (19000, 270, 200, 1100), [(TAKEOVER, 0)], 1.0),
+    # Kingdom of Ash (40)
+    (6, [8], 26, 32, (2000, 850, 550, 1500), (20000, 270, 200, 1150), [(GROW_GOLD, 4000), (GROW_FOOD, 3000)], 1.0),
+    (6, [8, 7], 28, 34, (2000, 900, 550, 1500), (20000, 280, 210, 1150), [(POPULATION, 420000)], 1.0),
+    (6, [8, 8], 14, 34, (2100, 900, 600, 1600), (20000, 280, 210, 1200), [(WOOD, 9000), (FOOD, 14000)], 1.0),
+    (6, [9], 28, 36, (2100, 950, 600, 1600), (21000, 290, 220, 1200), [(HOLDOUT, 20), (GOLD, 40000)], 1.0),
+    (6, [9, 8], 14, 38, (2200, 950, 650, 1700), (21000, 290, 220, 1250), [(WOOD, 4000), (IRON, 3000), (GROW_WOOD, 700), (GROW_IRON, 500)], 1.0),
+    (6, [3, 2], 34, 40, (2200, 1000, 650, 1700), (22000, 300, 230, 1300), [(TAKEOVER, 0)], 1.0),
+]
+
+
+def load_map(index):
+    with open(os.path.join(ASSETS, "maps", MAPS[index])) as f:
+        return json.load(f)
+
+
+def region_config(mapdata, rivals, scale):
+    """Every region's start: the map's owners, a rival the mission does not have gives its
+    regions to no one; rivals' and neutral populations scaled."""
+    out = []
+    for r in mapdata["regions"]:
+        owner = r["owner"]
+        if owner in (1, 2) and owner > rivals:
+            owner = 3
+        people = r["population"] if owner == 0 else int(round(r["population"] * scale / 500.0)) * 500
+        out.append({"regionId": r["id"], "ownerId": owner, "population": people})
+    return out
+
+
+def main():
+    missions, map_configs = [], []
+    seen_maps = set()
+    for level, (mapindex, tiers, years, gems, res, prod, targets, scale) in enumerate(MISSIONS):
+        mapdata = load_map(mapindex)
+        map_configs.append({"mapIndex": mapindex, "regionConfig": region_config(mapdata, len(tiers), scale)})
+        missions.append({
+            "yearsLimit": years,
+            "mapConfigId": level,
+            "isNewMap": mapindex not in seen_maps,
+            "eventsConfigId": 0,
+            "markerId": 1 + mapindex,
+            "iconId": 1 + (level % 10),
+            "gems": gems,
+            "baseResources": dict(zip(("gold", "wood", "iron", "food"), res)),
+            "baseProduction": dict(zip(("gold", "wood", "iron", "food"), prod)),
+            "missions": [{"types": t, "target": v} for t, v in targets],
+            "aiConfigsIndex": tiers,
+        })
+        seen_maps.add(mapindex)
+    ai = []
+    for (wait, create, move, maxa, start, per_year, grow, coef, kinds) in TIERS:
+        ai.append({
+            "waitTime": wait, "armyCreateActivity": create, "armyMoveActivity": move, "maxArmies": maxa,
+            "startGold": start, "goldPerYear": per_year, "goldGrowRate": grow, "buyRegionCoef": coef,
+            "armiesParam": [{"armiesType": k, "armyPower": p, "spawnWeight": w, "cost": c} for k, p, w, c in kinds],
+        })
+    write("MissionListSO.json", {"mission": missions})
+    write("MapConfigSO.json", {"mapConfig": map_configs})
+    write("AiConfigSO.json", {"aiConfigs": ai})
+
+
+def write(name, doc):
+    with open(os.path.join(ASSETS, "balance", name), "w") as f:
+        json.dump(doc, f, indent=4)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

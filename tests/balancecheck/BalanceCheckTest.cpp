@@ -1,0 +1,165 @@
+// `realms check-balance`: the shipped assets and the example remote document pass; each rule,
+// broken once in a copy of the shipped assets, gives its fault line and exit status 1.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Cli.h"
+#include "balance/AssetsFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+class CheckBalance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("realms_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A fresh copy of the shipped assets.
+    void Copy() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(AssetsFolder() / "balance", dir / "balance");
+        fs::copy(AssetsFolder() / "maps", dir / "maps");
+    }
+    json Load(const std::string& file) {
+        std::ifstream in(dir / file);
+        return json::parse(in);
+    }
+    void Save(const std::string& file, const json& doc) { std::ofstream(dir / file) << doc.dump(2); }
+    void Edit(const std::string& file, const std::function<void(json&)>& change) {
+        json doc = Load(file);
+        change(doc);
+        Save(file, doc);
+    }
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "check-balance");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int code = app::RunCli(args);
+        out = testing::internal::GetCapturedStdout();
+        err = testing::internal::GetCapturedStderr();
+        return code;
+    }
+    fs::path dir;
+    std::string out, err;
+};
+
+TEST_F(CheckBalance, ShippedAssetsAndTheExampleRemoteDocumentPass) {
+    EXPECT_EQ(Run({}), 0) << out;
+    EXPECT_TRUE(out.empty()) << out;
+    EXPECT_EQ(Run({"--remote", (AssetsFolder() / "remote" / "example.json").string()}), 0) << out;
+    EXPECT_EQ(Run({"--remote", (AssetsFolder() / "remote_config.json").string()}), 0) << out;
+}
+
+TEST_F(CheckBalance, EachBrokenRuleIsOneLineNamingFileAndPath) {
+    const std::string m0 = "maps/map_00_green_vale.json";
+    const struct {
+        std::string file;
+        std::function<void(json&)> change;
+        std::string line;
+    } cases[] = {
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][3]["missions"][0]["types"] = 42; },
+         "MissionListSO.json: mission[3].missions[0].types: unknown target kind 42"},
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][0]["gems"] = "ten"; },
+         "MissionListSO.json: mission[0].gems: expected a whole number, found \"ten\""},
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][0]["yearLimit"] = 3; },
+         "MissionListSO.json: mission[0].yearLimit: unknown member"},
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][1]["mapConfigId"] = 500; },
+         "MissionListSO.json: mission[1].mapConfigId: map config 500 does not exist"},
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][2]["aiConfigsIndex"][0] = 77; },
+         "MissionListSO.json: mission[2].aiConfigsIndex[0]: rival settings 77 do not exist"},
+        {"balance/MapConfigSO.json", [](json& d) { d["mapConfig"][0]["mapIndex"] = 40; },
+         "MapConfigSO.json: mapConfig[0].mapIndex: map 40 does not exist"},
+        {"balance/MapConfigSO.json", [](json& d) { d["mapConfig"][0]["regionConfig"][0]["regionId"] = 99; },
+         "MapConfigSO.json: mapConfig[0].regionConfig[0].regionId: region 99 is not on map 0"},
+        {"balance/EventsConfigSO.json", [](json& d) { d["events"][6]["eventId"] = 70; },
+         "EventsConfigSO.json: events: no record for event id 7, which Event_Plague takes"},
+        {"balance/EventsConfigSO.json", [](json& d) { d["events"][0]["change"] = -0.1; },
+         "EventsConfigSO.json: events[0].change: negative weight"},
+        {"balance/BoostConfigSO.json", [](json& d) { d["boosts"][4]["value"][0] = 42; },
+         "BoostConfigSO.json: boosts[4].value[0]: event id 42 does not exist"},
+        {"balance/CardConfigSO.json", [](json& d) { d["cardConfig"][3]["armiesType"] = "BOMBER"; },
+         "ArmiesConfigSO.json: armiesConfigs[3].armiesType: no card config for army kind BERSERK"},
+        {"balance/CardConfigSO.json", [](json& d) { d["cardConfig"][1]["gradesCost"].erase(0); },
+         "CardConfigSO.json: cardConfig[1].gradesCost: has 2 entries, grades has 3"},
+        {"balance/ChestConfigSO.json", [](json& d) { d["chestConfigs"][0]["diamondDropChange"] = 1.5; },
+         "ChestConfigSO.json: chestConfigs[0].diamondDropChange: a probability above 1: 1.5"},
+        {"balance/ChestConfigSO.json", [](json& d) { d["chestDropConfigs"][0]["dropChange"] = 0.9; },
+         "ChestConfigSO.json: chestDropConfigs: the chest chances add up to"},
+        {"balance/ChestConfigSO.json",
+         [](json& d) {
+             for (json& row : d["chestConfigs"][1]["cardDropConfigs"]) row["dropChange"] = 0;
+         },
+         "ChestConfigSO.json: chestConfigs[1].cardDropConfigs: the card weights add up to 0"},
+        {"balance/AiConfigSO.json", [](json& d) { d["aiConfigs"][0]["armiesParam"][0]["spawnWeight"] = -1; },
+         "AiConfigSO.json: aiConfigs[0].armiesParam[0].spawnWeight: negative weight"},
+        {m0, [](json& d) { d["regions"][0]["neighbours"] = json::array({2, 3, 4, 5, 6}); },
+         m0 + ": regions[0].neighbours"},  // a one-way link
+        {m0, [](json& d) { d["regions"][1]["id"] = 1; }, m0 + ": regions[1].id: region id 1 is used twice"},
+        {m0, [](json& d) { d["regions"][2]["armyPoints"][1] = json::array({5000, 5000}); },
+         m0 + ": regions[2].armyPoints[1]: the stand point lies outside the region"},
+        {m0, [](json& d) { std::swap(d["regions"][0]["polygon"][0], d["regions"][0]["polygon"][1]); },
+         m0 + ": regions[0].polygon: the outline crosses itself"},
+        {m0,
+         [](json& d) {
+             for (json& r : d["regions"]) r["neighbours"] = json::array();
+         },
+         m0 + ": regions: the regions do not all connect"},
+        {"balance/UpgradeConfigSO.json", [](json& d) { d["upgrades"][0]["type"] = "SILVER"; },
+         "UpgradeConfigSO.json: upgrades[0].type: unknown resource kind SILVER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Copy();
+        Edit(c.file, c.change);
+        EXPECT_EQ(Run({dir.string()}), 1);
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    }
+}
+
+TEST_F(CheckBalance, EnumerationsReadByNameOrNumber) {
+    Copy();
+    Edit("balance/ArmiesConfigSO.json", [](json& d) {
+        d["armiesConfigs"][0]["armiesType"] = "VILLAGER";
+        d["armiesConfigs"][0]["Cost"][0]["Type"] = "GOLD";
+    });
+    EXPECT_EQ(Run({dir.string()}), 0) << out;
+}
+
+TEST_F(CheckBalance, BadInputIsAClearLineAndExitOne) {
+    EXPECT_EQ(Run({(dir / "missing").string()}), 1);
+    EXPECT_NE(out.find("no such folder"), std::string::npos) << out;
+
+    Copy();
+    std::ofstream(dir / "balance" / "AiConfigSO.json") << "{ not json";
+    EXPECT_EQ(Run({dir.string()}), 1);
+    EXPECT_NE(out.find("AiConfigSO.json: not JSON"), std::string::npos) << out;
+
+    Copy();
+    Edit("balance/MapConfigSO.json", [](json& d) { d["mapConfig"][0]["mapIndex"] = 12; });
+    EXPECT_EQ(Run({dir.string()}), 1);
+    EXPECT_NE(out.find("map 12 does not exist"), std::string::npos) << out;
+
+    Copy();
+    std::ofstream(dir / "remote.json") << R"({"MissionConfig": "{\"mission\": [{\"mapConfigId\": 900, \"missions\": [{\"types\": 100, \"target\": 5}]}]}", "MisionConfig": "{}"})";
+    EXPECT_EQ(Run({dir.string(), "--remote", (dir / "remote.json").string()}), 1);
+    EXPECT_NE(out.find("remote.json[MissionConfig]: mission[0].mapConfigId: map config 900 does not exist"), std::string::npos) << out;
+    EXPECT_NE(out.find("remote.json: MisionConfig: not a key of the balance"), std::string::npos) << out;
+
+    EXPECT_EQ(Run({"a", "b"}), 2);
+}
+
+}  // namespace
