@@ -24,7 +24,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/remote_config/RemoteConfig.h"
 #include "startup/FirebaseInit.h"
-#include "startup/KeepAcrossScenes.h"
+#include "tools/KeepAcrossScenes.h"
 #include "startup/LoadMainMenu.h"
 #include "startup/SceneLoader.h"
 #include "ui/SettingsSO.h"
