@@ -29,7 +29,7 @@
 #include "campaign/events/Event_Thief.h"
 #include "campaign/events/Event_WanderingArtists.h"
 #include "campaign/events/Event_WarehouseFire.h"
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

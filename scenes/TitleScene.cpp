@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "balance/BalanceLoader.h"
