@@ -2,7 +2,6 @@
 
 #include "app/Command.h"
 #include "app/CommonOptions.h"
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextMeasure.h"

@@ -7,7 +7,6 @@
 #include "app/Commands.h"
 #include "app/CommonOptions.h"
 #include "app/Frontend.h"
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Fonts.h"

@@ -8,7 +8,6 @@
 #include "app/CommonOptions.h"
 #include "app/Frontend.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"

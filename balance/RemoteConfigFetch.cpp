@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "engine/core/Debug.h"
+#include "balance/ServicesReady.h"
 #include "services/remote_config/RemoteConfig.h"
-#include "startup/FirebaseInit.h"
 
 namespace RemouteConfig {
 namespace {
@@ -27,12 +27,12 @@ std::string LocalTimeText(services::WallClock::time_point t) {
 void FirebaseRemouteConfigInit::Awake() {
     instance = this;
     SetDefault();
-    FirebaseInit::E_InilializeFirebase.Remove(this, &FirebaseRemouteConfigInit::FirebaseItinAction);
-    FirebaseInit::E_InilializeFirebase.Add(this, &FirebaseRemouteConfigInit::FirebaseItinAction);
+    ServicesReady::E_InilializeFirebase.Remove(this, &FirebaseRemouteConfigInit::FirebaseItinAction);
+    ServicesReady::E_InilializeFirebase.Add(this, &FirebaseRemouteConfigInit::FirebaseItinAction);
 }
 
 void FirebaseRemouteConfigInit::OnDestroy() {
-    FirebaseInit::E_InilializeFirebase.Remove(this, &FirebaseRemouteConfigInit::FirebaseItinAction);
+    ServicesReady::E_InilializeFirebase.Remove(this, &FirebaseRemouteConfigInit::FirebaseItinAction);
     if (instance == this) instance = nullptr;
 }
 

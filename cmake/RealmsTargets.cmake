@@ -1,11 +1,12 @@
 # Helpers that give every target of the game the same compile settings.
 
 # Our own code builds with warnings as errors; third-party headers are system includes.
-# GCC 12 reports false -Wrestrict errors inside std::string when optimising (its bug 105329),
-# so that one warning is kept but not made an error.
+# GCC 12 reports -Wrestrict inside std::string's own inlined copies when optimising (its bug
+# 105329): a false positive about library code that we cannot change, which buried real
+# warnings under a screenful of noise. That one warning is off for GCC; clang never raises it.
 function(realms_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   target_compile_definitions(${target} PRIVATE REALMS_VERSION="${PROJECT_VERSION}")
 endfunction()
 
@@ -20,7 +21,8 @@ function(realms_library name)
 endfunction()
 
 # realms_test(name SOURCES ... DEPS ...): a GoogleTest program registered with ctest.
-# Tests run with a scratch data folder so the player's real one is never touched.
+# Tests run with a scratch data folder so the player's real one is never touched, and in their
+# build folder: nothing may depend on the folder a test is started in.
 function(realms_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -28,7 +30,7 @@ function(realms_test name)
   realms_defaults(${name})
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;REALMS_ASSETS=${PROJECT_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "startup/AdPlacements.h"
 #include "services/ads/IRewardedAds.h"
 
 class IRewardedVideo;
@@ -23,7 +24,7 @@ public:
 
     std::string gameId;  // set by the scene from the game's settings
     // The placement (ad slot) of every video; the services are started with it.
-    static constexpr const char* kRewardedVideoPlacement = "rewardedVideo";
+    static constexpr const char* kRewardedVideoPlacement = AdPlacements::kRewardedVideo;
     std::string rewardedVideoPlacementId = kRewardedVideoPlacement;
     bool testMode = false;
     int rewardValue = 2;

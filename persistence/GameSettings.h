@@ -35,8 +35,8 @@ struct GameSettings {
     // For tests and for commands that change the data folder: the next Current() reads again.
     static void Reload();
 
-    // Where the shipped assets are read from: $REALMS_ASSETS when set, else ./assets when it
-    // exists, else assets two levels above the executable's folder (build/<preset>/...).
+    // Where the shipped assets are read from: engine::Application::assetsPath(), found from the
+    // program's own location ($REALMS_ASSETS overrides).
     static std::filesystem::path AssetsFolder();
 };
 REALMS_FIELDS(GameSettings, encryptKey, hashSalt, debugPin, remoteConfigUrl, analyticsUploadUrl, cloudFolder,

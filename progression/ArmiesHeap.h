@@ -5,13 +5,14 @@
 // A deck without slots stands for a deck that was never made (a first run, or a save that
 // lost it); the card manager turns it into five empty slots when it starts.
 
+#include <cstddef>
 #include <vector>
 
 #include "campaign/ArmiesType.h"
 #include "engine/json/Fields.h"
 
 struct ArmiesHeap {
-    static constexpr size_t kSlots = 5;  // CardManager::MAX_ACTIVE_CARD_SLOTS
+    static constexpr std::size_t kSlots = 5;  // CardManager::MAX_ACTIVE_CARD_SLOTS
 
     std::vector<ArmiesType> userArmies = std::vector<ArmiesType>(kSlots, ArmiesType::NONE);
 

@@ -19,7 +19,7 @@
 #include "campaign/UpdateController.h"
 #include "campaign/UpdateSelectCanvas.h"
 #include "campaign/WarsController.h"
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

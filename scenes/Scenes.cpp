@@ -1,6 +1,5 @@
 #include "scenes/Scenes.h"
 
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
 
 namespace scenes {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "balance/BalanceLoader.h"
@@ -24,7 +24,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/remote_config/RemoteConfig.h"
 #include "startup/FirebaseInit.h"
-#include "startup/KeepAcrossScenes.h"
+#include "tools/KeepAcrossScenes.h"
 #include "startup/LoadMainMenu.h"
 #include "startup/SceneLoader.h"
 #include "ui/SettingsSO.h"

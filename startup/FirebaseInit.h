@@ -5,6 +5,7 @@
 // event. Otherwise it logs the error with the check's result and the services stay off for
 // the run: no remote configuration fetch, the shipped balance.
 
+#include "balance/ServicesReady.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "services/analytics/IAnalytics.h"
@@ -12,9 +13,9 @@
 class FirebaseInit : public engine::Component {
 public:
     static inline FirebaseInit* instance = nullptr;
-    // Raised once the services are ready. The remote configuration fetch listens; it lives in
-    // the header so that listeners need nothing else of the start-up code.
-    static inline engine::Event<> E_InilializeFirebase;
+    // Raised once the services are ready. The remote configuration fetch listens; the event
+    // itself sits in balance/ServicesReady.h so that the fetch needs nothing of the start-up.
+    static inline engine::Event<>& E_InilializeFirebase = ServicesReady::E_InilializeFirebase;
 
     services::DependencyStatus dependencyStatus = services::DependencyStatus::UnavailableOther;
 

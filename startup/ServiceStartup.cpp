@@ -1,8 +1,8 @@
 #include "startup/ServiceStartup.h"
 
-#include "monetization/MonetizationManager.h"
 #include "persistence/GameSettings.h"
 #include "services/LocalServices.h"
+#include "startup/AdPlacements.h"
 
 services::ServiceSettings ServiceSettingsOf(const GameSettings& settings) {
     services::ServiceSettings s;
@@ -11,7 +11,7 @@ services::ServiceSettings ServiceSettingsOf(const GameSettings& settings) {
     s.cloudFolder = settings.cloudFolder;
     s.adsGameId = settings.adsGameId;
     s.receiptKey = settings.receiptKey;
-    s.adPlacements = {MonetizationManager::kRewardedVideoPlacement};
+    s.adPlacements = {AdPlacements::kRewardedVideo};
     return s;
 }
 

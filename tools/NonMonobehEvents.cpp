@@ -1,7 +1,7 @@
 #include "tools/NonMonobehEvents.h"
 
 #include "engine/core/GameObject.h"
-#include "startup/KeepAcrossScenes.h"
+#include "tools/KeepAcrossScenes.h"
 
 namespace Quarn::Utils::Components {
 

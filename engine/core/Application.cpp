@@ -9,10 +9,19 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/AssetsSearch.h"
 #include "engine/core/Debug.h"
 
 #ifndef REALMS_VERSION
 #define REALMS_VERSION "0.0.0"
+#endif
+// Set by the build for this file alone (see engine/core/CMakeLists.txt).
+#ifndef REALMS_INSTALLED_ASSETS
+#define REALMS_INSTALLED_ASSETS ""
+#endif
+#ifndef REALMS_BUILD_TREE
+#define REALMS_BUILD_TREE ""
+#define REALMS_BUILD_TREE_ASSETS ""
 #endif
 
 namespace engine {
@@ -55,15 +64,24 @@ void Application::persistentDataPath(std::string path) {
 }
 
 std::string Application::assetsPath() {
-    namespace fs = std::filesystem;
-    if (const char* env = std::getenv("REALMS_ASSETS"); env != nullptr && *env != '\0') return env;
+    AssetsSearch search;
+    if (const char* env = std::getenv("REALMS_ASSETS"); env != nullptr) search.override = env;
     std::error_code ec;
-    if (fs::is_directory("assets", ec)) return fs::absolute("assets", ec).string();
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path() / ".." / ".." / "assets";
-        if (fs::is_directory(beside, ec)) return fs::weakly_canonical(beside, ec).string();
-    }
+    search.executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    search.installedRelative = REALMS_INSTALLED_ASSETS;
+    search.buildTree = REALMS_BUILD_TREE;
+    search.buildTreeAssets = REALMS_BUILD_TREE_ASSETS;
+    AssetsFound found = FindAssets(search);
+    if (!found.folder.empty()) return found.folder;
+    // Without assets the game has no settings and would run with an empty cipher key, so say
+    // so once, with every place looked at.
+    static std::once_flag reported;
+    std::call_once(reported, [&] {
+        std::string list;
+        for (const auto& path : found.searched) list += (list.empty() ? "" : ", ") + path;
+        Debug::LogError("[Application] No assets folder found; searched: " + list +
+                        ". Set REALMS_ASSETS to the folder that holds settings.json.");
+    });
     return "assets";
 }
 

@@ -16,10 +16,12 @@ public:
     static const std::string& persistentDataPath();
     static void persistentDataPath(std::string path);
 
-    // The read-only folder of the shipped assets (balance documents, maps, settings):
+    // The read-only folder of the shipped assets (balance documents, maps, settings), found from
+    // the executable's own location whatever folder it runs in (engine/core/AssetsSearch.h):
     //   1. the folder named by the environment variable REALMS_ASSETS, when it is set;
-    //   2. ./assets, when it exists (running from the source tree);
-    //   3. assets two levels above the executable's folder (running from build/<preset>/...).
+    //   2. <prefix>/share/realms beside an installed <prefix>/bin/realms;
+    //   3. the source tree's assets/, for a program inside the build tree it was built in.
+    // When none exists it logs one error naming the folders searched.
     static std::string assetsPath();
 
     // The game's version text (the build's project version).

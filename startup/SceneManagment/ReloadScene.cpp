@@ -1,6 +1,5 @@
 #include "startup/SceneManagment/ReloadScene.h"
 
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
 
 namespace Quarn::Utils::Components::SceneManagment {

@@ -1,7 +1,6 @@
 #include "startup/SceneManagment/SceneLoader.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"  // Scene.h needs it complete
 
 namespace Quarn::Utils::Components::SceneManagment {
 

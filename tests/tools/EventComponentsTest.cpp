@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "startup/KeepAcrossScenes.h"
+#include "tools/KeepAcrossScenes.h"
 #include "tests/engine/core/Recorder.h"
 #include "tools/ChainOfEnable.h"
 #include "tools/NonMonobehEvents.h"

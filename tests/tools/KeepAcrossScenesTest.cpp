@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "startup/KeepAcrossScenes.h"
-#include "startup/KeepAlive.h"
+#include "tools/KeepAcrossScenes.h"
+#include "tools/KeepAlive.h"
 #include "tests/engine/core/Recorder.h"
 
 using Quarn::Utils::Components::SceneManagment::KeepAcrossScenes;

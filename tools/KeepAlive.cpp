@@ -1,4 +1,4 @@
-#include "startup/KeepAlive.h"
+#include "tools/KeepAlive.h"
 
 #include "engine/core/GameObject.h"
 

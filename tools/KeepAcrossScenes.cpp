@@ -1,4 +1,4 @@
-#include "startup/KeepAcrossScenes.h"
+#include "tools/KeepAcrossScenes.h"
 
 #include "engine/core/GameObject.h"
 
