@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "persistence/GoogleAuth.h"
+#include "persistence/PersistantSave.h"
 #include "progression/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 
@@ -14,6 +15,10 @@ constexpr float kOfflineWaitTime = 1;
 
 void LoadMainMenu::Awake() {
     if (!playerData) engine::Debug::LogError("[LoadMainMenu] PlayerData not set!!!");
+    // Whether cloud saving is on is the player's own flag: read the save files before asking,
+    // or a returning player always reads as a new one. The load at the first focus then finds
+    // nothing new.
+    Quarn::Utils::PersistantSave::PersistantSave::LoadFromPersistant();
     GoogleAuth::Auth();
     GoogleAuth::E_AuthComplete.Remove(this, &LoadMainMenu::Check);
     GoogleAuth::E_AuthComplete.Add(this, &LoadMainMenu::Check);
