@@ -14,11 +14,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
+#include "monetization/ChestTimeSubtractAdsButton.h"
 #include "monetization/InAppManager.h"
 #include "monetization/MapRewardAdsButtons.h"
 #include "monetization/MenuRewardAdsButton.h"
 #include "monetization/MonetizationManager.h"
 #include "persistence/GPGS_Manager.h"
+#include "progression/ChestManager.h"
 #include "progression/PlayerDataSO.h"
 #include "services/ads/FakeRewardedAds.h"
 #include "services/ads/RewardedAds.h"
@@ -319,6 +321,45 @@ TEST_F(AdsTest, AnErrorMessageGoesToAnalyticsCutTo95Characters) {
     ads->Error(russian);
     Frames();
     EXPECT_EQ(*analytics->calls.back().textValue, russian.substr(0, 95 * 2));
+}
+
+// The chest list grows while the video plays (a chest given meanwhile): the button finds its chest
+// again instead of writing through a pointer into the old list.
+TEST_F(AdsTest, TheChestButtonFindsItsChestAgainAfterTheListGrew) {
+    using namespace std::chrono_literals;
+    ChestConfig iron;
+    iron.chestType = ChestType::IRON;
+    iron.secondForOpen = 7200;
+    ChestConfigSO::Shared().chestConfigs = {iron};
+    auto* chests = GameObject::Create("ChestManager")->AddComponent<ChestManager>();
+    auto& list = PlayerDataSO::Shared().userChestData;
+    list = {ChestData{ChestType::IRON, {}}};
+    list.shrink_to_fit();
+    chests->StartOpenChest(0);
+    const auto before = list[0].openTime();
+
+    auto* button = GameObject::Create("ChestAdButton")->AddComponent<ChestTimeSubtractAdsButton>();
+    button->SetData(list[0]);
+    ads->ReportReady("rewardedVideo");
+    Frames();
+    button->ClickAction();
+    list.insert(list.begin(), ChestData{ChestType::IRON, {}});  // the old storage is gone
+    list.push_back(ChestData{ChestType::IRON, {}});
+    ads->Finish("rewardedVideo", ShowResult::Finished);
+    Frames();
+    EXPECT_EQ(list[1].openTime(), before - 60min);
+    EXPECT_FALSE(list[0].IsStarted());
+    EXPECT_FALSE(list[2].IsStarted());
+
+    // Opened before the reward came: nothing to move.
+    button->SetData(list[1]);
+    list.erase(list.begin() + 1);
+    button->ClickAction();
+    ads->Finish("rewardedVideo", ShowResult::Finished);
+    Frames();
+    EXPECT_FALSE(list[0].IsStarted());
+    EXPECT_FALSE(list[1].IsStarted());
+    ChestConfigSO::Shared() = {};
 }
 
 }  // namespace
