@@ -1,5 +1,7 @@
 #include "startup/LoadMainMenu.h"
 
+#include <algorithm>
+
 #include "balance/RemoteConfigFetch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -34,7 +36,12 @@ void LoadMainMenu::OnDestroy() {
 }
 
 engine::Routine LoadMainMenu::TimeOut() {
-    co_await engine::WaitForSeconds{waitTime};
+    // The reachability answer may come in after creation (it is probed in the background): a
+    // network found unreachable by then still gets the short time-out.
+    const float first = std::min(waitTime, kOfflineWaitTime);
+    co_await engine::WaitForSeconds{first};
+    if (waitTime > first && engine::Application::internetReachability() != engine::NetworkReachability::NotReachable)
+        co_await engine::WaitForSeconds{waitTime - first};
     // With both settled the change was asked for already.
     if (!(configReady && SaveSettled())) OpenNextScene();
 }

@@ -104,6 +104,8 @@ protected:
         settings.remoteConfigUrl = url;
         services::RemoteConfig::Emplace<services::HttpRemoteConfig>(settings);
         services::InstallReachabilityProbe(url);
+        // The probe answers in the background; start-up tests begin once it has.
+        for (int i = 0; i < 200 && services::ReachabilityAnswers() == 0; ++i) std::this_thread::sleep_for(5ms);
     }
 
     // Opens "Title" as the game does and plays frames of `dt` game seconds until another scene
@@ -246,6 +248,7 @@ TEST_F(StartupTest, AHangingServerLeavesItToTheTimeOutAndALateAnswerStartsNoSeco
     }
     EXPECT_EQ(loadsStarted, 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Map_Tutorial");
+    EXPECT_TRUE(Logged("[F_RC] Fetch completed successfully!")) << "the late fetch keeps its log line";
 }
 
 TEST_F(StartupTest, WithoutNetworkTheTimeOutIsOneSecond) {
