@@ -79,8 +79,8 @@ std::vector<SlotFolder::Copy> SlotFolder::CopiesOf(const std::string& name, int&
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
         if (p.extension() != kSlotExtension || !IsCopyName(p.stem().string(), name)) continue;
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
+        // Anything else under a slot's name (a folder, a FIFO, a device) is refused by the read
+        // below with a line naming it, never waited on.
         const bool own = p.stem().string() == name;
         std::string readError;
         const auto text = ReadWholeFile(p.string(), kMaxSlotFileBytes, &readError);
