@@ -22,6 +22,18 @@ std::string LocalTimeText(services::WallClock::time_point t) {
     return buf;
 }
 
+// The fetch's first word; kept when the component is gone, since a slow fetch that ends after
+// "Title" is the one worth seeing in the log.
+void LogTaskEnd(const services::FetchTask& fetchTask) {
+    if (fetchTask.isCanceled) {
+        engine::Debug::Log("[F_RC] Fetch canceled.");
+    } else if (fetchTask.isFaulted) {
+        engine::Debug::Log("[F_RC] Fetch encountered an error.");
+    } else if (fetchTask.isCompleted) {
+        engine::Debug::Log("[F_RC] Fetch completed successfully!");
+    }
+}
+
 }  // namespace
 
 void FirebaseRemouteConfigInit::Awake() {
@@ -47,18 +59,16 @@ void FirebaseRemouteConfigInit::FetchDataAsync() {
     engine::Debug::Log("[F_RC] Fetching data...");
     Client().FetchAsync(std::chrono::seconds(0), [self = engine::Ref<FirebaseRemouteConfigInit>(this)](
                                                      const services::FetchTask& task) {
-        if (self) self->FetchComplete(task);
+        if (self) {
+            self->FetchComplete(task);
+        } else {
+            LogTaskEnd(task);
+        }
     });
 }
 
 void FirebaseRemouteConfigInit::FetchComplete(const services::FetchTask& fetchTask) {
-    if (fetchTask.isCanceled) {
-        engine::Debug::Log("[F_RC] Fetch canceled.");
-    } else if (fetchTask.isFaulted) {
-        engine::Debug::Log("[F_RC] Fetch encountered an error.");
-    } else if (fetchTask.isCompleted) {
-        engine::Debug::Log("[F_RC] Fetch completed successfully!");
-    }
+    LogTaskEnd(fetchTask);
 
     const services::ConfigInfo& info = Client().Info();
     switch (info.lastFetchStatus) {

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "progression/ChestManager.h"
 
-void ChestTimeSubtractAdsButton::SetData(ChestData* data) { chestData = data; }
+void ChestTimeSubtractAdsButton::SetData(const ChestData& data) { chestData = ChestHandle::Of(data); }
 
 void ChestTimeSubtractAdsButton::ClickAction() { gameObject()->SetActive(ShowVideo()); }
 
@@ -13,5 +13,6 @@ void ChestTimeSubtractAdsButton::AddReward() {
         engine::Debug::LogError("[ChestTimeSubtractAdsButton] ChestManager not set!!!");
         return;
     }
-    ChestManager::instance->SubstractOpenChestTime(chestData, kMinutes);
+    // A chest opened meanwhile is gone: nothing to take time off.
+    ChestManager::instance->SubstractOpenChestTime(ChestManager::instance->Find(chestData), kMinutes);
 }

@@ -7,8 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "monetization/RewardedAdButton.h"
-
-struct ChestData;
+#include "progression/ChestData.h"
 
 namespace engine::ui {
 class Text;
@@ -18,10 +17,12 @@ class ChestTimeSubtractAdsButton : public RewardedAdButton {
 public:
     static constexpr int32_t kMinutes = 60;
 
-    ChestData* chestData = nullptr;           // the chest the popup shows, in the player's list
+    // The chest the popup shows, looked up again when the reward comes: the player's list may
+    // have grown (and moved) while the video played.
+    ChestHandle chestData;
     engine::Ref<engine::ui::Text> timeText;  // shown by the popup; the button does not write it
 
-    void SetData(ChestData* data);
+    void SetData(const ChestData& data);
     void ClickAction() override;
     void AddReward() override;
 };

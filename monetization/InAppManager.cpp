@@ -7,7 +7,9 @@
 #include "progression/PlayerDataSO.h"
 #include "services/analytics/Analytics.h"
 #include "services/purchasing/Purchasing.h"
+#include "services/common/Files.h"
 #include "services/purchasing/Receipt.h"
+#include "services/purchasing/ReceiptKeys.h"
 
 namespace {
 
@@ -111,6 +113,11 @@ void InAppManager::BuyProductID(const std::string& productId) {
     }
 }
 
+std::string InAppManager::VerifyingKey() const {
+    if (!receiptPublicKey.empty()) return receiptPublicKey;
+    return services::ReadWholeFile(services::SandboxPublicKeyPath(), 64 * 1024).value_or(std::string());
+}
+
 services::CreditedTransactions& InAppManager::Credited() {
     if (!credited_) credited_ = std::make_unique<services::CreditedTransactions>();
     return *credited_;
@@ -124,12 +131,14 @@ services::PurchaseProcessingResult InAppManager::ProcessPurchase(const services:
     using services::PurchaseProcessingResult;
     const std::string& id = product.definition.id;
 
-    // The receipt decides, not the callback: a forged or altered receipt, one for another
-    // product, or a transaction credited before is refused and finished without credit.
-    const auto receipt = services::VerifyReceipt(product.receipt, receiptKey);
+    // The receipt decides, not the callback. One that does not check out (forged, altered, for
+    // another product, or checked with a key that is missing here) is not finished: finishing it
+    // would eat a real purchase for good. It stays pending and comes back at the next start.
+    const auto receipt = services::VerifyReceipt(product.receipt, VerifyingKey());
     if (!receipt || receipt->productId != id || receipt->transactionId != product.transactionID) {
-        OnPurchaseFailed(product, services::PurchaseFailureReason::SignatureInvalid);
-        return PurchaseProcessingResult::Complete;
+        if (refusedThisRun_.insert(product.transactionID).second)
+            OnPurchaseFailed(product, services::PurchaseFailureReason::SignatureInvalid);
+        return PurchaseProcessingResult::Pending;
     }
     if (Credited().Contains(receipt->transactionId)) {
         OnPurchaseFailed(product, services::PurchaseFailureReason::DuplicateTransaction);

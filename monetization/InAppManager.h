@@ -3,14 +3,19 @@
 // once per run, starts purchases, and credits a completed purchase to the player data: the
 // pack's diamonds, two analytics events, and a cloud save.
 //
-// A purchase is credited only after its receipt is checked: the signature must be right for
-// the game's receipt key, the receipt must be for the product being processed, and its
-// transaction must not have been credited before (the credited ids are kept in the data
-// folder). A refused receipt is logged as a purchase failure (SignatureInvalid or
-// DuplicateTransaction) and nothing is credited. A receipt whose credit cannot be recorded
-// is left pending, so the store offers it again rather than losing it.
+// A purchase is credited only after its receipt is checked: it must be signed by the store
+// (checked with the store's public key: the setting receiptPublicKey, or when that is empty the
+// sandbox store's public key file), be for the product being processed, and its transaction
+// must not have been credited before (the credited ids are kept in the data folder).
+//
+// A receipt that fails the check is not finished: it stays pending, uncredited, and the store
+// offers it again at the next start, so a purchase is never lost to a key that was not there
+// yet. It is logged as a purchase failure (SignatureInvalid) once per start. A transaction
+// credited before (a replay) is finished without credit (DuplicateTransaction). A receipt whose
+// credit cannot be recorded is left pending, so the store offers it again rather than losing it.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,8 +51,9 @@ public:
 
     PlayerDataSO* playerData = nullptr;  // the shared player data when unset
     std::vector<Purchase> purchases;
-    // The key receipts are signed with; set by the scene from the game's settings.
-    std::string receiptKey;
+    // PEM text of the public key that checks receipts; set by the scene from the game's
+    // settings. Empty: the sandbox store's public key file.
+    std::string receiptPublicKey;
 
     // Handed over by the purchase service once it has initialised; unset before.
     static inline services::IPurchasing* storeController = nullptr;
@@ -77,4 +83,8 @@ public:
 private:
     services::CreditedTransactions& Credited();
     std::unique_ptr<services::CreditedTransactions> credited_;
+    // Transactions refused in this run, so a forged receipt that stays pending is logged once.
+    std::set<std::string> refusedThisRun_;
+    // receiptPublicKey, or the sandbox store's public key file.
+    std::string VerifyingKey() const;
 };

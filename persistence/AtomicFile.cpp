@@ -14,9 +14,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::function<void(const fs::path&)>& BeforeRename() {
-    static std::function<void(const fs::path&)> hook;
+StagedFile::StepHook& Hook() {
+    static StagedFile::StepHook hook;
     return hook;
+}
+
+bool StepAllowed(CommitStep step, const fs::path& target) {
+    const auto& hook = Hook();
+    return !hook || hook(step, target);
 }
 
 std::string Reason(int code) { return std::strerror(code); }
@@ -41,7 +46,7 @@ fs::path StagedFile::TempPath(const fs::path& target) {
     return temp;
 }
 
-void StagedFile::SetBeforeRenameHook(std::function<void(const fs::path&)> hook) { BeforeRename() = std::move(hook); }
+void StagedFile::SetStepHook(StepHook hook) { Hook() = std::move(hook); }
 
 std::optional<StagedFile> StagedFile::Stage(const fs::path& target, std::string_view bytes, std::string& error) {
     std::error_code ec;
@@ -66,6 +71,10 @@ std::optional<StagedFile> StagedFile::Stage(const fs::path& target, std::string_
     if (::close(fd) != 0 && ok) {
         ok = false;
         code = errno;
+    }
+    if (ok && !StepAllowed(CommitStep::Staged, target)) {
+        ok = false;
+        code = EIO;
     }
     if (!ok) {
         ::unlink(temp.c_str());
@@ -94,13 +103,14 @@ StagedFile::~StagedFile() {
 }
 
 bool StagedFile::Commit(std::string& error) {
-    if (auto& hook = BeforeRename()) hook(target_);
     const fs::path temp = TempPath(target_);
-    if (::rename(temp.c_str(), target_.c_str()) != 0) {
-        error = "Cannot replace " + target_.string() + ": " + Reason(errno);
-        return false;  // the destructor removes the temporary file
+    const bool allowed = StepAllowed(CommitStep::BeforeRename, target_);
+    if (!allowed || ::rename(temp.c_str(), target_.c_str()) != 0) {
+        error = "Cannot replace " + target_.string() + ": " + Reason(allowed ? errno : EIO);
+        return false;  // the destructor removes the temporary file unless it is kept
     }
     pending_ = false;
+    StepAllowed(CommitStep::Renamed, target_);
     return true;
 }
 

@@ -6,7 +6,9 @@
 //
 // A StagedFile is a written and flushed temporary file waiting for its rename, so that two
 // files that belong together (a save and its digest) are both on disk before either replaces
-// its old copy. A staged file that is never committed is removed.
+// its old copy. A staged file that is never committed is removed, unless it is kept: when the
+// first file of a pair has replaced its old copy and the second rename fails, the second stays
+// staged so that the next load can finish the pair (see PersistantSave).
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +17,13 @@
 #include <string_view>
 
 namespace Quarn::Utils::PersistantSave {
+
+// The steps of writing one file, in order, for the fault-injection hook below.
+enum class CommitStep {
+    Staged,        // the temporary file is written and flushed
+    BeforeRename,  // about to rename it over the target
+    Renamed,       // the target holds the new bytes
+};
 
 class StagedFile {
 public:
@@ -30,11 +39,17 @@ public:
     // Renames the temporary file over the target. On failure the target keeps its old bytes.
     bool Commit(std::string& error);
 
+    // Leaves the temporary file on disk uncommitted.
+    void Keep() { pending_ = false; }
+
     const std::filesystem::path& target() const { return target_; }
     static std::filesystem::path TempPath(const std::filesystem::path& target);
 
-    // For tests: runs before each rename, so a test can stop the process there as a crash would.
-    static void SetBeforeRenameHook(std::function<void(const std::filesystem::path& target)> hook);
+    // For tests: runs at each step of every file's write, so a test can stop the process there
+    // as a crash would, or return false to make that step fail (Staged: the write fails;
+    // BeforeRename: the rename fails; Renamed: ignored). An empty hook removes it.
+    using StepHook = std::function<bool(CommitStep step, const std::filesystem::path& target)>;
+    static void SetStepHook(StepHook hook);
 
 private:
     explicit StagedFile(std::filesystem::path target) : target_(std::move(target)) {}

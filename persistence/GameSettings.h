@@ -22,7 +22,9 @@ struct GameSettings {
     std::string analyticsUploadUrl;  // empty: analytics stay in the local file
     std::string cloudFolder;         // empty: the default cloud folder inside the data folder
     std::string adsGameId;
-    std::string receiptKey;          // signs and checks store receipts
+    // PEM text of the store's public key that checks receipts; empty: the sandbox store's key
+    // file in the data folder. A key that signs never belongs here.
+    std::string receiptPublicKey;
 
     // The shipped settings, overridden by the data folder's. Logs an error naming the file when
     // the shipped file is missing or malformed, or the override is malformed (it is then
@@ -40,4 +42,4 @@ struct GameSettings {
     static std::filesystem::path AssetsFolder();
 };
 REALMS_FIELDS(GameSettings, encryptKey, hashSalt, debugPin, remoteConfigUrl, analyticsUploadUrl, cloudFolder,
-              adsGameId, receiptKey);
+              adsGameId, receiptPublicKey);

@@ -54,11 +54,16 @@ void GoogleAuth::Auth() {
 
 void GoogleAuth::GoogleAuthAction(bool success) {
     GPGS_Manager::ReadSaveData(GPGS_Manager::DEFAULT_FILE_NAME,
-                               [self = engine::Ref<GoogleAuth>(this)](services::SavedGameRequestStatus status,
-                                                                      const std::optional<engine::crypto::Bytes>& bytes) {
-                                   if (self) self->OnSaveRead(status, bytes);
+                               [self = engine::Ref<GoogleAuth>(this), success](
+                                   services::SavedGameRequestStatus status, const std::optional<engine::crypto::Bytes>& bytes) {
+                                   if (!self) return;
+                                   self->OnSaveRead(status, bytes);
+                                   // Raised once the read has ended, when the save is settled:
+                                   // the start-up checks again on this event, and raised any
+                                   // earlier it would find the save still open and never look
+                                   // again.
+                                   E_AuthComplete.Invoke(success);
                                });
-    E_AuthComplete.Invoke(success);
 }
 
 void GoogleAuth::OnSaveRead(services::SavedGameRequestStatus status, const std::optional<engine::crypto::Bytes>& bytes) {

@@ -4,8 +4,10 @@
 //
 //   Auth()     cloud saving on: initialise the client, sign in, start the achievements, then
 //              read the slot "Save" and take the remote progress when its play time is longer
-//              than the local one. Cloud saving off: settled at once (saveLoadComplete, no
-//              save ready, E_AuthComplete(false)).
+//              than the local one; E_AuthComplete(signed in) is raised when that read has ended
+//              (so the save is settled by then). Cloud saving off: settled at once
+//              (saveLoadComplete, no save ready, E_AuthComplete(false)). The flag is the
+//              player's own: the save files must have been loaded before Auth() is asked.
 //
 // The merge takes diamonds, last level, boosts and play time from the remote copy, and its
 // chests, cards and decks too unless its card list is empty. The tutorial and sign-in flags

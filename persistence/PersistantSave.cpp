@@ -1,5 +1,9 @@
 #include "persistence/PersistantSave.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -22,6 +26,27 @@ bool HaveDataFolder() {
     if (!engine::Application::persistentDataPath().empty()) return true;
     Debug::LogError("[PS] The persistent data folder is not set");
     return false;
+}
+
+// How many kept-aside copies of one asset stay; older ones are removed.
+constexpr std::size_t kKeptAsideCopies = 3;
+
+bool OnDisk(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
+}
+
+// "20250314T091502.123Z": sorts by time as text.
+std::string UtcStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    return text;
 }
 
 engine::DataAsset* AssetAt(int index) {
@@ -82,7 +107,22 @@ bool PersistantSave::Save(int index, bool syncFolder) {
     std::optional<StagedFile> data = StagedFile::Stage(GetPersistantPath(*asset), dataBytes, error);
     std::optional<StagedFile> hash;
     if (data) hash = StagedFile::Stage(GetPersistantPathHash(*asset), hashBytes, error);
-    if (!data || !hash || !data->Commit(error) || !hash->Commit(error)) {
+    if (!data || !hash) {
+        Debug::LogError("[PS] Saving failed. " + error);
+        return false;
+    }
+    // Files that did not read are the player's, as far as anyone knows: kept, never overwritten.
+    if (keepAside_.size() > static_cast<std::size_t>(index) && keepAside_[static_cast<std::size_t>(index)]) {
+        if (!KeepAside(*asset)) return false;
+        keepAside_[static_cast<std::size_t>(index)] = false;
+    }
+    if (!data->Commit(error)) {
+        Debug::LogError("[PS] Saving failed. " + error);
+        return false;
+    }
+    if (!hash->Commit(error)) {
+        // The new data file is in place: the staged digest stays for the next load to finish.
+        hash->Keep();
         Debug::LogError("[PS] Saving failed. " + error);
         return false;
     }
@@ -95,18 +135,100 @@ void PersistantSave::LoadFromPersistant() {
     if (!PersistantSaveInstance::useLoad || !DataCashe::initialized() || !HaveDataFolder()) return;
     const std::size_t count = DataCashe::objectsToPersist().size();
     if (savedObjectHashes_.size() < count) savedObjectHashes_.resize(count);
-    try {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (engine::DataAsset* asset = AssetAt(static_cast<int>(i))) {
-                std::error_code ec;
-                fs::create_directories(fs::path(GetPersistantPath(*asset)).parent_path(), ec);
-            }
-            if (!TryLoad(static_cast<int>(i))) SaveObjToPersistant(static_cast<int>(i));
+    if (keepAside_.size() < count) keepAside_.resize(count, false);
+    // Each asset on its own: one whose files do not read leaves its neighbours to load.
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = static_cast<int>(i);
+        engine::DataAsset* asset = AssetAt(index);
+        if (asset) {
+            std::error_code ec;
+            fs::create_directories(fs::path(GetPersistantPath(*asset)).parent_path(), ec);
         }
-    } catch (const std::exception& error) {
-        // The rest of the pass is dropped; the unreadable files stay until the next save.
-        Debug::LogException(error, "PersistantSave.LoadFromPersistant");
+        bool loaded = false;
+        try {
+            if (asset) FinishInterruptedSave(*asset);
+            loaded = TryLoad(index);
+        } catch (const std::exception& error) {
+            // Unreadable: memory stays as it is, and the files stay until the next save keeps
+            // them aside.
+            Debug::LogError(std::string("[PS] Load failed. ") + error.what());
+            savedObjectHashes_[i].reset();
+            keepAside_[i] = true;
+            continue;
+        }
+        if (loaded) {
+            keepAside_[i] = false;
+            continue;
+        }
+        // Missing, half missing or failing the digest: written again from memory, after whatever
+        // was there is kept aside.
+        if (asset && (OnDisk(GetPersistantPath(*asset)) || OnDisk(GetPersistantPathHash(*asset)))) keepAside_[i] = true;
+        SaveObjToPersistant(index);
     }
+}
+
+void PersistantSave::FinishInterruptedSave(const engine::DataAsset& asset) {
+    const fs::path dataPath = GetPersistantPath(asset);
+    const fs::path hashPath = GetPersistantPathHash(asset);
+    const fs::path stagedHash = StagedFile::TempPath(hashPath);
+    if (!OnDisk(stagedHash) || !OnDisk(dataPath)) return;
+    // A save renames the data file first and the digest second. A pair whose data file does not
+    // match its digest, next to a staged digest that does match it, is a save stopped between
+    // the two renames: the new data is complete, so the save is finished.
+    const std::string& key = DataCashe::key();
+    const std::optional<std::string> json = SaveFile::Read(dataPath, key);
+    const std::optional<std::string> staged = SaveFile::Read(stagedHash, key);
+    if (!json || !staged) return;
+    const int32_t digest = SaveDigest::Of(*json);
+    if ((SaveDigest::ParseFileText(*staged) ^ DataCashe::hashSalt()) != digest) return;
+    try {
+        if (const std::optional<std::string> current = SaveFile::Read(hashPath, key)) {
+            if ((SaveDigest::ParseFileText(*current) ^ DataCashe::hashSalt()) == digest) return;  // already a pair
+        }
+    } catch (const std::exception&) {
+        // An unreadable digest beside a staged one that matches: the staged one is the save's.
+    }
+    std::error_code ec;
+    fs::rename(stagedHash, hashPath, ec);
+    if (ec) {
+        Debug::LogError("[PS] Cannot finish the interrupted save of " + asset.name() + ": " + ec.message());
+        return;
+    }
+    SyncFolder(dataPath.parent_path());
+    Debug::LogWarning("[PS] Finished the interrupted save of " + asset.name());
+}
+
+bool PersistantSave::KeepAside(const engine::DataAsset& asset) {
+    const fs::path dataPath = GetPersistantPath(asset);
+    const fs::path hashPath = GetPersistantPathHash(asset);
+    const fs::path folder = dataPath.parent_path();
+    const std::string prefix = dataPath.filename().string() + ".damaged-";
+    std::error_code ec;
+    fs::path aside = folder / (prefix + UtcStamp());
+    for (int n = 2; OnDisk(aside); ++n) aside = folder / (prefix + UtcStamp() + "-" + std::to_string(n));
+    fs::create_directory(aside, ec);
+    for (const fs::path& file : {dataPath, hashPath}) {
+        if (ec || !OnDisk(file)) continue;
+        fs::rename(file, aside / file.filename(), ec);
+    }
+    if (ec) {
+        Debug::LogError("[PS] Saving failed. " + asset.name() + " is not written: its unreadable save could not be kept aside in " +
+                        aside.string() + ": " + ec.message());
+        return false;
+    }
+    SyncFolder(folder);
+    Debug::LogWarning("[PS] The unreadable save of " + asset.name() + " is kept aside as " + aside.string());
+
+    std::vector<fs::path> kept;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) kept.push_back(it->path());
+    }
+    std::sort(kept.begin(), kept.end());
+    for (std::size_t i = 0; i + kKeptAsideCopies < kept.size(); ++i) {
+        std::error_code ignored;
+        fs::remove_all(kept[i], ignored);
+    }
+    return true;
 }
 
 bool PersistantSave::TryLoad(int index) {
@@ -158,6 +280,7 @@ void PersistantSave::ResetForTests() {
     DataCashe::inPersistantPath_.clear();
     DataCashe::objectsToPersist_.clear();
     savedObjectHashes_.clear();
+    keepAside_.clear();
 }
 
 }  // namespace Quarn::Utils::PersistantSave

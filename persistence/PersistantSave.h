@@ -5,12 +5,20 @@
 //   <name>.pso        the asset's JSON, enciphered with the text cipher, in the string record
 //   <name>.pso.hash   the decimal text of (digest of that JSON XOR hashSalt), enciphered alike
 //
-// Loading checks the digest: an asset whose files are missing or fail the check is written
-// again from its state in memory ("[PS] Load failed. Invalid file:\n <name>" for a mismatch).
-// A file that cannot be read at all (not a record, not Base64, the wrong key, a digest that is
-// not a number) ends the load pass: the error is logged, the later assets are not loaded in
-// that pass, and the unreadable files stay until the next save rewrites them. The assets in
-// memory are never left half overwritten.
+// Each asset loads on its own, whatever its neighbours' files hold. Loading checks the digest:
+// an asset whose files are missing or fail the check is written again from its state in memory
+// ("[PS] Load failed. Invalid file:\n <name>" for a mismatch). A file that cannot be read at all
+// (not a record, not Base64, the wrong key, a digest that is not a number, JSON that does not
+// fit the asset, not a regular file, over 16 MiB) logs one error naming it, leaves that asset in
+// memory as it was, and stays on disk until the next save.
+//
+// Nothing a player had is destroyed unseen: before a save replaces files that did not load
+// (unreadable, mismatching, or one of the pair missing), the pair is moved into the folder
+// "<name>.pso.damaged-<UTC time>" beside them, with one warning naming it; the newest three
+// such folders per asset are kept.
+//
+// A save stopped between its two renames (the new data file in place, its digest still staged)
+// is finished at the next load, so a crash at any instant leaves the old pair or the new one.
 //
 // An asset whose digest file holds the same digest as at its last load in this process is not
 // read again ("[PS] Load not necessary for:\n <name>"); a save does not update that memory.
@@ -82,11 +90,18 @@ private:
     // Returns false when the asset's files are missing or fail the digest check; raises when a
     // file cannot be read.
     static bool TryLoad(int index);
+    // Renames a staged digest over the old one when it completes the pair with the data file.
+    static void FinishInterruptedSave(const engine::DataAsset& asset);
+    // Moves the asset's files into a new "<name>.pso.damaged-<UTC time>" folder; false (with an
+    // error logged) when they could not be moved, and then nothing may overwrite them.
+    static bool KeepAside(const engine::DataAsset& asset);
     // Writes one asset's two files; the folder's entries are flushed by the caller when
     // `syncFolder` is false (one flush covers a whole save).
     static bool Save(int index, bool syncFolder);
 
     static inline std::vector<std::optional<int32_t>> savedObjectHashes_;
+    // Per asset index: files on disk that did not load and must be kept aside before a write.
+    static inline std::vector<bool> keepAside_;
 };
 
 }  // namespace Quarn::Utils::PersistantSave

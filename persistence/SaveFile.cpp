@@ -1,11 +1,8 @@
 #include "persistence/SaveFile.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "persistence/EncryptUtils.h"
 #include "persistence/StringRecord.h"
+#include "services/common/Files.h"
 
 namespace Quarn::Utils::PersistantSave {
 
@@ -17,13 +14,10 @@ std::string SaveFile::Bytes(std::string_view content, std::string_view key) {
 }
 
 std::optional<std::string> SaveFile::ReadBytes(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SaveFileError("Cannot open " + file.string());
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw SaveFileError("Cannot read " + file.string());
-    return bytes;
+    services::FileRead read = services::ReadRegularFile(file.string(), services::kMaxStoredFileBytes);
+    if (read.outcome == services::FileRead::Outcome::Missing) return std::nullopt;
+    if (read.outcome == services::FileRead::Outcome::Refused) throw SaveFileError(read.error);
+    return std::move(read.bytes);
 }
 
 std::optional<std::string> SaveFile::Read(const fs::path& file, std::string_view key) {

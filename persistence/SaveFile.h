@@ -25,8 +25,9 @@ public:
     // The deciphered content, or nothing when the file does not exist. Raises SaveFileError.
     static std::optional<std::string> Read(const std::filesystem::path& file, std::string_view key);
 
-    // The raw bytes of a file, or nothing when it does not exist. Raises SaveFileError when it
-    // exists but cannot be read.
+    // The raw bytes of a file, or nothing when it does not exist. Raises SaveFileError, naming
+    // the file, when it exists but cannot be read, is not a regular file or is over 16 MiB;
+    // never blocks (a FIFO in place of a save is refused, not waited on).
     static std::optional<std::string> ReadBytes(const std::filesystem::path& file);
 };
 

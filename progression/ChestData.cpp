@@ -10,6 +10,6 @@ UtcTime ChestData::openTime() const {
 
 void ChestData::openTime(UtcTime value) { _openTime = UtcClock::ToText(value); }
 
-bool ChestData::IsUnlocking() const { return IsStarted() && UtcClock::Now() < openTime(); }
+bool ChestData::IsUnlocking() const { return IsStarted() && UtcClock::Exact() < openTime(); }
 
-bool ChestData::IsReady() const { return IsStarted() && UtcClock::Now() > openTime(); }
+bool ChestData::IsReady() const { return IsStarted() && UtcClock::Exact() >= openTime(); }

@@ -19,9 +19,22 @@ struct ChestData {
     void openTime(progression::UtcTime value);
 
     bool IsStarted() const { return openTime() != progression::UtcClock::Earliest(); }
-    // Started and the clock still before the ready moment.
+    // Started and the exact clock still before the ready moment.
     bool IsUnlocking() const;
-    // Started and the clock past the ready moment.
+    // Started and the exact clock at or past the ready moment: the two never leave a gap.
     bool IsReady() const;
 };
 REALMS_FIELDS(ChestData, chestType, _openTime);
+
+// Names one chest of the player's list across calls, where a pointer into the list would dangle
+// as soon as the list grows: a popup or an ad reward looks the chest up again by it
+// (ChestManager::Find). A started chest is the only one with its ready moment, since only one
+// chest unlocks at a time.
+struct ChestHandle {
+    ChestType chestType = ChestType::NONE;
+    std::string _openTime;
+
+    static ChestHandle Of(const ChestData& chest) { return {chest.chestType, chest._openTime}; }
+    bool Names(const ChestData& chest) const { return chest.chestType == chestType && chest._openTime == _openTime; }
+    bool empty() const { return chestType == ChestType::NONE; }
+};

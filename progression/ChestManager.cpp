@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "campaign/ActiveMissionData.h"
 #include "campaign/MissionController.h"
@@ -70,6 +71,24 @@ const ChestConfig* ChestManager::GetChestConfig(ChestType type) const {
     return nullptr;
 }
 
+namespace {
+
+// A timer past this is a typo in a balance document; without the clamp 1e30 seconds would be
+// cast to an integer undefined (it wrote the year -19744).
+constexpr float kMaxSecondForOpen = 10.0f * 365 * 24 * 3600;
+
+float ClampedTimer(float secondForOpen) {
+    if (std::isnan(secondForOpen)) return 0;
+    return std::min(secondForOpen, kMaxSecondForOpen);
+}
+
+void WarnNoConfig(ChestType type) {
+    engine::Debug::LogWarning("[ChestManager] No ChestConfig for chest " + progression::ChestTypeName(type) +
+                              ": it stays in the list until its config is back");
+}
+
+}  // namespace
+
 int32_t ChestManager::GetChestIndex(const ChestData* chestData) const {
     const auto& list = playerDataSO->userChestData;
     for (size_t i = 0; i < list.size(); ++i)
@@ -109,9 +128,20 @@ float ChestManager::GetMaxSum(const ChestData& chestData) const {
 
 int32_t ChestManager::OpenNowPrice(const ChestData& chestData, const ChestConfig& config) {
     if (!chestData.IsUnlocking()) return 0;
-    const auto left = chestData.openTime() - UtcClock::Now();
-    const float minutes = static_cast<float>(left.count()) / 60.0f;
-    return static_cast<int32_t>(std::ceil(minutes * config.fastOpenMinuteCost));
+    // From the exact time left: on whole seconds the price would jump a second early.
+    const auto left = chestData.openTime() - UtcClock::Exact();
+    const float minutes = static_cast<float>(left.count()) / 60000.0f;
+    const float price = std::ceil(minutes * config.fastOpenMinuteCost);
+    if (!(price > 0)) return 0;  // NaN or a negative cost
+    if (price >= static_cast<float>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(price);
+}
+
+ChestData* ChestManager::Find(const ChestHandle& handle) const {
+    if (handle.empty()) return nullptr;
+    for (ChestData& chest : playerDataSO->userChestData)
+        if (handle.Names(chest)) return &chest;
+    return nullptr;
 }
 
 void ChestManager::CheckAddChest() {
@@ -158,8 +188,14 @@ void ChestManager::StartOpenChest(int32_t index) {
     if (!InList(index)) return;
     ChestData& chest = playerDataSO->userChestData[static_cast<size_t>(index)];
     const ChestConfig* config = GetChestConfig(chest.chestType);
-    const float secondForOpen = config ? config->secondForOpen : 0.0f;
-    chest.openTime(UtcClock::Now() + std::chrono::seconds(static_cast<int64_t>(std::floor(secondForOpen))));
+    if (!config) {
+        WarnNoConfig(chest.chestType);
+        return;
+    }
+    const float secondForOpen = ClampedTimer(config->secondForOpen);
+    // The timer starts from the exact moment of the tap; the stored moment drops the fraction.
+    const auto timer = std::chrono::milliseconds(static_cast<int64_t>(static_cast<double>(secondForOpen) * 1000.0));
+    chest.openTime(std::chrono::floor<std::chrono::seconds>(UtcClock::Exact() + timer));
     if (secondForOpen <= 0) {
         // No timer to wait for: the chest opens on the tap itself.
         Open(index);
@@ -173,7 +209,7 @@ void ChestManager::StartOpenChest(int32_t index) {
 void ChestManager::OpenChest(int32_t index) {
     if (!InList(index)) return;
     const ChestData& chest = playerDataSO->userChestData[static_cast<size_t>(index)];
-    if (!(UtcClock::Now() > chest.openTime())) {
+    if (UtcClock::Exact() < chest.openTime()) {
         // The open-now offer: ShowPopup.OpenChestNow(chest) once the chest popups are in.
         return;
     }
@@ -182,11 +218,13 @@ void ChestManager::OpenChest(int32_t index) {
 
 void ChestManager::Open(int32_t index) {
     const ChestData chest = playerDataSO->userChestData[static_cast<size_t>(index)];
-    // A chest of a type without config (an edited save, an older balance) opens empty, so it
-    // cannot stay in the list for good.
-    static const ChestConfig kNoConfig{};
+    // Without its config the chest would open empty and vanish: it waits for the config.
     const ChestConfig* found = GetChestConfig(chest.chestType);
-    const ChestConfig& config = found ? *found : kNoConfig;
+    if (!found) {
+        WarnNoConfig(chest.chestType);
+        return;
+    }
+    const ChestConfig& config = *found;
 
     int32_t d = 0;
     if (config.diamondDropChange > 0 && config.maxDiamond > 0 && engine::Random::value() < config.diamondDropChange) {

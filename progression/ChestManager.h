@@ -5,7 +5,9 @@
 // One live instance per scene.
 //
 // An index outside the chest list is ignored; a chest whose timer text does not read counts as
-// not started.
+// not started. A chest whose type has no config (a remote document without it, an edited save)
+// stays in the list, with a warning, until its config is back: it never opens empty. A timer
+// of the config is clamped to [0, 10 years]; NaN counts as 0.
 
 #include <algorithm>
 #include <cstdint>
@@ -63,6 +65,8 @@ public:
     const ChestConfig* GetChestConfig(ChestType type) const;
     // The position of that very record in the player's list, or -1.
     int32_t GetChestIndex(const ChestData* chestData) const;
+    // The chest the handle names, or none; valid until the list next changes.
+    ChestData* Find(const ChestHandle& handle) const;
     engine::ui::SpriteRef GetChestIcon(ChestType type) const;
     // The name of the type's chestIcons entry, or "OPEN CHEST".
     std::string GetChestName(ChestType type) const;

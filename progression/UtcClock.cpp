@@ -20,6 +20,18 @@ bool Digits(std::string_view text, size_t& pos, size_t width, int& out) {
     return true;
 }
 
+// Reads one or two decimal digits at `pos`.
+bool ShortNumber(std::string_view text, size_t& pos, int& out) {
+    if (!Digits(text, pos, 1, out)) return false;
+    int second = 0;
+    size_t next = pos;
+    if (Digits(text, next, 1, second)) {
+        out = out * 10 + second;
+        pos = next;
+    }
+    return true;
+}
+
 bool Char(std::string_view text, size_t& pos, char expected) {
     if (pos >= text.size() || text[pos] != expected) return false;
     ++pos;
@@ -35,14 +47,21 @@ std::optional<UtcTime> Compose(int y, int mo, int d, int h, int mi, int s) {
 
 }  // namespace
 
-UtcTime UtcClock::Now() {
+UtcTime UtcClock::Now() { return std::chrono::floor<std::chrono::seconds>(Exact()); }
+
+UtcExactTime UtcClock::Exact() {
     if (pinned_) return *pinned_;
-    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
-void UtcClock::Set(std::optional<UtcTime> moment) { pinned_ = moment; }
+void UtcClock::Set(std::optional<UtcTime> moment) {
+    if (moment) pinned_ = UtcExactTime(*moment);
+    else pinned_.reset();
+}
 
-void UtcClock::Advance(std::chrono::seconds by) {
+void UtcClock::SetExact(std::optional<UtcExactTime> moment) { pinned_ = moment; }
+
+void UtcClock::Advance(std::chrono::milliseconds by) {
     if (pinned_) *pinned_ += by;
 }
 
@@ -79,6 +98,30 @@ std::optional<UtcTime> UtcClock::FromText(std::string_view text) {
     if (Digits(text, p, 2, mo) && Char(text, p, '/') && Digits(text, p, 2, d) && Char(text, p, '/') &&
         Digits(text, p, 4, y) && Char(text, p, ' ') && Digits(text, p, 2, h) && Char(text, p, ':') &&
         Digits(text, p, 2, mi) && Char(text, p, ':') && Digits(text, p, 2, s) && p == text.size()) {
+        return Compose(y, mo, d, h, mi, s);
+    }
+    // A European locale's form: dd.MM.yyyy HH:mm:ss
+    p = 0;
+    if (Digits(text, p, 2, d) && Char(text, p, '.') && Digits(text, p, 2, mo) && Char(text, p, '.') &&
+        Digits(text, p, 4, y) && Char(text, p, ' ') && Digits(text, p, 2, h) && Char(text, p, ':') &&
+        Digits(text, p, 2, mi) && Char(text, p, ':') && Digits(text, p, 2, s) && p == text.size()) {
+        return Compose(y, mo, d, h, mi, s);
+    }
+    // The US locale's form: M/d/yyyy h:mm:ss AM|PM
+    p = 0;
+    if (ShortNumber(text, p, mo) && Char(text, p, '/') && ShortNumber(text, p, d) && Char(text, p, '/') &&
+        Digits(text, p, 4, y) && Char(text, p, ' ') && ShortNumber(text, p, h) && Char(text, p, ':') &&
+        Digits(text, p, 2, mi) && Char(text, p, ':') && Digits(text, p, 2, s) && Char(text, p, ' ') &&
+        p + 2 == text.size() && (text[p + 1] == 'M' || text[p + 1] == 'm')) {
+        const char half = text[p];
+        if (h < 1 || h > 12) return std::nullopt;
+        if (half == 'A' || half == 'a') {
+            if (h == 12) h = 0;
+        } else if (half == 'P' || half == 'p') {
+            if (h != 12) h += 12;
+        } else {
+            return std::nullopt;
+        }
         return Compose(y, mo, d, h, mi, s);
     }
     return std::nullopt;

@@ -222,7 +222,7 @@ void Startup() {
     shop->AddComponent<MonetizationManager>()->gameId = settings.adsGameId;
     auto* store = shop->AddComponent<InAppManager>();
     store->playerData = &PlayerDataSO::Shared();
-    store->receiptKey = settings.receiptKey;
+    store->receiptPublicKey = settings.receiptPublicKey;
 
     // Last: it asks the sign-in and the scene loader as it wakes.
     GameObject::Create("LoadMainMenu")->AddComponent<LoadMainMenu>()->playerData = &PlayerDataSO::Shared();

@@ -1,9 +1,12 @@
 #include "startup/LoadMainMenu.h"
 
+#include <algorithm>
+
 #include "balance/RemoteConfigFetch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "persistence/GoogleAuth.h"
+#include "persistence/PersistantSave.h"
 #include "progression/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 
@@ -14,6 +17,10 @@ constexpr float kOfflineWaitTime = 1;
 
 void LoadMainMenu::Awake() {
     if (!playerData) engine::Debug::LogError("[LoadMainMenu] PlayerData not set!!!");
+    // Whether cloud saving is on is the player's own flag: read the save files before asking,
+    // or a returning player always reads as a new one. The load at the first focus then finds
+    // nothing new.
+    Quarn::Utils::PersistantSave::PersistantSave::LoadFromPersistant();
     GoogleAuth::Auth();
     GoogleAuth::E_AuthComplete.Remove(this, &LoadMainMenu::Check);
     GoogleAuth::E_AuthComplete.Add(this, &LoadMainMenu::Check);
@@ -29,7 +36,12 @@ void LoadMainMenu::OnDestroy() {
 }
 
 engine::Routine LoadMainMenu::TimeOut() {
-    co_await engine::WaitForSeconds{waitTime};
+    // The reachability answer may come in after creation (it is probed in the background): a
+    // network found unreachable by then still gets the short time-out.
+    const float first = std::min(waitTime, kOfflineWaitTime);
+    co_await engine::WaitForSeconds{first};
+    if (waitTime > first && engine::Application::internetReachability() != engine::NetworkReachability::NotReachable)
+        co_await engine::WaitForSeconds{waitTime - first};
     // With both settled the change was asked for already.
     if (!(configReady && SaveSettled())) OpenNextScene();
 }

@@ -10,7 +10,6 @@ services::ServiceSettings ServiceSettingsOf(const GameSettings& settings) {
     s.analyticsUploadUrl = settings.analyticsUploadUrl;
     s.cloudFolder = settings.cloudFolder;
     s.adsGameId = settings.adsGameId;
-    s.receiptKey = settings.receiptKey;
     s.adPlacements = {AdPlacements::kRewardedVideo};
     return s;
 }

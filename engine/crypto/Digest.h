@@ -1,6 +1,6 @@
 #pragma once
 
-// SHA-256 and HMAC-SHA256, for signing and checking purchase receipts.
+// SHA-256 and HMAC-SHA256.
 
 #include <string>
 

@@ -7,10 +7,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace services {
 
@@ -83,23 +85,43 @@ NetworkReachability ProbeReachability(const std::string& url, std::chrono::milli
     return NetworkReachability::NotReachable;
 }
 
+namespace {
+std::atomic<int> g_answers{0};
+std::atomic<int> g_generation{0};
+}  // namespace
+
+int ReachabilityAnswers() { return g_answers.load(); }
+
 void InstallReachabilityProbe(const std::string& url, ReachabilityOptions options) {
     if (url.empty()) return;
     struct Cache {
         std::mutex mutex;
-        bool valid = false;
+        bool probing = false;
         std::chrono::steady_clock::time_point checkedAt;
-        NetworkReachability answer = NetworkReachability::NotReachable;
+        NetworkReachability answer = NetworkReachability::ReachableViaLocalAreaNetwork;  // until the first answer
     };
     auto cache = std::make_shared<Cache>();
-    engine::Application::SetReachabilityProbe([url, options, cache] {
-        std::lock_guard lock(cache->mutex);
-        const auto now = std::chrono::steady_clock::now();
-        if (!cache->valid || now - cache->checkedAt >= options.cacheFor) {
-            cache->answer = ProbeReachability(url, options.connectTimeout);
+    const int generation = ++g_generation;
+    g_answers = 0;
+    // Runs off the main thread; the cache outlives a probe that is replaced meanwhile.
+    auto start = [url, options, cache, generation] {
+        cache->probing = true;
+        std::thread([url, options, cache, generation] {
+            const NetworkReachability answer = ProbeReachability(url, options.connectTimeout);
+            std::lock_guard lock(cache->mutex);
+            cache->answer = answer;
             cache->checkedAt = std::chrono::steady_clock::now();
-            cache->valid = true;
-        }
+            cache->probing = false;
+            if (g_generation == generation) ++g_answers;
+        }).detach();
+    };
+    {
+        std::lock_guard lock(cache->mutex);
+        start();
+    }
+    engine::Application::SetReachabilityProbe([options, cache, start] {
+        std::lock_guard lock(cache->mutex);
+        if (!cache->probing && std::chrono::steady_clock::now() - cache->checkedAt >= options.cacheFor) start();
         return cache->answer;
     });
 }

@@ -3,6 +3,11 @@
 // whether the remote configuration host answers. The probe makes a quick TCP connection to the
 // address's host and port and keeps the answer for a few seconds; a file:// address is always
 // reachable, since the configuration is then on this machine.
+//
+// The game asks on the main thread, so asking never waits: the resolve and connect run on a
+// background thread, started when the probe is installed and again once the answer is older
+// than `cacheFor`, and a question is answered from the last answer. Until the first answer is
+// in the network counts as reachable, which only makes the start-up wait its full time-out.
 
 #include <chrono>
 #include <string>
@@ -20,6 +25,8 @@ struct ReachabilityOptions {
 void InstallReachabilityProbe(const std::string& url, ReachabilityOptions options = {});
 // Puts the engine's default probe back.
 void RemoveReachabilityProbe();
+// How many background probes of the installed probe have answered (tests wait on it).
+int ReachabilityAnswers();
 
 // One uncached answer for `url`.
 engine::NetworkReachability ProbeReachability(const std::string& url, std::chrono::milliseconds connectTimeout);

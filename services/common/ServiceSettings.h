@@ -20,8 +20,6 @@ struct ServiceSettings {
     std::string cloudFolder;
     // The game's identifier at the ads service; the house video refuses to start without one.
     std::string adsGameId;
-    // The HMAC-SHA256 key that signs and checks store receipts.
-    std::string receiptKey;
     // The ad placements the house video fills (the game's rewarded-video placement).
     std::vector<std::string> adPlacements;
     // Longest time one HTTP transfer may take, connection included.

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Slot files are small; a huge one is not ours.
-constexpr std::size_t kMaxSlotFileBytes = 64 * 1024 * 1024;
+constexpr std::size_t kMaxSlotFileBytes = kMaxStoredFileBytes;
 
 bool IsCopyName(const std::string& stem, const std::string& name) {
     if (stem == name) return true;
@@ -79,14 +79,15 @@ std::vector<SlotFolder::Copy> SlotFolder::CopiesOf(const std::string& name, int&
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
         if (p.extension() != kSlotExtension || !IsCopyName(p.stem().string(), name)) continue;
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
+        // Anything else under a slot's name (a folder, a FIFO, a device) is refused by the read
+        // below with a line naming it, never waited on.
         const bool own = p.stem().string() == name;
-        const auto text = ReadWholeFile(p.string(), kMaxSlotFileBytes);
+        std::string readError;
+        const auto text = ReadWholeFile(p.string(), kMaxSlotFileBytes, &readError);
         auto record = text ? ParseSlotFile(*text) : std::nullopt;
         if (!record) {
             ++damaged;
-            engine::Debug::LogWarning("[GameServices] " + p.string() + " is not a readable slot file");
+            engine::Debug::LogWarning("[GameServices] " + (text ? p.string() + " is not a readable slot file" : readError));
             continue;
         }
         if (record->name != name) continue;  // another slot whose name starts like this one
@@ -139,7 +140,9 @@ SlotAnswer SlotFolder::Read(const std::string& name) const {
         empty.metadata.isOpen = true;
         return empty;
     }
-    const auto text = ReadWholeFile(path, kMaxSlotFileBytes);
+    std::string readError;
+    const auto text = ReadWholeFile(path, kMaxSlotFileBytes, &readError);
+    if (!text) return Fail(SavedGameRequestStatus::InternalError, readError);
     auto record = text ? ParseSlotFile(*text) : std::nullopt;
     if (!record || record->name != name) return Fail(SavedGameRequestStatus::InternalError, path + " is not a readable slot file");
     SlotAnswer a;

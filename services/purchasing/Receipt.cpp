@@ -1,6 +1,5 @@
 #include "services/purchasing/Receipt.h"
 
-#include "engine/crypto/Digest.h"
 #include "engine/json/Tree.h"
 
 namespace services {
@@ -9,10 +8,6 @@ using engine::json::Json;
 
 namespace {
 
-std::string Signature(std::string_view payload, std::string_view key) {
-    return engine::crypto::ToHex(engine::crypto::HmacSha256(key, payload));
-}
-
 std::string Text(const Json& tree, const char* key) {
     const Json* v = engine::json::Find(tree, key);
     return v && v->is_string() ? v->get<std::string>() : std::string();
@@ -20,7 +15,7 @@ std::string Text(const Json& tree, const char* key) {
 
 }  // namespace
 
-std::string SignReceipt(const Receipt& receipt, std::string_view key) {
+std::string SignReceipt(const Receipt& receipt, const ReceiptSigningKey& key) {
     Json payload = Json::object();
     payload["transactionId"] = receipt.transactionId;
     payload["productId"] = receipt.productId;
@@ -30,19 +25,19 @@ std::string SignReceipt(const Receipt& receipt, std::string_view key) {
     Json outer = Json::object();
     outer["store"] = receipt.store;
     outer["payload"] = payloadText;
-    outer["signature"] = Signature(payloadText, key);
+    outer["signature"] = key.Sign(payloadText);
     return engine::json::Dump(outer);
 }
 
-std::optional<Receipt> VerifyReceipt(std::string_view receiptText, std::string_view key) {
-    if (key.empty()) return std::nullopt;
+std::optional<Receipt> VerifyReceipt(std::string_view receiptText, std::string_view publicKeyPem) {
+    if (publicKeyPem.empty()) return std::nullopt;
     try {
         const Json outer = engine::json::Parse(receiptText);
         if (!outer.is_object()) return std::nullopt;
         const std::string payloadText = Text(outer, "payload");
         const std::string given = Text(outer, "signature");
         if (payloadText.empty() || given.empty()) return std::nullopt;
-        if (!engine::crypto::EqualConstantTime(Signature(payloadText, key), given)) return std::nullopt;
+        if (!VerifySignature(publicKeyPem, payloadText, given)) return std::nullopt;
         const Json payload = engine::json::Parse(payloadText);
         if (!payload.is_object()) return std::nullopt;
         Receipt r;

@@ -3,15 +3,18 @@
 //
 //   {"store":"Sandbox","payload":"{\"transactionId\":...,\"productId\":...}","signature":"<hex>"}
 //
-// where the signature is HMAC-SHA256 of the payload text under the receipt key of the settings.
-// The game's purchase flow credits a purchase only when
-//   1. VerifyReceipt accepts the receipt (the signature matches, compared in constant time),
+// where the signature is the store's Ed25519 signature of the payload text (ReceiptKeys.h): the
+// store signs with its private key, the game checks with the public key only. The game's
+// purchase flow credits a purchase only when
+//   1. VerifyReceipt accepts the receipt (the signature is the store's),
 //   2. the receipt's product is the product being processed, and
 //   3. its transaction id is not yet in CreditedTransactions (which then records it).
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "services/purchasing/ReceiptKeys.h"
 
 namespace services {
 
@@ -23,11 +26,11 @@ struct Receipt {
     std::string purchaseTime;     // ISO 8601, UTC
 };
 
-// Signs a receipt's fields into receipt text.
-std::string SignReceipt(const Receipt& receipt, std::string_view key);
+// Signs a receipt's fields into receipt text (the store's side).
+std::string SignReceipt(const Receipt& receipt, const ReceiptSigningKey& key);
 
-// The receipt's fields when its signature is right for `key`; nothing for a forged, altered or
-// malformed receipt, or an empty key.
-std::optional<Receipt> VerifyReceipt(std::string_view receiptText, std::string_view key);
+// The receipt's fields when it is signed by the holder of `publicKeyPem`; nothing for a forged,
+// altered or malformed receipt, or a key that is not an Ed25519 public key.
+std::optional<Receipt> VerifyReceipt(std::string_view receiptText, std::string_view publicKeyPem);
 
 }  // namespace services

@@ -21,8 +21,8 @@ std::string NewTransactionId() {
     return engine::crypto::ToHex(bytes);
 }
 
-SandboxStore::SandboxStore(const ServiceSettings& settings, SandboxStoreOptions options)
-    : key_(settings.receiptKey), options_(options), ledger_(JoinPath(DataFolder(), SandboxLedger::kFileName)) {}
+SandboxStore::SandboxStore(const ServiceSettings& /*settings*/, SandboxStoreOptions options)
+    : options_(options), ledger_(JoinPath(DataFolder(), SandboxLedger::kFileName)) {}
 
 SandboxStore::~SandboxStore() {
     if (ConfirmPopup* p = popup_.get()) {
@@ -40,8 +40,10 @@ void SandboxStore::Initialize(IStoreListener* listener, const ConfigurationBuild
     if (initialized_) return;
     listener_.Clear();
     listener_.Add(listener);
-    if (key_.empty()) {
-        engine::Debug::LogError("[Purchasing] No receipt key in the settings; the sandbox store stays closed");
+    std::string error;
+    if (!key_) key_ = ReceiptSigningKey::LoadOrCreate(SandboxKeyFolder(), error);
+    if (!key_) {
+        engine::Debug::LogError("[Purchasing] No receipt key pair (" + error + "); the sandbox store stays closed");
         Tell("[Purchasing] initialisation", [](IStoreListener& l) { l.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable); });
         return;
     }
@@ -104,7 +106,7 @@ void SandboxStore::Answered(const std::string& productId, bool confirmed) {
     receipt.productId = product.definition.id;
     receipt.storeSpecificId = product.storeSpecificId;
     receipt.purchaseTime = IsoUtc(WallClock::now());
-    LedgerEntry entry{receipt.transactionId, productId, SignReceipt(receipt, key_), false};
+    LedgerEntry entry{receipt.transactionId, productId, SignReceipt(receipt, *key_), false};
     ledger_.Add(entry);
     Offer(entry);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The desktop store backend: a sandbox that sells every registered product for nothing after
 // the player confirms it in a popup (ConfirmPopup). A confirmed purchase gets a transaction id
-// and a receipt signed with the settings' receiptKey (see Receipt.h), is written to the
+// and a receipt signed with the sandbox's own Ed25519 key (made at first use in
+// SandboxKeyFolder(), its public key written beside it; see ReceiptKeys.h), is written to the
 // sandbox ledger and handed to the listener's ProcessPurchase. The store refuses to start
-// without a receipt key, since its receipts could not be checked.
+// without its key pair, since its receipts could not be checked.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "services/common/ServiceSettings.h"
 #include "services/purchasing/ConfirmPopup.h"
 #include "services/purchasing/IPurchasing.h"
+#include "services/purchasing/ReceiptKeys.h"
 #include "services/purchasing/SandboxLedger.h"
 
 namespace services {
@@ -47,7 +50,7 @@ private:
     void Offer(const LedgerEntry& entry);
     Product Stub(const std::string& productId) const;
 
-    std::string key_;
+    std::optional<ReceiptSigningKey> key_;
     SandboxStoreOptions options_;
     SandboxLedger ledger_;
     std::vector<Product> products_;

@@ -14,11 +14,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
+#include "monetization/ChestTimeSubtractAdsButton.h"
 #include "monetization/InAppManager.h"
 #include "monetization/MapRewardAdsButtons.h"
 #include "monetization/MenuRewardAdsButton.h"
 #include "monetization/MonetizationManager.h"
 #include "persistence/GPGS_Manager.h"
+#include "progression/ChestManager.h"
 #include "progression/PlayerDataSO.h"
 #include "services/ads/FakeRewardedAds.h"
 #include "services/ads/RewardedAds.h"
@@ -29,6 +31,7 @@
 #include "services/purchasing/FakePurchasing.h"
 #include "services/purchasing/Purchasing.h"
 #include "services/purchasing/Receipt.h"
+#include "services/purchasing/ReceiptKeys.h"
 #include "startup/SceneLoader.h"
 
 namespace {
@@ -36,7 +39,15 @@ namespace {
 using namespace engine;
 using services::ShowResult;
 
-constexpr const char* kKey = "test-receipt-key";
+// The store's key pair (the game only ever sees the public half) and a forger's.
+const services::ReceiptSigningKey& StoreKey() {
+    static const services::ReceiptSigningKey key = *services::ReceiptSigningKey::Generate();
+    return key;
+}
+const services::ReceiptSigningKey& ForgerKey() {
+    static const services::ReceiptSigningKey key = *services::ReceiptSigningKey::Generate();
+    return key;
+}
 
 class MonetizationTest : public ::testing::Test {
 protected:
@@ -79,11 +90,12 @@ protected:
 
     InAppManager* Store() {
         auto* manager = GameObject::Create("InAppManager")->AddComponent<InAppManager>();
-        manager->receiptKey = kKey;
+        manager->receiptPublicKey = publicKey;
         Frames();  // Start initialises the store; its answer comes a frame later
         return manager;
     }
-    static std::string Signed(const std::string& transaction, const std::string& product, const std::string& key = kKey) {
+    static std::string Signed(const std::string& transaction, const std::string& product,
+                              const services::ReceiptSigningKey& key = StoreKey()) {
         services::Receipt r;
         r.store = services::kSandboxStore;
         r.transactionId = transaction;
@@ -94,6 +106,7 @@ protected:
     }
 
     std::filesystem::path dataDir;
+    std::string publicKey = StoreKey().PublicKeyPem();
     std::vector<std::string> log;
     services::FakeAnalytics* analytics = nullptr;
     services::FakeRewardedAds* ads = nullptr;
@@ -143,7 +156,9 @@ TEST_F(MonetizationTest, APackIsCreditedOnceWithBothEventsAndACloudSave) {
     EXPECT_EQ(analytics->CountOf("ProcessingPurchase"), 1u);
 }
 
-TEST_F(MonetizationTest, AReceiptThatDoesNotCheckOutCreditsNothing) {
+// Forged, altered and wrong-product receipts credit nothing and are not finished: they stay
+// pending with the store, logged once per run.
+TEST_F(MonetizationTest, AReceiptThatDoesNotCheckOutCreditsNothingAndStaysPending) {
     Store();
     struct Case {
         const char* name;
@@ -151,23 +166,56 @@ TEST_F(MonetizationTest, AReceiptThatDoesNotCheckOutCreditsNothing) {
     };
     const Case cases[] = {
         {"no receipt", ""},
-        {"signed with another key", Signed("T-2", "store_diamond_2500", "forger")},
+        {"signed with another key", Signed("T-2", "store_diamond_2500", ForgerKey())},
         {"for a cheaper pack", Signed("T-2", "store_diamond_50")},
         {"for another transaction", Signed("T-9", "store_diamond_2500")},
         {"not a receipt", "{\"store\":1}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        store->processed.clear();
         store->Complete("store_diamond_2500", "T-2", c.receipt);
         Frames();
         EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 0);
         EXPECT_EQ(analytics->CountOf("ProcessingPurchase"), 0u);
+        EXPECT_EQ(store->processed, std::vector<services::PurchaseProcessingResult>{services::PurchaseProcessingResult::Pending});
     }
-    EXPECT_TRUE(Logged("OnPurchaseFailed: FAIL. Product: 'store_diamond_2500', PurchaseFailureReason: SignatureInvalid"));
+    EXPECT_EQ(std::count(log.begin(), log.end(),
+                         "OnPurchaseFailed: FAIL. Product: 'store_diamond_2500', PurchaseFailureReason: SignatureInvalid"),
+              1);
     // The refusals did not spend the transaction: its genuine receipt still counts.
     store->Complete("store_diamond_2500", "T-2", Signed("T-2", "store_diamond_2500"));
     Frames();
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 2500);
+}
+
+// A purchase interrupted before its credit, then a start without the right key: it is not lost.
+// The next start with the key (here the sandbox's public key file, the setting being empty)
+// credits it once.
+TEST_F(MonetizationTest, APurchaseRefusedForWantOfTheKeyIsCreditedAtTheNextStart) {
+    publicKey = ForgerKey().PublicKeyPem();
+    InAppManager* manager = Store();
+    const std::string receipt = Signed("T-7", "store_diamond_100");
+    store->Complete("store_diamond_100", "T-7", receipt);
+    Frames();
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 0);
+    ASSERT_EQ(store->processed.size(), 1u);
+    EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Pending);
+
+    GameObject::Destroy(manager->gameObject());
+    Frames();
+    InAppManager::ResetForTests();
+    store = &services::Purchasing::Emplace<services::FakePurchasing>();
+    std::filesystem::create_directories(services::SandboxKeyFolder());
+    std::ofstream(services::SandboxPublicKeyPath()) << StoreKey().PublicKeyPem();
+    publicKey.clear();
+    Store();
+    store->Complete("store_diamond_100", "T-7", receipt);
+    store->Complete("store_diamond_100", "T-7", receipt);  // and a replay of it
+    Frames();
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 100);
+    EXPECT_EQ(store->processed, (std::vector<services::PurchaseProcessingResult>{services::PurchaseProcessingResult::Complete,
+                                                                                  services::PurchaseProcessingResult::Complete}));
 }
 
 TEST_F(MonetizationTest, ACreditThatCannotBeRecordedStaysWithTheStore) {
@@ -319,6 +367,45 @@ TEST_F(AdsTest, AnErrorMessageGoesToAnalyticsCutTo95Characters) {
     ads->Error(russian);
     Frames();
     EXPECT_EQ(*analytics->calls.back().textValue, russian.substr(0, 95 * 2));
+}
+
+// The chest list grows while the video plays (a chest given meanwhile): the button finds its chest
+// again instead of writing through a pointer into the old list.
+TEST_F(AdsTest, TheChestButtonFindsItsChestAgainAfterTheListGrew) {
+    using namespace std::chrono_literals;
+    ChestConfig iron;
+    iron.chestType = ChestType::IRON;
+    iron.secondForOpen = 7200;
+    ChestConfigSO::Shared().chestConfigs = {iron};
+    auto* chests = GameObject::Create("ChestManager")->AddComponent<ChestManager>();
+    auto& list = PlayerDataSO::Shared().userChestData;
+    list = {ChestData{ChestType::IRON, {}}};
+    list.shrink_to_fit();
+    chests->StartOpenChest(0);
+    const auto before = list[0].openTime();
+
+    auto* button = GameObject::Create("ChestAdButton")->AddComponent<ChestTimeSubtractAdsButton>();
+    button->SetData(list[0]);
+    ads->ReportReady("rewardedVideo");
+    Frames();
+    button->ClickAction();
+    list.insert(list.begin(), ChestData{ChestType::IRON, {}});  // the old storage is gone
+    list.push_back(ChestData{ChestType::IRON, {}});
+    ads->Finish("rewardedVideo", ShowResult::Finished);
+    Frames();
+    EXPECT_EQ(list[1].openTime(), before - 60min);
+    EXPECT_FALSE(list[0].IsStarted());
+    EXPECT_FALSE(list[2].IsStarted());
+
+    // Opened before the reward came: nothing to move.
+    button->SetData(list[1]);
+    list.erase(list.begin() + 1);
+    button->ClickAction();
+    ads->Finish("rewardedVideo", ShowResult::Finished);
+    Frames();
+    EXPECT_FALSE(list[0].IsStarted());
+    EXPECT_FALSE(list[1].IsStarted());
+    ChestConfigSO::Shared() = {};
 }
 
 }  // namespace

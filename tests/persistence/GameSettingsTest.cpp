@@ -19,7 +19,7 @@ TEST_F(GameSettingsTest, TheShippedFileHoldsAUsableKeyAndAShippedRemoteConfig) {
     EXPECT_EQ(settings.encryptKey.size(), 16u);
     EXPECT_NE(settings.hashSalt, 0);
     EXPECT_FALSE(settings.debugPin.empty());
-    EXPECT_FALSE(settings.receiptKey.empty());
+    EXPECT_TRUE(settings.receiptPublicKey.empty()) << "the sandbox store's key file serves";
     EXPECT_EQ(settings.adsGameId, "realms-house-ads");
     ASSERT_EQ(settings.remoteConfigUrl.rfind("file:///", 0), 0u) << settings.remoteConfigUrl;
     EXPECT_EQ(test::ReadAll(settings.remoteConfigUrl.substr(7)), "{}\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -144,34 +145,52 @@ TEST_F(PersistantSaveTest, AByteChangedInTheJsonIsRefusedAndReplacedFromMemory) 
     EXPECT_TRUE(flags.effect);  // the next asset still loads
 }
 
-// A file that cannot be read back ends the load pass: the error is logged, later assets are not
-// loaded, the files are left as they are and nothing in memory changes.
-TEST_F(PersistantSaveTest, AnUnreadableFileEndsTheLoadPassAndLeavesFilesAndMemoryAlone) {
+// The damage a phone, a full disk or a curious player does to one file of a save. Every case ends
+// with the neighbour loaded, memory untouched, one error naming what failed, and, at the next
+// save, the damaged pair kept aside (one warning) before fresh files are written.
+TEST_F(PersistantSaveTest, EachKindOfDamageLeavesTheNeighbourLoadedAndTheDamagedPairKeptAside) {
     struct Case {
         const char* name;
-        std::function<void()> damage;
-        std::string key = kKey;
+        std::function<void(const test::fs::path& data, const test::fs::path& hash)> damage;
+        bool namesTheFile = true;  // the error names the damaged file (a digest mismatch names the asset)
+        std::size_t errors = 1;    // a missing file is a first save, not an error
     };
-    const std::string wrongType = R"({"_lastLevel":3,"_diamonds":"many"})";
+    const std::string badMember = R"({"_lastLevel":3,"_diamonds":9,"userCardData":"oops"})";
+    auto truncate = [](const test::fs::path& file, std::size_t keep) {
+        test::WriteAll(file, test::ReadAll(file).substr(0, keep));
+    };
     const Case cases[] = {
-        {"truncated record", [this] {
-             const std::string bytes = test::ReadAll(DataFile(progress));
-             test::WriteAll(DataFile(progress), bytes.substr(0, bytes.size() / 2));
+        {"zeroed digest file", [](auto&, auto& hash) { test::WriteAll(hash, std::string(test::ReadAll(hash).size(), '\0')); }},
+        {"truncated data file", [&](auto& data, auto&) { truncate(data, test::ReadAll(data).size() / 2); }},
+        {"zero-length data file", [&](auto& data, auto&) { truncate(data, 0); }},
+        {"zero-length digest file", [&](auto&, auto& hash) { truncate(hash, 0); }},
+        {"bad length prefix", [](auto& data, auto&) {
+             std::string bytes = test::ReadAll(data);
+             bytes[22] = 0x05;
+             test::WriteAll(data, bytes);
          }},
-        {"text that is not Base64", [this] {
-             test::WriteAll(DataFile(progress), StringRecord::Write("{\"_diamonds\":1000000}"));
+        {"text that is not Base64", [](auto& data, auto&) { test::WriteAll(data, StringRecord::Write("{\"_diamonds\":1000000}")); }},
+        {"digest that is not a number", [](auto&, auto& hash) { test::WriteAll(hash, SaveFile::Bytes("12ab", kKey)); }},
+        {"digest-valid JSON with one bad member", [badMember](auto& data, auto& hash) {
+             test::WriteAll(data, SaveFile::Bytes(badMember, kKey));
+             test::WriteAll(hash, SaveFile::Bytes(SaveDigest::FileText(badMember, kSalt), kKey));
          }},
-        {"wrong key", [] {}, "0123456789abcdef"},
-        {"digest that is not a number", [this] {
-             test::WriteAll(HashFile(progress), SaveFile::Bytes("12ab", kKey));
+        {"edited JSON (digest mismatch)", [](auto& data, auto&) { test::WriteAll(data, SaveFile::Bytes("{\"_diamonds\":9}", kKey)); },
+         false},
+        {"digest file missing", [](auto&, auto& hash) { test::fs::remove(hash); }, false, 0},
+        {"folder in place of the data file", [](auto& data, auto&) { test::fs::remove(data); test::fs::create_directory(data); }},
+        {"folder in place of the digest file", [](auto&, auto& hash) { test::fs::remove(hash); test::fs::create_directory(hash); }},
+        {"FIFO in place of the data file", [](auto& data, auto&) { test::fs::remove(data); ASSERT_EQ(::mkfifo(data.c_str(), 0644), 0); }},
+        {"FIFO in place of the digest file", [](auto&, auto& hash) { test::fs::remove(hash); ASSERT_EQ(::mkfifo(hash.c_str(), 0644), 0); }},
+        {"symlink to /dev/zero", [](auto& data, auto&) { test::fs::remove(data); test::fs::create_symlink("/dev/zero", data); }},
+        {"record followed by 17 MiB of zeros", [](auto& data, auto&) {
+             test::WriteAll(data, test::ReadAll(data) + std::string(17u << 20, '\0'));
          }},
-        {"valid digest over JSON of the wrong shape", [this, wrongType] {
-             test::WriteAll(DataFile(progress), SaveFile::Bytes(wrongType, kKey));
-             test::WriteAll(HashFile(progress), SaveFile::Bytes(SaveDigest::FileText(wrongType, kSalt), kKey));
-         }},
+        {"file the game may not read", [](auto& data, auto&) { test::fs::permissions(data, test::fs::perms::none); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "file the game may not read" && ::geteuid() == 0) continue;  // root reads anything
         test::fs::remove_all(root);
         progress = Progress();
         flags = Flags();
@@ -179,32 +198,143 @@ TEST_F(PersistantSaveTest, AnUnreadableFileEndsTheLoadPassAndLeavesFilesAndMemor
         flags.music = true;
         StartProcess();
         PersistantSave::SaveToPersistant();
-        c.damage();
-        const std::string dataBytes = test::ReadAll(DataFile(progress));
-        const std::string hashBytes = test::ReadAll(HashFile(progress));
+        const std::string dataBefore = test::ReadAll(DataFile(progress));
+        c.damage(DataFile(progress), HashFile(progress));
 
         progress._diamonds = 41;
         flags.music = false;
-        StartProcess(kSalt, c.key);
+        StartProcess();
         PersistantSave::LoadFromPersistant();
 
-        const Strings errors = Lines(LogType::Exception);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("PlayerDataSO.pso"), std::string::npos) << errors[0];
-        EXPECT_EQ(errors[0].find(c.key), std::string::npos) << "the key must never be logged";
-        EXPECT_EQ(progress._diamonds, 41);
-        EXPECT_EQ(progress._lastLevel, 0);
-        EXPECT_FALSE(flags.music);  // not loaded in this pass
-        EXPECT_TRUE(Lines(LogType::Log, "[PS] Save:").empty());
-        EXPECT_EQ(test::ReadAll(DataFile(progress)), dataBytes);
-        EXPECT_EQ(test::ReadAll(HashFile(progress)), hashBytes);
+        EXPECT_TRUE(flags.music) << "the neighbour loads";
+        EXPECT_EQ(progress._diamonds, 41) << "memory is not overwritten by a file that did not load";
+        const Strings errors = Lines(LogType::Error);
+        ASSERT_EQ(errors.size(), c.errors) << testing::PrintToString(errors);
+        for (const std::string& error : errors) {
+            EXPECT_NE(error.find(c.namesTheFile ? "PlayerDataSO.pso" : "PlayerDataSO"), std::string::npos) << error;
+            EXPECT_EQ(error.find(kKey), std::string::npos) << "the key must never be logged";
+        }
 
-        // The next save rewrites them from memory, and they read again.
+        // Whether rewritten at once (mismatch) or at the next save, the damaged pair is kept aside.
         PersistantSave::SaveToPersistant();
+        const Strings kept = Lines(LogType::Warning, "[PS] The unreadable save of PlayerDataSO is kept aside as ");
+        ASSERT_EQ(kept.size(), 1u);
+        const test::fs::path aside = kept[0].substr(kept[0].rfind(' ') + 1);
+        EXPECT_EQ(aside.parent_path(), Folder());
+        EXPECT_EQ(aside.filename().string().rfind("PlayerDataSO.pso.damaged-", 0), 0u) << aside;
+        if (std::string(c.name) == "zeroed digest file") {
+            EXPECT_EQ(test::ReadAll(aside / "PlayerDataSO.pso"), dataBefore) << "the intact data file is kept as it was";
+        }
+        EXPECT_TRUE(test::fs::exists(test::fs::symlink_status(aside / "PlayerDataSO.pso")) ||
+                    test::fs::exists(test::fs::symlink_status(aside / "PlayerDataSO.pso.hash")));
+        EXPECT_EQ(Stored(progress), progress.ToJson());
         progress._diamonds = 0;
+        StartProcess();
         PersistantSave::LoadFromPersistant();
         EXPECT_EQ(progress._diamonds, 41);
+        EXPECT_TRUE(Lines(LogType::Error).empty());
+        if (test::fs::exists(aside / "PlayerDataSO.pso")) test::fs::permissions(aside / "PlayerDataSO.pso", test::fs::perms::owner_all);
     }
+}
+
+TEST_F(PersistantSaveTest, AnotherKeyKeepsEveryPairAsideAndTheOldKeyStillReadsThem) {
+    progress._diamonds = 40;
+    StartProcess();
+    PersistantSave::SaveToPersistant();
+
+    progress._diamonds = 0;
+    StartProcess(kSalt, "0123456789abcdef");
+    PersistantSave::LoadFromPersistant();
+    EXPECT_EQ(Lines(LogType::Error).size(), 2u);
+    EXPECT_TRUE(Lines(LogType::Log, "[PS] Save:").empty()) << "nothing is rewritten unseen";
+    PersistantSave::SaveToPersistant();
+    const Strings kept = Lines(LogType::Warning, "[PS] The unreadable save of ");
+    ASSERT_EQ(kept.size(), 2u);
+    const test::fs::path aside = kept[0].substr(kept[0].rfind(' ') + 1);
+    EXPECT_EQ(SaveFile::Read(aside / "PlayerDataSO.pso", kKey).value_or(""), R"({"_lastLevel":0,"_diamonds":40,"userCardData":[],"note":""})");
+}
+
+TEST_F(PersistantSaveTest, OnlyTheNewestThreeDamagedCopiesAreKept) {
+    for (int round = 0; round < 5; ++round) {
+        StartProcess();
+        PersistantSave::SaveToPersistant();
+        test::WriteAll(HashFile(progress), "");
+        StartProcess();
+        PersistantSave::LoadFromPersistant();
+        PersistantSave::SaveToPersistant();
+    }
+    int copies = 0;
+    for (const auto& entry : test::fs::directory_iterator(Folder()))
+        copies += entry.path().filename().string().rfind("PlayerDataSO.pso.damaged-", 0) == 0;
+    EXPECT_EQ(copies, 3);
+}
+
+// A kill -9 at each step of the quit save: the next start loads the old progress or the new one,
+// never defaults, and logs no error.
+TEST_F(PersistantSaveTest, AKillAtAnyStepOfTheCommitLeavesAPairThatLoads) {
+    struct Case {
+        CommitStep step;
+        const char* file;
+        int32_t expected;  // 100 before the save, 1 after it
+    };
+    const Case cases[] = {
+        {CommitStep::Staged, "PlayerDataSO.pso", 100},       {CommitStep::Staged, "PlayerDataSO.pso.hash", 100},
+        {CommitStep::BeforeRename, "PlayerDataSO.pso", 100}, {CommitStep::BeforeRename, "PlayerDataSO.pso.hash", 1},
+        {CommitStep::Renamed, "PlayerDataSO.pso", 1},        {CommitStep::Renamed, "PlayerDataSO.pso.hash", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " step " + std::to_string(static_cast<int>(c.step)));
+        test::fs::remove_all(root);
+        progress._diamonds = 100;
+        StartProcess();
+        PersistantSave::SaveToPersistant();
+
+        const test::fs::path target = Folder() / c.file;
+        EXPECT_EXIT(
+            {
+                StagedFile::SetStepHook([&](CommitStep step, const test::fs::path& file) {
+                    if (step == c.step && file == target) std::_Exit(0);
+                    return true;
+                });
+                progress._diamonds = 1;
+                PersistantSave::SaveToPersistant();
+                std::_Exit(3);
+            },
+            ::testing::ExitedWithCode(0), "");
+
+        progress._diamonds = 0;
+        StartProcess();
+        PersistantSave::LoadFromPersistant();
+        EXPECT_EQ(progress._diamonds, c.expected);
+        EXPECT_TRUE(Lines(LogType::Error).empty()) << testing::PrintToString(Lines(LogType::Error));
+        EXPECT_TRUE(Lines(LogType::Warning, "[PS] The unreadable").empty());
+
+        progress._diamonds = 2;  // the next save goes through over any leftover
+        PersistantSave::SaveToPersistant();
+        EXPECT_EQ(Stored(progress), progress.ToJson());
+        EXPECT_FALSE(test::fs::exists(StagedFile::TempPath(DataFile(progress))));
+        EXPECT_FALSE(test::fs::exists(StagedFile::TempPath(HashFile(progress))));
+    }
+}
+
+TEST_F(PersistantSaveTest, AFailedSecondRenameIsFinishedAtTheNextLoad) {
+    progress._diamonds = 100;
+    StartProcess();
+    PersistantSave::SaveToPersistant();
+    StagedFile::SetStepHook([this](CommitStep step, const test::fs::path& file) {
+        return !(step == CommitStep::BeforeRename && file == HashFile(progress));
+    });
+    progress._diamonds = 1;
+    PersistantSave::SaveToPersistant();
+    StagedFile::SetStepHook(nullptr);
+    ASSERT_EQ(Lines(LogType::Error).size(), 1u);
+
+    progress._diamonds = 0;
+    StartProcess();
+    PersistantSave::LoadFromPersistant();
+    EXPECT_EQ(progress._diamonds, 1);
+    EXPECT_EQ(Lines(LogType::Warning), (Strings{"[PS] Finished the interrupted save of PlayerDataSO"}));
+    EXPECT_TRUE(Lines(LogType::Error).empty());
 }
 
 TEST_F(PersistantSaveTest, TheFirstSettingsHandedInStayForTheProcess) {
@@ -245,33 +375,6 @@ TEST_F(PersistantSaveTest, AFailedWriteLogsOneErrorAndKeepsThePreviousFiles) {
     EXPECT_EQ(test::ReadAll(HashFile(progress)), hashBefore);
     EXPECT_FALSE(test::fs::exists(StagedFile::TempPath(DataFile(progress))));
     EXPECT_EQ(Lines(LogType::Log, "[PS] Save:"), (Strings{"[PS] Save:\n SettingsSO"}));
-}
-
-TEST_F(PersistantSaveTest, ACrashBetweenWriteAndRenameLeavesTheOldSaveReadable) {
-    progress._diamonds = 100;
-    StartProcess();
-    PersistantSave::SaveToPersistant();
-
-    EXPECT_EXIT(
-        {
-            StagedFile::SetBeforeRenameHook([](const test::fs::path&) { std::_Exit(0); });
-            progress._diamonds = 1;
-            PersistantSave::SaveToPersistant();
-            std::_Exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_TRUE(test::fs::exists(StagedFile::TempPath(DataFile(progress))));
-
-    progress._diamonds = 0;
-    StartProcess();
-    PersistantSave::LoadFromPersistant();
-    EXPECT_EQ(progress._diamonds, 100);
-    EXPECT_TRUE(Lines(LogType::Error).empty());
-
-    progress._diamonds = 2;  // the next save goes through over the leftover
-    PersistantSave::SaveToPersistant();
-    EXPECT_FALSE(test::fs::exists(StagedFile::TempPath(DataFile(progress))));
-    EXPECT_EQ(Stored(progress), progress.ToJson());
 }
 
 class PersistantSaveInstanceTest : public PersistantSaveTest {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "Support.h"
@@ -49,7 +51,15 @@ TEST_F(SaveDumpTest, PrintsTheJsonAndWhetherTheDigestMatches) {
 TEST_F(SaveDumpTest, BadInputGivesOneLineAndExitStatus1) {
     const std::string wrongKey = "0123456789abcdef";
     test::WriteAll(root / "cut.pso", test::ReadAll(file).substr(0, 30));
+    // None of these may block or read without bound.
+    ASSERT_EQ(::mkfifo((root / "fifo.pso").c_str(), 0644), 0);
+    test::fs::create_symlink("/dev/zero", root / "zero.pso");
+    test::WriteAll(root / "huge.pso", test::ReadAll(file) + std::string(17u << 20, '\0'));
     const std::vector<std::vector<std::string>> cases = {
+        {(root / "fifo.pso").string(), "--key", kKey},
+        {(root / "zero.pso").string(), "--key", kKey},
+        {(root / "huge.pso").string(), "--key", kKey},
+        {root.string(), "--key", kKey},
         {file, "--key", wrongKey},
         {(root / "cut.pso").string(), "--key", kKey},
         {(root / "missing.pso").string(), "--key", kKey},
@@ -65,6 +75,9 @@ TEST_F(SaveDumpTest, BadInputGivesOneLineAndExitStatus1) {
         const std::string line = err.str();
         EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
         EXPECT_EQ(line.find(wrongKey), std::string::npos);
+        if (args.size() == 3 && args[1] == "--key" && args[2] == kKey) {
+            EXPECT_NE(line.find(args[0]), std::string::npos) << line;
+        }
     }
 }
 

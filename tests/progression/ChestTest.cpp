@@ -1,6 +1,8 @@
 // Chests: the drop draws, the award on a first win, the timers on the UTC clock, opening,
 // opening at once, and records that do not read.
 
+#include <limits>
+
 #include "progression/ChestManager.h"
 #include "tests/progression/ProgressionFixture.h"
 
@@ -194,6 +196,12 @@ TEST_F(Chests, TimerTextsOfOlderSavesReadAndDamagedOnesCountAsNotStarted) {
         {"2024-05-01T12:30:00Z", true, "2024-05-01T12:30:00Z"},
         {"2024-05-01T12:30:00", true, "2024-05-01T12:30:00Z"},
         {"05/01/2024 12:30:00", true, "2024-05-01T12:30:00Z"},
+        {"01.05.2024 12:30:00", true, "2024-05-01T12:30:00Z"},
+        {"5/1/2024 12:30:00 PM", true, "2024-05-01T12:30:00Z"},
+        {"5/1/2024 12:30:00 AM", true, "2024-05-01T00:30:00Z"},
+        {"12/31/2023 1:05:09 PM", true, "2023-12-31T13:05:09Z"},
+        {"5/1/2024 13:30:00 PM", false, nullptr},
+        {"31.02.2024 12:30:00", false, nullptr},
         {"", false, nullptr},
         {"yesterday", false, nullptr},
         {"13/45/2024 12:30:00", false, nullptr},
@@ -224,6 +232,69 @@ TEST_F(Chests, GivenChestsNeedAKnownTypeAndRoom) {
     EXPECT_FALSE(chests->AddChest(ChestType::STEEL));
     EXPECT_EQ(chests->AddChest(), ChestType::NONE);
     EXPECT_EQ(chests->GetChestName(ChestType::IRON), "OPEN CHEST");
+}
+
+// On the exact clock there is no second in which a chest is neither unlocking nor ready, and a
+// tap in the second its timer runs out opens it instead of restarting the timer.
+TEST_F(Chests, TheSecondATimerRunsOutIsReadyAndATapThenOpensTheChest) {
+    using UtcExact = progression::UtcExactTime;
+    Hold({ChestType::IRON});
+    chests->StartOpenChest(0);
+    const UtcExact ready{list()[0].openTime()};
+    const ChestConfig& config = *chests->GetChestConfig(ChestType::IRON);
+    struct Case { std::chrono::milliseconds offset; bool unlocking, isReady; int32_t price; };
+    for (const Case& c : {Case{-500ms, true, false, 1}, Case{-1ms, true, false, 1}, Case{0ms, false, true, 0},
+                          Case{300ms, false, true, 0}}) {
+        SCOPED_TRACE(c.offset.count());
+        UtcClock::SetExact(ready + c.offset);
+        EXPECT_EQ(list()[0].IsUnlocking(), c.unlocking);
+        EXPECT_EQ(list()[0].IsReady(), c.isReady);
+        EXPECT_EQ(ChestManager::OpenNowPrice(list()[0], config), c.price);
+    }
+    UtcClock::SetExact(ready + 400ms);
+    chests->StartOpenChest(0);
+    EXPECT_TRUE(list().empty());
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(Chests, TheTimerStartsFromTheExactTimeAndHugeOrNaNTimersAreClamped) {
+    struct Case { float secondForOpen; const char* openTime; bool opensAtOnce; };
+    const Case cases[] = {
+        {900.5f, "2024-05-01T12:15:01Z", false},  // tapped at 12:00:00.700
+        {1e30f, "2034-04-29T12:00:00Z", false},   // ten years of 365 days
+        {std::numeric_limits<float>::infinity(), "2034-04-29T12:00:00Z", false},
+        {std::numeric_limits<float>::quiet_NaN(), nullptr, true},
+        {-3, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondForOpen);
+        ChestConfigSO::Shared().chestConfigs[0].secondForOpen = c.secondForOpen;
+        UtcClock::SetExact(progression::UtcExactTime(Noon()) + 700ms);
+        Hold({ChestType::IRON});
+        opened.clear();
+        chests->StartOpenChest(0);
+        if (c.opensAtOnce) {
+            EXPECT_TRUE(list().empty());
+            EXPECT_EQ(opened.size(), 1u);
+        } else {
+            ASSERT_EQ(list().size(), 1u);
+            EXPECT_EQ(list()[0]._openTime, c.openTime);
+            EXPECT_GT(ChestManager::OpenNowPrice(list()[0], ChestConfigSO::Shared().chestConfigs[0]), 0);
+        }
+    }
+}
+
+TEST_F(Chests, AChestWithoutAConfigIsKeptWithAWarning) {
+    Hold({ChestType::SPIKED});  // no config, for instance while a remote document lacks it
+    chests->StartOpenChest(0);
+    ASSERT_EQ(list().size(), 1u);
+    EXPECT_FALSE(list()[0].IsStarted());
+    list()[0].openTime(UtcClock::Now() - 1s);  // started and ready under an older balance
+    chests->StartOpenChest(0);
+    chests->OpenChest(0);
+    EXPECT_EQ(list().size(), 1u);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(Logged("[ChestManager] No ChestConfig for chest SPIKED: it stays in the list until its config is back"));
 }
 
 }  // namespace

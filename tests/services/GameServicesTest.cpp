@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <fstream>
 
 #include "services/common/Files.h"
@@ -146,6 +147,28 @@ TEST_F(GameServicesTest, ASlotThatDoesNotReadIsAFailureUnlessAReadableCopyExists
     const auto rescued = Open(gs, "Save");
     ASSERT_EQ(rescued.first, Status::Success);
     EXPECT_EQ(*Read(gs, *rescued.second).second, B("rescued"));
+}
+
+// A slot file replaced by something that never ends or never answers is refused at once, by name.
+TEST_F(GameServicesTest, ASlotFileThatIsNotARegularFileOrIsHugeIsRefusedWithoutBlocking) {
+    std::filesystem::create_directories(Settings().cloudFolder);
+    const std::filesystem::path slot = dataDir / "synced" / "Save.slot";
+    CloudFolderGameServices gs(Settings());
+    ASSERT_TRUE(SignIn(gs));
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(slot.c_str(), 0644), 0); }},
+        {"symlink to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", slot); }},
+        {"17 MiB", [&] { std::ofstream(slot, std::ios::binary) << std::string(17u << 20, ' '); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(slot);
+        make();
+        const auto [status, opened] = Open(gs, "Save");
+        EXPECT_NE(status, Status::Success);
+        EXPECT_FALSE(opened);
+    }
+    EXPECT_TRUE(Logged(engine::LogType::Warning, slot.string() + " is larger than 16 MiB"));
 }
 
 TEST_F(GameServicesTest, BadSlotNamesAndClosedHandlesAreBadInput) {

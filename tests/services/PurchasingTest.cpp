@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/GameObject.h"
 #include "engine/json/Tree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "services/common/Files.h"
 #include "services/purchasing/CreditedTransactions.h"
 #include "services/purchasing/Receipt.h"
 #include "services/purchasing/SandboxStore.h"
@@ -10,7 +14,8 @@
 namespace services::testing {
 namespace {
 
-constexpr const char* kKey = "test-receipt-key";
+// The sandbox store's public key, as the game reads it.
+std::string SandboxKey() { return ReadWholeFile(SandboxPublicKeyPath()).value_or(""); }
 
 struct StoreRecorder : IStoreListener {
     PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
@@ -34,7 +39,6 @@ class PurchasingTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        settings.receiptKey = kKey;
         catalog.AddProduct("store_diamond_50", ProductType::Consumable,
                            {{kAppleAppStore, "store_diamond_50_AppStore"}, {kGooglePlay, "store_diamond_50_googleplay"}})
             .AddProduct("store_diamond_250", ProductType::Consumable, {{kSandboxStore, "sandbox_250"}})
@@ -80,13 +84,21 @@ TEST_F(PurchasingTest, AConfirmedPurchaseCarriesAReceiptThatVerifies) {
     const Product& bought = listener.processed[0];
     EXPECT_EQ(bought.definition.id, "store_diamond_250");
     EXPECT_EQ(bought.transactionID.size(), 32u);
-    const auto receipt = VerifyReceipt(bought.receipt, kKey);
+    const auto receipt = VerifyReceipt(bought.receipt, SandboxKey());
     ASSERT_TRUE(receipt);
     EXPECT_EQ(receipt->productId, "store_diamond_250");
     EXPECT_EQ(receipt->storeSpecificId, "sandbox_250");
     EXPECT_EQ(receipt->transactionId, bought.transactionID);
     EXPECT_EQ(receipt->store, "Sandbox");
-    EXPECT_FALSE(VerifyReceipt(bought.receipt, "another key"));
+    EXPECT_FALSE(VerifyReceipt(bought.receipt, ReceiptSigningKey::Generate()->PublicKeyPem()));
+
+    // The pair was made at first use in the sandbox's own folder: the private key for its owner
+    // only, the public key beside it as PEM.
+    const std::filesystem::path folder = SandboxKeyFolder();
+    EXPECT_EQ(std::filesystem::status(folder / kSandboxPrivateKeyFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(SandboxKey().rfind("-----BEGIN PUBLIC KEY-----", 0), 0u);
+    EXPECT_EQ(ReadWholeFile((folder / kSandboxPrivateKeyFile).string()).value_or("").find("PUBLIC"), std::string::npos);
 
     // Completed: the ledger has it finished, so a restore does not offer a consumable again.
     ASSERT_EQ(store.ledger().entries().size(), 1u);
@@ -95,8 +107,12 @@ TEST_F(PurchasingTest, AConfirmedPurchaseCarriesAReceiptThatVerifies) {
 
 TEST_F(PurchasingTest, ForgedOrAlteredReceiptsDoNotVerify) {
     Receipt r{"Sandbox", "0123456789abcdef0123456789abcdef", "store_diamond_50", "store_diamond_50", "2024-05-01T00:00:00.000Z"};
-    const std::string good = SignReceipt(r, kKey);
-    ASSERT_TRUE(VerifyReceipt(good, kKey));
+    const auto key = ReceiptSigningKey::Generate();
+    const auto forger = ReceiptSigningKey::Generate();
+    ASSERT_TRUE(key && forger);
+    const std::string publicKey = key->PublicKeyPem();
+    const std::string good = SignReceipt(r, *key);
+    ASSERT_TRUE(VerifyReceipt(good, publicKey));
 
     auto edit = [&](const std::function<void(engine::json::Json&)>& change) {
         auto tree = engine::json::Parse(good);
@@ -105,7 +121,7 @@ TEST_F(PurchasingTest, ForgedOrAlteredReceiptsDoNotVerify) {
     };
     Receipt bigger = r;
     bigger.productId = "store_diamond_2500";
-    const std::string otherSignature = engine::json::Parse(SignReceipt(bigger, kKey))["signature"].get<std::string>();
+    const std::string otherSignature = engine::json::Parse(SignReceipt(bigger, *key))["signature"].get<std::string>();
     const std::vector<std::pair<const char*, std::string>> forged = {
         {"payload changed", edit([](auto& t) {
              std::string p = t["payload"].template get<std::string>();
@@ -113,14 +129,15 @@ TEST_F(PurchasingTest, ForgedOrAlteredReceiptsDoNotVerify) {
              t["payload"] = p;
          })},
         {"another receipt's signature", edit([&](auto& t) { t["signature"] = otherSignature; })},
-        {"signature cut short", edit([](auto& t) { t["signature"] = t["signature"].template get<std::string>().substr(0, 63); })},
+        {"signature cut short", edit([](auto& t) { t["signature"] = t["signature"].template get<std::string>().substr(0, 126); })},
         {"no signature", edit([](auto& t) { t.erase("signature"); })},
-        {"signed by another key", SignReceipt(r, "guessed")},
+        {"signed by another key", SignReceipt(r, *forger)},
         {"not JSON", "receipt"},
-        {"no transaction id", SignReceipt({"Sandbox", "", "store_diamond_50", "", ""}, kKey)},
+        {"no transaction id", SignReceipt({"Sandbox", "", "store_diamond_50", "", ""}, *key)},
     };
-    for (const auto& [name, text] : forged) EXPECT_FALSE(VerifyReceipt(text, kKey)) << name;
+    for (const auto& [name, text] : forged) EXPECT_FALSE(VerifyReceipt(text, publicKey)) << name;
     EXPECT_FALSE(VerifyReceipt(good, ""));  // no key: nothing verifies
+    EXPECT_FALSE(VerifyReceipt(good, "-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n"));
 }
 
 TEST_F(PurchasingTest, CancelAndOtherFailuresReachTheListener) {
@@ -158,7 +175,7 @@ TEST_F(PurchasingTest, UnfinishedPurchasesComeBackAndCreditingRefusesAReplay) {
     Start(store);
     ASSERT_EQ(listener.processed.size(), 1u);
     EXPECT_EQ(listener.processed[0].transactionID, transaction);
-    EXPECT_TRUE(VerifyReceipt(listener.processed[0].receipt, kKey));
+    EXPECT_TRUE(VerifyReceipt(listener.processed[0].receipt, SandboxKey()));  // the same pair, read back
     EXPECT_FALSE(CreditedTransactions().Record(transaction));  // read back from the data folder
     EXPECT_TRUE(store.ledger().entries()[0].finished);         // answered Complete this time
 
@@ -173,13 +190,16 @@ TEST_F(PurchasingTest, UnfinishedPurchasesComeBackAndCreditingRefusesAReplay) {
     EXPECT_EQ(listener.processed[0].definition.id, "no_ads");
 }
 
-TEST_F(PurchasingTest, WithoutAReceiptKeyTheStoreStaysClosed) {
-    settings.receiptKey.clear();
+TEST_F(PurchasingTest, WithoutItsKeyPairTheStoreStaysClosedAndKeepsTheDamagedKey) {
+    const std::filesystem::path privateKey = std::filesystem::path(SandboxKeyFolder()) / kSandboxPrivateKeyFile;
+    std::filesystem::create_directories(privateKey.parent_path());
+    std::ofstream(privateKey) << "not a key";
     SandboxStore store(settings);
     Start(store);
     EXPECT_FALSE(store.IsInitialized());
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"init failed PurchasingUnavailable"}));
-    EXPECT_TRUE(Logged(engine::LogType::Error, "No receipt key"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "No receipt key pair"));
+    EXPECT_EQ(ReadWholeFile(privateKey.string()), "not a key") << "receipts signed with it may be pending";
     listener.heard.clear();
     store.InitiatePurchase("store_diamond_50");
     std::optional<bool> restored;

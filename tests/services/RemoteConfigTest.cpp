@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <thread>
 #include <fstream>
 #include <optional>
 
@@ -242,6 +248,11 @@ TEST_F(RemoteConfigTest, TwoFetchesInFlightShareOneRequest) {
     EXPECT_EQ(hits.load(), 1);
 }
 
+bool WaitForAnswers(int count) {
+    for (int i = 0; i < 400 && ReachabilityAnswers() < count; ++i) std::this_thread::sleep_for(5ms);
+    return ReachabilityAnswers() >= count;
+}
+
 TEST_F(RemoteConfigTest, ReachabilityFollowsTheConfigurationHost) {
     using engine::NetworkReachability;
     int port = 0;
@@ -252,16 +263,52 @@ TEST_F(RemoteConfigTest, ReachabilityFollowsTheConfigurationHost) {
 
         // The installed probe keeps its answer for a while, even once the host has gone.
         InstallReachabilityProbe(server.Url("/config"), {500ms, 60s});
+        ASSERT_TRUE(WaitForAnswers(1));
         EXPECT_NE(engine::Application::internetReachability(), NetworkReachability::NotReachable);
     }
     EXPECT_NE(engine::Application::internetReachability(), NetworkReachability::NotReachable);
     EXPECT_EQ(ProbeReachability("http://127.0.0.1:" + std::to_string(port) + "/config", 500ms), NetworkReachability::NotReachable);
 
     InstallReachabilityProbe("http://127.0.0.1:" + std::to_string(port) + "/config", {500ms, 0ms});
+    ASSERT_TRUE(WaitForAnswers(1));
     EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::NotReachable);
     InstallReachabilityProbe("file:///nowhere/config.json");
     EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(ProbeReachability("not an address", 100ms), NetworkReachability::NotReachable);
+}
+
+// A host that takes the whole connect time-out to fail (its listen queue is full, so the SYN is
+// dropped) never holds up the main thread: the question is answered at once and the answer
+// follows from the background.
+TEST_F(RemoteConfigTest, AskingForReachabilityNeverWaitsForTheProbe) {
+    using engine::NetworkReachability;
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    std::vector<int> fillers;  // never accepted: they fill the queue
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        fillers.push_back(fd);
+    }
+    std::this_thread::sleep_for(50ms);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/config";
+
+    const auto asked = std::chrono::steady_clock::now();
+    InstallReachabilityProbe(url, {800ms, 0ms});
+    for (int i = 0; i < 10; ++i) engine::Application::internetReachability();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 100ms);
+    EXPECT_TRUE(WaitForAnswers(1));
+    EXPECT_EQ(engine::Application::internetReachability(), NetworkReachability::NotReachable);
+    RemoveReachabilityProbe();
+    for (int fd : fillers) ::close(fd);
+    ::close(listener);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "persistence/PersistantSave.h"
 #include "persistence/PersistantSaveInstance.h"
 #include "progression/PlayerDataSO.h"
+#include "ui/SettingsSO.h"
 #include "scenes/Scenes.h"
 #include "services/LocalServices.h"
 #include "services/ads/FakeRewardedAds.h"
@@ -74,7 +75,7 @@ protected:
         shippedBoosts = BoostConfigSO::Shared();
         scenes::RegisterAll();
         analytics = &services::Analytics::Emplace<services::FakeAnalytics>();
-        services::GameServices::Emplace<services::FakeGameServices>();
+        games = &services::GameServices::Emplace<services::FakeGameServices>();
         services::RewardedAds::Emplace<services::FakeRewardedAds>();
         services::Purchasing::Emplace<services::FakePurchasing>();
     }
@@ -103,6 +104,8 @@ protected:
         settings.remoteConfigUrl = url;
         services::RemoteConfig::Emplace<services::HttpRemoteConfig>(settings);
         services::InstallReachabilityProbe(url);
+        // The probe answers in the background; start-up tests begin once it has.
+        for (int i = 0; i < 200 && services::ReachabilityAnswers() == 0; ++i) std::this_thread::sleep_for(5ms);
     }
 
     // Opens "Title" as the game does and plays frames of `dt` game seconds until another scene
@@ -131,6 +134,7 @@ protected:
     int fetchSuccesses = 0;
     BoostConfigSO shippedBoosts;
     services::FakeAnalytics* analytics = nullptr;
+    services::FakeGameServices* games = nullptr;
 };
 
 TEST_F(StartupTest, AFetchedConfigurationReplacesTheBalanceAndOpensTheNextSceneAtOnce) {
@@ -244,6 +248,7 @@ TEST_F(StartupTest, AHangingServerLeavesItToTheTimeOutAndALateAnswerStartsNoSeco
     }
     EXPECT_EQ(loadsStarted, 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Map_Tutorial");
+    EXPECT_TRUE(Logged("[F_RC] Fetch completed successfully!")) << "the late fetch keeps its log line";
 }
 
 TEST_F(StartupTest, WithoutNetworkTheTimeOutIsOneSecond) {
@@ -299,6 +304,111 @@ TEST_F(StartupTest, TheLoginEventReachesTheAnalyticsUploadServer) {
         received = bodies.find("\"name\":\"login\"") != std::string::npos;
     }
     EXPECT_TRUE(received);
+}
+
+// A returning player with cloud saving on: 10 minutes played here, 5 hours and 9999 diamonds in
+// the slot. The start-up signs in, takes the longer copy, opens the next scene as soon as both
+// the configuration and the slot read have ended (whichever comes first), and a later save
+// reaches the slot.
+TEST_F(StartupTest, AReturningPlayersCloudCopyIsReadAndTheNextSceneOpensInEitherOrderOfArrival) {
+    for (const bool configFirst : {true, false}) {
+        SCOPED_TRACE(configFirst ? "configuration first" : "slot read first");
+        std::filesystem::remove_all(dataDir);
+        log.clear();
+        loadsStarted = fetchSuccesses = 0;
+        games = &services::GameServices::Emplace<services::FakeGameServices>();
+
+        // The local save of an earlier run.
+        {
+            using Quarn::Utils::PersistantSave::PersistantSave;
+            PlayerDataSO local;
+            local.useGoogleAuth = true;
+            local.tutorialComplete = true;
+            local.totalPlayTime_timespan = "00:10:00";
+            local.diamonds(10);
+            PlayerDataSO::Shared() = local;
+            PersistantSave::Init(GameSettings::Current().hashSalt, GameSettings::Current().encryptKey, "PersistantSave",
+                                 {&PlayerDataSO::Shared(), &SettingsSO::Shared()});
+            PersistantSave::SaveToPersistant();
+            PersistantSave::ResetForTests();
+            PlayerDataSO::Shared() = PlayerDataSO();
+        }
+        PlayerDataSO remote;
+        remote.diamonds(9999);
+        remote.lastLevel(7);
+        remote.totalPlayTime_timespan = "05:00:00";
+        remote.userCardData.push_back(CardData{});
+        const std::string payload = remote.ToJson();
+        games->slots["Save"].metadata.filename = "Save";
+        games->slots["Save"].data.assign(payload.begin(), payload.end());
+
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool answer = configFirst;
+        LocalServer server([&](httplib::Server& http) {
+            http.Get("/config", [&](const httplib::Request&, httplib::Response& res) {
+                std::unique_lock lock(mutex);
+                wake.wait_for(lock, 20s, [&] { return answer; });
+                res.set_content("{}", "application/json");
+            });
+        });
+        UseConfigAt(server.Url("/config"));
+        games->delivery.hold = configFirst;
+
+        SceneManager::LoadSceneImmediate("Title");
+        Engine::SendFocus(true);
+        auto tickUntil = [&](const std::function<bool()>& done) {
+            for (int frame = 0; frame < 200 && !done(); ++frame) {
+                Engine::Tick(0.01f);
+                std::this_thread::sleep_for(2ms);
+            }
+            return done();
+        };
+        auto offTitle = [] { return SceneManager::GetActiveScene()->name() != "Title"; };
+        if (configFirst) {
+            ASSERT_TRUE(tickUntil([&] { return fetchSuccesses == 1; }));
+            EXPECT_FALSE(tickUntil(offTitle)) << "the slot read has not ended yet";
+            games->delivery.hold = false;
+            games->delivery.Release();
+        } else {
+            ASSERT_TRUE(tickUntil([] { return GoogleAuth::saveLoadComplete; }));
+            EXPECT_FALSE(tickUntil(offTitle)) << "the configuration has not arrived yet";
+            {
+                std::lock_guard lock(mutex);
+                answer = true;
+            }
+            wake.notify_all();
+        }
+        const float askedAt = Time::time();
+        ASSERT_TRUE(tickUntil(offTitle));
+        EXPECT_LT(Time::time() - askedAt, 1.0f) << "as soon as both hold, not at the time-out";
+        EXPECT_LT(Time::time(), 5.0f);
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
+        EXPECT_EQ(loadsStarted, 1);
+
+        EXPECT_TRUE(GoogleAuth::saveReady);
+        EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 9999);
+        EXPECT_EQ(PlayerDataSO::Shared().lastLevel(), 7);
+        EXPECT_TRUE(PlayerDataSO::Shared().useGoogleAuth) << "the local flag stays";
+        EXPECT_NE(std::find(games->calls.begin(), games->calls.end(), "Authenticate"), games->calls.end());
+
+        games->commits.clear();
+        Engine::SendQuit();
+        ASSERT_FALSE(games->commits.empty()) << "the quit save reaches the slot";
+        const std::string written(games->commits.back().data.begin(), games->commits.back().data.end());
+        EXPECT_NE(written.find("\"_diamonds\":9999"), std::string::npos) << written;
+
+        Engine::Shutdown();
+        services::RemoteConfig::Install(nullptr);
+        MainThread::Drain();
+        FirebaseInit::ResetForTests();
+        GoogleAuth::ResetForTests();
+        GPGS_Manager::ResetForTests();
+        InAppManager::ResetForTests();
+        Quarn::Utils::PersistantSave::PersistantSave::ResetForTests();
+        Quarn::Utils::PersistantSave::PersistantSaveInstance::ResetForTests();
+        PlayerDataSO::Shared() = PlayerDataSO();
+    }
 }
 
 }  // namespace
