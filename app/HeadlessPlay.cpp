@@ -8,6 +8,7 @@
 #include "app/Frontend.h"
 #include "app/HeadlessGame.h"
 #include "app/Script.h"
+#include "balance/BalanceManager.h"
 #include "campaign/ActiveMissionData.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
@@ -37,6 +38,10 @@ bool OpenScene(HeadlessGame& game, const std::string& scene, std::string& error)
         if (!game.Frame()) break;
     if (ActiveName() == "Title" || Loading()) {
         error = "the start-up did not leave \"Title\" within 10 s";
+        return false;
+    }
+    if (scene == "GameMap" && !BalanceManager::GetMissionConfig()) {
+        error = "no mission " + std::to_string(ActiveMissionData::levelId) + " in the mission list";
         return false;
     }
     if (ActiveName() != scene) {
