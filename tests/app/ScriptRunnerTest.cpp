@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "app/GameSession.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "progression/PlayerDataSO.h"
+#include "services/common/OpenRequests.h"
 #include "tests/app/Support.h"
 
 namespace {
@@ -29,6 +31,7 @@ class ScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Debug::SetEchoToStderr(false);
+        test::AssetsFolder();
         Application::persistentDataPath((dir.path() / "data").string());
         std::string error;
         ASSERT_TRUE(game.Start(error)) << error;
@@ -75,6 +78,23 @@ TEST_F(ScriptRunnerTest, RestartReadsBackWhatTheQuitSaved) {
     std::string error;
     ASSERT_TRUE(game.Start(error)) << error;
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 77);
+}
+
+// Frames run as fast as they can, except while the game waits on a service: then a second of
+// game time takes a second, so that the start-up's time-outs mean what they say.
+TEST_F(ScriptRunnerTest, GameTimeKeepsToTheClockOnlyWhileARequestIsOpen) {
+    using Clock = std::chrono::steady_clock;
+    auto secondsFor = [&](const char* line) {
+        const auto t0 = Clock::now();
+        EXPECT_EQ(Step(line), "");
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    EXPECT_LT(secondsFor("seconds 1"), 0.9);
+    {
+        const services::OpenRequestToken open = services::BeginRequest();
+        EXPECT_GE(secondsFor("seconds 0.5"), 0.5);
+    }
+    EXPECT_EQ(services::OpenRequestCount(), 0);
 }
 
 TEST_F(ScriptRunnerTest, InputStepsReachWhatThePlayerCouldUseAndRefuseTheRest) {

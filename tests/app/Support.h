@@ -58,6 +58,16 @@ inline std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
+// The shipped assets, from REALMS_ASSETS when the test runner sets it, else the source tree's
+// (named at build time, never found from the working folder). Set for this process too, so
+// that in-process games read the same files.
+inline std::string AssetsFolder() {
+    const char* env = std::getenv("REALMS_ASSETS");
+    if (env && *env) return env;
+    ::setenv("REALMS_ASSETS", REALMS_SOURCE_ASSETS, 1);
+    return REALMS_SOURCE_ASSETS;
+}
+
 struct Run {
     int code = -1;
     std::string out, err;
@@ -67,7 +77,8 @@ struct Run {
 // on the working folder.
 inline Run Realms(const Scratch& dir, const std::string& args) {
     const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-    const std::string cmd = "cd / && " + std::string(REALMS_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string();
+    const std::string cmd = "cd / && REALMS_ASSETS='" + AssetsFolder() + "' " + std::string(REALMS_BINARY) + " " + args +
+                            " >" + out.string() + " 2>" + err.string();
     const int status = std::system(cmd.c_str());
     Run r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
