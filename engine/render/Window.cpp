@@ -99,6 +99,9 @@ void Window::Run(AudioDevice* audio) {
             SDL_PushEvent(&e);
         });
     }
+    // A window shown again, uncovered or resized has lost its picture: draw it even when
+    // nothing in the game changed.
+    SDL_AddEventWatch(&Window::WatchExposure, this);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = 1.0f / 60;
@@ -122,10 +125,11 @@ void Window::Run(AudioDevice* audio) {
                           MainThread::Pending() > 0 || SceneManager::IsLoading() ||
                           Engine::NextDueIn().value_or(kRestTick) < 1.0 / 60;
         rest.stillFrames = busy ? 0 : rest.stillFrames + 1;
-        if (!hidden && (changed || !rest.drawn)) {
+        if (!hidden && (changed || !rest.drawn || exposed_)) {
             renderer_->DrawFrame();
             SDL_RenderPresent(sdlRenderer_);
             rest.drawn = true;
+            exposed_ = false;
         }
         rest.resting = rest.stillFrames >= 2;
 
@@ -141,8 +145,22 @@ void Window::Run(AudioDevice* audio) {
         dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
     }
+    SDL_DelEventWatch(&Window::WatchExposure, this);
     MainThread::SetWakeHandler(nullptr);
     EndPlay();
+}
+
+int Window::WatchExposure(void* self, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT) {
+        switch (e->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: static_cast<Window*>(self)->exposed_ = true; break;
+            default: break;
+        }
+    }
+    return 1;
 }
 
 void Window::WaitForWork() {

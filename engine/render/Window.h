@@ -24,6 +24,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine::render {
 
@@ -67,12 +68,14 @@ private:
 
     void SyncSize();
     void WaitForWork();
+    static int WatchExposure(void* self, SDL_Event* e);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<EventPump> pump_;
     bool startedVideo_ = false;
+    bool exposed_ = false;  // the window must be drawn again (set from SDL's event watch)
 };
 
 }  // namespace engine::render
