@@ -29,7 +29,7 @@ TEST_F(RenderTest, AStillWindowRestsYetRunsItsTimerOnTimeAndWakesForPostedWork) 
     double timerAt = 0, postedAt = 0, postedRan = 0;
     clock->Invoke([&] {
         framesAtTimer = engine::Time::frameCount();
-        timerAt = engine::Time::realtimeSinceStartup();
+        timerAt = engine::Time::timeAsDouble();  // game time follows the clock in a window
     }, 0.6f);
     std::thread worker([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(900));
@@ -39,12 +39,11 @@ TEST_F(RenderTest, AStillWindowRestsYetRunsItsTimerOnTimeAndWakesForPostedWork) 
             engine::Application::Quit();
         });
     });
-    const double start = engine::Time::realtimeSinceStartup();
     window.Run();
     worker.join();
 
-    EXPECT_GE(timerAt - start, 0.6);
-    EXPECT_LT(timerAt - start, 0.75) << "the timer woke the resting loop";
+    EXPECT_GE(timerAt, 0.6);
+    EXPECT_LT(timerAt, 0.7) << "the timer woke the resting loop, not the next rest tick";
     EXPECT_LT(framesAtTimer, 20) << "a still screen rests instead of playing 36 frames";
     EXPECT_LT(postedRan - postedAt, 0.1) << "posted work wakes the loop rather than waiting for the rest tick";
 }
