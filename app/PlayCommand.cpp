@@ -1,4 +1,5 @@
-// `realms` / `realms play`: the game in a window, from the "Title" scene.
+// `realms` / `realms play`: the game in a window, from the "Title" scene; with --headless the
+// same game on a surface, played by frames and by a script (HeadlessPlay.cpp).
 
 #include <SDL.h>
 
@@ -7,13 +8,11 @@
 #include "app/Commands.h"
 #include "app/CommonOptions.h"
 #include "app/Frontend.h"
-#include "engine/core/Scene.h"
+#include "app/GameSession.h"
+#include "app/HeadlessPlay.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Window.h"
-#include "engine/core/Engine.h"
-#include "scenes/Scenes.h"
-#include "startup/ServiceStartup.h"
 
 namespace app {
 
@@ -24,31 +23,29 @@ int Play(engine::render::Window::Options options) {
     engine::render::Window window;
     if (!window.Open(options, error)) {
         std::cerr << "realms: no display to open a window on (" << error
-                  << "); the headless commands work without one: 'realms shot SCENE --out F.png', 'realms --help'\n";
+                  << "); the game runs without one: 'realms play --headless', 'realms shot SCENE --out F.png'\n";
         return kExitFailure;
     }
-    scenes::RegisterAll();
     if (!StartFonts(error)) {
         std::cerr << "realms: " << error << "\n";
         return kExitFailure;
     }
     engine::render::AudioDevice audio;
     audio.Open();  // without a sound card the game plays silently
-    // The start-up scene's components reach the services as they wake.
-    StartLocalServices();
-    engine::SceneManager::LoadSceneImmediate("Title");
-    // As on a phone, the game has focus once it is up: this first focus loads the save files.
-    engine::Engine::SendFocus(true);
+    StartGame();
+    // The window sends the quit notification and tears the scenes down when play ends; the
+    // services' threads go last.
     window.Run(&audio);
-    // The window has sent the quit notification and torn the scenes down; the services'
-    // threads go last.
-    StopLocalServices();
+    EndGame();
     audio.Close();
     engine::render::Fonts::Shutdown();
     return kExitOk;
 }
 
 int RunPlay(const Invocation& inv) {
+    if (inv.Has("--headless")) return RunHeadlessPlay(inv);
+    for (const char* only : {"--frames", "--script", "--out", "--scene", "--mission"})
+        if (inv.Has(only)) throw UsageError(std::string(only) + " is for --headless play");
     engine::render::Window::Options options;
     if (inv.Has("--size")) {
         const engine::Vec2Int size = ParseSize("--size", inv.Get("--size"));
@@ -65,9 +62,18 @@ int RunPlay(const Invocation& inv) {
 Command PlayCommand() {
     Command c;
     c.name = "play";
-    c.summary = "play the game in a window";
-    c.usage = "realms [play] [--size WxH]";
-    c.options = {{"--size", "WxH", "window size (default 540x960, shrunk to fit the screen)"}};
+    c.summary = "play the game in a window, or headless with a script";
+    c.usage = "realms [play] [--size WxH] [--headless [--frames N] [--script FILE] [--out F.png] [--scene NAME [--mission N]]]";
+    c.details = HeadlessPlayDetails();
+    c.options = {
+        {"--size", "WxH", "window or picture size (default 540x960; a window shrinks to fit the screen)"},
+        {"--headless", "", "play without a window, on the software renderer, 1/60 s of game time a frame"},
+        {"--frames", "N", "headless: end after N frames (default 60 without a script)"},
+        {"--script", "FILE", "headless: play the steps of FILE (see the README)"},
+        {"--out", "F.png", "headless: write the last frame as a PNG"},
+        {"--scene", "NAME", "headless: once the services have started, open NAME instead of the menu"},
+        {"--mission", "N", "headless, with --scene GameMap: the mission to open (default 0)"},
+    };
     c.run = RunPlay;
     return c;
 }

@@ -1,6 +1,7 @@
 #include "campaign/Region.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "campaign/AiController.h"
@@ -8,6 +9,7 @@
 #include "campaign/GameData.h"
 #include "campaign/RegionController.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FrameRequest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -159,6 +161,14 @@ void Region::Start() {
 void Region::Update() {
     if (!image || image->color == targetColor) return;
     image->color = engine::Color::Lerp(image->color, targetColor, lerpTime * engine::Time::deltaTime());
+    // The easing only nears its target; once no channel is a step of 8-bit colour away it
+    // lands, so a settled map stops asking for frames.
+    const engine::Color c = image->color;
+    constexpr float kStep = 1.0f / 512;
+    if (std::fabs(c.r - targetColor.r) < kStep && std::fabs(c.g - targetColor.g) < kStep &&
+        std::fabs(c.b - targetColor.b) < kStep && std::fabs(c.a - targetColor.a) < kStep)
+        image->color = targetColor;
+    engine::RequestFrame();
 }
 
 void Region::OnDestroy() {

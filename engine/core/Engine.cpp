@@ -87,6 +87,23 @@ size_t Engine::LiveComponentCount() {
     return n;
 }
 
+std::optional<double> Engine::NextDueIn() {
+    std::optional<double> next;
+    for (const auto& owner : S().routineOwners) {
+        const Component* c = owner.get();
+        if (!c || c->destroyed()) continue;
+        for (const auto& r : c->routines_) {
+            if (r->stopped) continue;
+            const auto due = r->routine.DueIn();
+            if (due && (!next || *due < *next)) next = due;
+        }
+    }
+    // Starts that have not run yet are due at once.
+    for (const Component* c : S().pendingStart)
+        if (!c->destroyed() && !c->started() && c->isActiveAndEnabled()) return 0.0;
+    return next;
+}
+
 void Engine::RunStarts() {
     auto& pending = S().pendingStart;
     if (pending.empty()) return;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,12 @@ public:
     // Destroys every object of every scene (kept ones too), with their OnDisable and OnDestroy,
     // and resets time and scene state. The front end calls it on exit; tests between cases.
     static void Shutdown();
+
+    // Real seconds until the earliest routine or timer is due (0: a routine waits for the next
+    // frame); none when nothing waits on a time. Routines that wait for a condition are not
+    // counted: only a frame can tell when they go on, so a resting front end still ticks now
+    // and then. The windowed loop sleeps until then when the screen is still.
+    static std::optional<double> NextDueIn();
 
     static size_t LiveComponentCount();
     static bool InFrame();

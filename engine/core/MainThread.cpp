@@ -12,11 +12,22 @@ namespace {
 std::mutex g_mutex;
 std::deque<std::function<void()>> g_queue;
 std::thread::id g_main = std::this_thread::get_id();
+std::function<void()> g_wake;  // guarded by g_mutex
 }  // namespace
 
 void MainThread::Post(std::function<void()> fn) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(g_mutex);
+        g_queue.push_back(std::move(fn));
+        wake = g_wake;
+    }
+    if (wake) wake();
+}
+
+void MainThread::SetWakeHandler(std::function<void()> wake) {
     std::lock_guard lock(g_mutex);
-    g_queue.push_back(std::move(fn));
+    g_wake = std::move(wake);
 }
 
 int MainThread::Drain() {

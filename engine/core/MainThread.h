@@ -13,6 +13,10 @@ public:
     // Runs everything posted so far (called by the engine each frame). Returns how many ran.
     static int Drain();
     static size_t Pending();
+    // Called (on the posting thread, after the call is queued) whenever something is posted,
+    // so that a front end sleeping on a still screen wakes for a service's answer. Set it
+    // before worker threads start; none clears it.
+    static void SetWakeHandler(std::function<void()> wake);
     // The thread that first called this (the engine calls it at start-up) is the main thread.
     static void BindToCurrentThread();
     static bool IsMainThread();

@@ -1,5 +1,7 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -61,6 +63,26 @@ bool Routine::Ready() {
         case WaitKind::Child: return false;
     }
     return true;
+}
+
+std::optional<double> Routine::DueIn() const {
+    if (done()) return std::nullopt;
+    const auto& p = h_.promise();
+    switch (p.kind) {
+        case WaitKind::None:
+        case WaitKind::Frames: return 0.0;
+        case WaitKind::Seconds: {
+            const double left = p.time - Time::timeAsDouble();
+            if (left <= 0) return 0.0;
+            if (Time::timeScale() <= 0) return std::nullopt;
+            return left / Time::timeScale();
+        }
+        case WaitKind::Realtime: return std::max(0.0, p.time - Time::realtimeSinceStartup());
+        case WaitKind::Until:
+        case WaitKind::While: return std::nullopt;
+        case WaitKind::Child: return p.child ? p.child->DueIn() : std::nullopt;
+    }
+    return 0.0;
 }
 
 bool Routine::Tick() {

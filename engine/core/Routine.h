@@ -17,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -71,6 +72,12 @@ public:
     // Resumes the routine if what it waits for has come; returns true once it has finished.
     // Rethrows an exception that escaped the routine body.
     bool Tick();
+
+    // Real seconds from now until what the routine waits for may have come: 0 for a frame
+    // wait (or a routine not yet started), the remaining time of a timed wait (game seconds
+    // at the current time scale; none while time stands still), and none for a condition,
+    // which only a later frame can tell. Finished routines are never due.
+    std::optional<double> DueIn() const;
 
 private:
     bool Ready();

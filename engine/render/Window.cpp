@@ -3,13 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameRequest.h"
+#include "engine/core/GameObject.h"  // Scene.h needs it complete
+#include "engine/core/MainThread.h"
+#include "engine/core/Scene.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/EventPump.h"
+#include "engine/render/FrameLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -84,39 +90,86 @@ void Window::Run(AudioDevice* audio) {
     pump_->onPause = [audio](bool paused) {
         if (audio) audio->Pause(paused);
     };
+    // A service answer posted from a worker thread wakes a resting loop.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != static_cast<Uint32>(-1)) {
+        MainThread::SetWakeHandler([wakeEvent] {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);
+        });
+    }
+    // A window shown again, uncovered or resized has lost its picture: draw it even when
+    // nothing in the game changed.
+    SDL_AddEventWatch(&Window::WatchExposure, this);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = 1.0f / 60;
+    RestState rest;
     while (true) {
-        ui::Input::BeginFrame();
-        pump_->PumpAll();
-        SyncSize();
-        if (pump_->quitRequested() || Application::quitRequested()) break;
-
-        // Touches reach the controls through the scene's EventSystem component, in the tick.
-        Engine::Tick(std::min(dt, 0.1f));
-        if (Application::quitRequested()) break;
+        const bool go = PlayFrame(rest.resting ? std::min(dt, kRestTick * 2) : std::min(dt, 0.1f), [&] {
+            if (rest.resting) WaitForWork();
+            pump_->PumpAll();
+            SyncSize();
+            return !pump_->quitRequested();
+        });
+        if (!go) break;
 
         const bool hidden = pump_->paused();
-        if (!hidden) {
+        const uint64_t signature = DrawSignature();
+        const bool changed = signature != rest.signature;
+        rest.signature = signature;
+        // Anything asked for, pending or moving keeps the loop at full rate; two frames in a
+        // row that would draw the same picture let it rest.
+        const bool busy = TakeFrameRequest() || changed || ui::Input::touchCount() > 0 ||
+                          MainThread::Pending() > 0 || SceneManager::IsLoading() ||
+                          Engine::NextDueIn().value_or(kRestTick) < 1.0 / 60;
+        rest.stillFrames = busy ? 0 : rest.stillFrames + 1;
+        if (!hidden && (changed || !rest.drawn || exposed_)) {
             renderer_->DrawFrame();
             SDL_RenderPresent(sdlRenderer_);
+            rest.drawn = true;
+            exposed_ = false;
         }
+        rest.resting = rest.stillFrames >= 2;
 
         // Vsync paces the loop; where it is missing (or the window is hidden) keep to about
-        // 60 frames a second rather than spinning.
+        // 60 frames a second rather than spinning. A resting loop has just waited.
         Uint64 now = SDL_GetPerformanceCounter();
         const double spent = static_cast<double>(now - last) / ticksPerSecond;
         const double budget = hidden ? 0.05 : 1.0 / 60;
-        if (spent < budget - 0.001) {
+        if (!rest.resting && spent < budget - 0.001) {
             SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
             now = SDL_GetPerformanceCounter();
         }
         dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
     }
-    Engine::SendQuit();
-    Engine::Shutdown();
+    SDL_DelEventWatch(&Window::WatchExposure, this);
+    MainThread::SetWakeHandler(nullptr);
+    EndPlay();
+}
+
+int Window::WatchExposure(void* self, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT) {
+        switch (e->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: static_cast<Window*>(self)->exposed_ = true; break;
+            default: break;
+        }
+    }
+    return 1;
+}
+
+void Window::WaitForWork() {
+    // Until the next event, or the next due routine or timer, or at the latest the rest tick,
+    // so that game code which polls the time in Update still sees it move.
+    const double due = std::min(Engine::NextDueIn().value_or(kRestTick), static_cast<double>(kRestTick));
+    const int ms = std::max(0, static_cast<int>(std::ceil(due * 1000)));
+    SDL_Event e;
+    if (ms > 0 && SDL_WaitEventTimeout(&e, ms) == 1) pump_->Handle(e);
 }
 
 }  // namespace engine::render

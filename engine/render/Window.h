@@ -1,19 +1,30 @@
 #pragma once
 // The game in a window: a resizable window (540 x 960 by default, shrunk to fit a smaller
 // screen), a hardware renderer with vsync (the software renderer when there is none), and
-// the frame loop:
+// the frame loop (FrameLoop.h):
 //
 //   Input::BeginFrame -> SDL events (EventPump) -> Engine::Tick(dt, at most 0.1 s; the
 //   scene's EventSystem turns the touches into clicks in it) -> draw -> present
 //
-// until the window closes or the game calls Application::Quit; then Engine::SendQuit and
-// Engine::Shutdown.
+// until the window closes or the game calls Application::Quit; then the quit notification
+// and the scenes torn down (EndPlay).
+//
+// A still screen rests. When two frames in a row would draw the same picture (DrawSignature)
+// and nothing asked for a frame (engine::RequestFrame: tweens, glides, a blinking caret), no
+// touch is down, no routine is due within a frame, no scene is loading and nothing is posted
+// to the main thread, the loop stops drawing and waits in SDL_WaitEventTimeout for the next
+// event, the next due routine or timer (Engine::NextDueIn), a service answer (which wakes it
+// through MainThread's wake handler), or at the latest kRestTick. A resting frame still runs
+// the tick, so game code that polls the time keeps working, at a few frames a second; a
+// picture that changes then brings the loop back to full rate at once.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine::render {
 
@@ -44,14 +55,27 @@ public:
 
     SDL_Window* sdl() const { return window_; }
 
+    // The longest a resting loop sleeps between two ticks, in seconds.
+    static constexpr float kRestTick = 0.2f;  // 10 fixed steps, the most one frame runs
+
 private:
+    struct RestState {
+        uint64_t signature = 0;
+        int stillFrames = 0;
+        bool resting = false;
+        bool drawn = false;
+    };
+
     void SyncSize();
+    void WaitForWork();
+    static int WatchExposure(void* self, SDL_Event* e);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<EventPump> pump_;
     bool startedVideo_ = false;
+    bool exposed_ = false;  // the window must be drawn again (set from SDL's event watch)
 };
 
 }  // namespace engine::render

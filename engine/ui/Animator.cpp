@@ -1,6 +1,7 @@
 #include "engine/ui/Animator.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameRequest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
@@ -95,6 +96,7 @@ void Animator::Start() {
 void Animator::Update() {
     if (const State* s = Find(current_)) {
         elapsed_ += Time::deltaTime();
+        if (elapsed_ < s->tween.duration) RequestFrame();  // the tween moves the picture
         if (!s->next.empty() && s->tween.duration <= elapsed_) Enter(s->next);
     }
     Evaluate();

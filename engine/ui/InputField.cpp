@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FrameRequest.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
@@ -110,6 +111,7 @@ void InputField::Insert(const std::string& typed) {
 
 void InputField::Update() {
     if (!focused_) return;
+    RequestFrame();  // the caret blinks
     if (!IsInteractable()) {
         DeactivateInputField();
         return;

@@ -5,13 +5,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/FrameRequest.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine::ui {
 
 namespace {
 constexpr float kStopSpeed = 1.0f;  // canvas units per second below which a glide ends
+constexpr float kWheelStep = 120.0f;  // canvas units one notch of the mouse wheel scrolls
 
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 Vec2 Div(Vec2 a, Vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0}; }
@@ -61,6 +65,12 @@ Vec2 ScrollView::Move(Vec2 delta) {
     c->anchoredPosition += Div(masked, k);
     c->anchoredPosition += Div(OutOfBounds(), k);
     return Mul(c->anchoredPosition - before, k);
+}
+
+Vec2 ScrollView::WheelPoint() const {
+    const Canvas* canvas = Canvas::RootOf(gameObject());
+    const float scale = canvas ? canvas->ScaleFactor() : Canvas::DefaultScaleFactor();
+    return scale > 0 ? Input::mouseScrollPosition() / scale : Input::mouseScrollPosition();
 }
 
 void ScrollView::Notify(Vec2 before) {
@@ -144,7 +154,15 @@ void ScrollView::LateUpdate() {
         return;
     }
     if (!inertia) StopMovement();
+    // The wheel scrolls the list under the pointer: a notch away from the player shows what
+    // lies above, as a finger pulling the list down would.
+    const Vec2 wheel = Input::mouseScrollDelta();
+    if ((wheel.x != 0 || wheel.y != 0) && ViewRect().Contains(WheelPoint())) {
+        StopMovement();
+        Move({-wheel.x * kWheelStep, wheel.y * kWheelStep});
+    }
     if (dt > 0 && (velocity.x != 0 || velocity.y != 0)) {
+        RequestFrame();  // the glide moves the picture without input
         const Vec2 wanted = velocity * dt;
         const Vec2 kept = Move(wanted);
         // Hitting an edge ends the glide on that axis.

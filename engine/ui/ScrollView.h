@@ -1,6 +1,7 @@
 #pragma once
-// A scrolling list: the content rect moves inside the viewport when the player drags, stops
-// at the content's edges (no overscroll) and glides on a little after the finger lifts. A
+// A scrolling list: the content rect moves inside the viewport when the player drags (or turns
+// the mouse wheel over it), stops at the content's edges (no overscroll) and glides on a
+// little after the finger lifts. A
 // press that turns into a drag here is not a click on the button under the finger.
 //
 // With clipChildren set, everything under the viewport draws and takes taps only inside the
@@ -61,6 +62,8 @@ private:
     // The shift that brings the content back inside the viewport, in canvas units.
     Vec2 OutOfBounds() const;
     Vec2 ParentScale() const;
+    // Where the wheel turned, in canvas units.
+    Vec2 WheelPoint() const;
     void Notify(Vec2 before);
 
     bool dragging_ = false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameRequest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +51,7 @@ void HouseVideoScreen::ShowSeconds() {
 
 void HouseVideoScreen::Update() {
     if (ended_) return;
+    RequestFrame();  // the countdown runs on the clock, not on input
     secondsLeft -= Time::unscaledDeltaTime();
     ShowSeconds();
     if (secondsLeft <= 0) End(ShowResult::Finished, true);

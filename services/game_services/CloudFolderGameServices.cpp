@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "services/common/Deliver.h"
 #include "services/common/Files.h"
+#include "services/common/OpenRequests.h"
 
 namespace services {
 
@@ -16,10 +17,10 @@ CloudFolderGameServices::~CloudFolderGameServices() = default;
 template <class R>
 void CloudFolderGameServices::Run(const char* where, std::function<R()> work, std::function<void(R)> answer) {
     std::weak_ptr<void> life = life_;
-    worker_.Post([this, life, where, work = std::move(work), answer = std::move(answer)]() mutable {
+    worker_.Post([this, life, where, work = std::move(work), answer = std::move(answer), open = BeginRequest()]() mutable {
         R result = work();
         if (worker_.stopping()) return;
-        DeliverOnMain(life, where, [answer = std::move(answer), result = std::move(result)]() mutable {
+        DeliverOnMain(life, where, [answer = std::move(answer), result = std::move(result), open]() mutable {
             answer(std::move(result));
         });
     });

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "services/common/Deliver.h"
+#include "services/common/OpenRequests.h"
 #include "services/remote_config/ConfigDownload.h"
 
 namespace services {
@@ -33,10 +34,11 @@ void HttpRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::fun
     MarkPending();
     waiting_.push_back(std::move(done));
     std::weak_ptr<void> life = life_;
-    worker_.Post([this, life, url = url_, timeout = timeout_] {
+    worker_.Post([this, life, url = url_, timeout = timeout_, open = BeginRequest()] {
         FetchOutcome outcome = DownloadConfig(url, timeout, &worker_.stopping());
         if (worker_.stopping()) return;
-        DeliverOnMain(life, "[RemoteConfig] fetch completion", [this, outcome = std::move(outcome)] { Finish(outcome); });
+        DeliverOnMain(life, "[RemoteConfig] fetch completion",
+                      [this, outcome = std::move(outcome), open] { Finish(outcome); });
     });
 }
 

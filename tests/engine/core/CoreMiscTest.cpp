@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -54,10 +55,17 @@ TEST(MathTest, ColourParseAndHsvRoundTrip) {
 
 class MainThreadQueue : public test::EngineTest {};
 
-TEST_F(MainThreadQueue, WorkerPostsRunOnTheNextFrame) {
+TEST_F(MainThreadQueue, WorkerPostsRunOnTheNextFrameAndWakeARestingFrontEnd) {
     int ran = 0;
+    std::atomic<int> wakes{0};
+    MainThread::SetWakeHandler([&] {
+        EXPECT_EQ(MainThread::Pending(), 1u) << "the call is queued before the wake";
+        ++wakes;
+    });
     std::thread worker([&] { MainThread::Post([&] { ++ran; }); });
     worker.join();
+    MainThread::SetWakeHandler(nullptr);
+    EXPECT_EQ(wakes, 1);
     EXPECT_EQ(ran, 0);
     Engine::Tick(0.016f);
     EXPECT_EQ(ran, 1);

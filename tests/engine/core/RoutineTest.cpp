@@ -78,3 +78,26 @@ TEST_F(Routines, DeactivatingTheObjectStopsItsRoutines) {
     Engine::Tick(1.0f);
     EXPECT_EQ(r->log, (std::vector<std::string>{"outer start"}));
 }
+
+// What a resting front end sleeps until: the earliest timed wait, in real seconds at the
+// current time scale; a frame wait is due at once, a condition never counts.
+TEST_F(Routines, NextDueInIsTheEarliestTimedWait) {
+    auto* r = GameObject::Create("D")->AddComponent<Runner>();
+    Engine::Tick(0.1f);  // Start has run: nothing is due
+    EXPECT_FALSE(Engine::NextDueIn().has_value());
+
+    bool go = false;
+    r->StartRoutine([&]() -> Routine { co_await WaitUntil{[&] { return go; }}; }());
+    r->Invoke([] {}, 2.0f);
+    EXPECT_NEAR(Engine::NextDueIn().value_or(-1), 2.0, 1e-6);
+    r->StartRoutine(r->Outer());  // waits 0.5 s
+    Engine::Tick(0.3f);
+    EXPECT_NEAR(Engine::NextDueIn().value_or(-1), 0.2, 1e-6);
+    Time::timeScale(0.5f);
+    EXPECT_NEAR(Engine::NextDueIn().value_or(-1), 0.4, 1e-6);
+    Time::timeScale(0);
+    EXPECT_FALSE(Engine::NextDueIn().has_value()) << "game time stands still";
+    Time::timeScale(1);
+    Engine::Tick(0.2f);  // Outer goes on into Inner, which waits for the next frame
+    EXPECT_EQ(Engine::NextDueIn().value_or(-1), 0.0);
+}

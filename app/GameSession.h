@@ -1,0 +1,24 @@
+#pragma once
+// The game's launch and end as `realms play` runs them, in a window or headless: the same
+// start-up and the same quit, so that a headless run is the game.
+
+#include <cstdint>
+#include <optional>
+
+namespace app {
+
+// Launches the game: the scene registry, the local services from the settings, the "Title"
+// scene (whose components run the start-up) and the first focus, which loads the save files.
+// The fonts, the screen size and the data folder are set before.
+void StartGame();
+
+// Ends it as a quit does: the quit notification (the game saves), every scene torn down, then
+// the services' threads.
+void EndGame();
+
+// Puts the process-wide game state back to what a fresh launch finds (the shared assets, the
+// start-up's and the save library's flags, the mission state, the random source), so that the
+// next StartGame is a relaunch on the same data folder. `seed` is the launch's --seed.
+void ResetForRelaunch(std::optional<uint64_t> seed);
+
+}  // namespace app

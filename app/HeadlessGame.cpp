@@ -1,0 +1,90 @@
+#include "app/HeadlessGame.h"
+
+#include <thread>
+
+#include "app/Frontend.h"
+#include "app/GameSession.h"
+#include "engine/render/FrameLoop.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/Canvas.h"
+#include "services/common/OpenRequests.h"
+
+namespace app {
+
+HeadlessGame::HeadlessGame(Options options) : options_(options) {}
+
+HeadlessGame::~HeadlessGame() { End(); }
+
+bool HeadlessGame::Start(std::string& error) {
+    if (running_) return true;
+    if (!target_) {
+        if (!StartFonts(error)) return false;
+        target_ = std::make_unique<engine::render::Offscreen>(options_.width, options_.height);
+        if (!target_->ok()) {
+            error = target_->error();
+            target_.reset();
+            return false;
+        }
+    }
+    // The screen size first, so the scenes lay themselves out for it from their first frame.
+    engine::ui::Canvas::SetScreenSize(options_.width, options_.height);
+    StartGame();
+    running_ = true;
+    quit_ = false;
+    heldSince_.reset();
+    return true;
+}
+
+void HeadlessGame::HoldToRealTime() {
+    using Clock = std::chrono::steady_clock;
+    if (services::OpenRequestCount() == 0) {
+        heldSince_.reset();
+        return;
+    }
+    if (!heldSince_) {
+        heldSince_ = Clock::now();
+        heldGameTime_ = gameTime_;
+    }
+    // The frame about to run ends at this game time; it may not come before as much real
+    // time has passed since the wait began. An answer that arrives ends the wait at once.
+    const double frameEnd = gameTime_ + kFrame - heldGameTime_;
+    while (services::OpenRequestCount() > 0 &&
+           std::chrono::duration<double>(Clock::now() - *heldSince_).count() < frameEnd)
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
+
+bool HeadlessGame::Frame(const std::function<void()>& feed) {
+    if (!running_ || quit_) return false;
+    HoldToRealTime();
+    const bool go = engine::render::PlayFrame(kFrame, [&] {
+        if (feed) feed();
+        return true;
+    });
+    ++frames_;
+    gameTime_ += kFrame;
+    if (!go) quit_ = true;
+    return go;
+}
+
+void HeadlessGame::End() {
+    if (!running_) return;
+    running_ = false;
+    EndGame();
+}
+
+bool HeadlessGame::Restart(std::string& error) {
+    End();
+    ResetForRelaunch(options_.seed);
+    return Start(error);
+}
+
+bool HeadlessGame::Capture(const std::string& path, std::string& error) {
+    if (!target_) {
+        error = "nothing to capture: the game has not started";
+        return false;
+    }
+    target_->Render();
+    return target_->SavePng(path, error);
+}
+
+}  // namespace app
