@@ -5,6 +5,8 @@
 // asset holds. A document that is not JSON, or has a member of the wrong type, ends the load at
 // its key: the assets before it keep their new lists, it and those after it keep theirs, and
 // one error line names the key.
+// Values outside the ranges the rules need (negative prices and rates) read as 0 with one
+// warning line each (BalanceRanges).
 
 #include <cstdint>
 #include <functional>

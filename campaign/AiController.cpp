@@ -12,6 +12,7 @@
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
+#include "campaign/Saturating.h"
 #include "campaign/Tools.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -83,8 +84,9 @@ void AiController::YearAction() {
     }
     for (int32_t pass = 0; pass < engine::Random::Range(1, static_cast<int32_t>(armies.size())); ++pass) MoveArmy();
 
-    Gold += goldPerYear;
-    goldPerYear = static_cast<int32_t>(goldGrowRate * static_cast<float>(goldPerYear));
+    // A purse and an income that reach the int32 ceiling stay there.
+    Gold = saturating::Add(Gold, goldPerYear);
+    goldPerYear = saturating::Truncate(goldGrowRate * static_cast<float>(goldPerYear));
 }
 
 void AiController::CreateArmy(Region* region) {

@@ -5,6 +5,7 @@
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
 #include "campaign/Region.h"
+#include "campaign/Saturating.h"
 #include "ui/SettingController.h"
 #include "ui/ShowYearRezult.h"
 
@@ -76,9 +77,9 @@ int32_t ProgressController::CalcNextYearProduction(EFactoryType type) const {
     int32_t sum = SumBase(*factories);
     if (type == EFactoryType::GOLD) {
         const float share = static_cast<float>(SumPopulation(GameData::regions)) / populationForOneGoldRate;
-        sum = static_cast<int32_t>(share * static_cast<float>(sum));
+        sum = saturating::Truncate(share * static_cast<float>(sum));
     }
-    return static_cast<int32_t>(rate * static_cast<float>(sum));
+    return saturating::Truncate(rate * static_cast<float>(sum));
 }
 
 int32_t ProgressController::GetBaseProduction(EFactoryType type) {
@@ -131,7 +132,7 @@ void ProgressController::EndYear() {
         GameData::Food(0);
     } else {
         GameData::Food(left);
-        UpgradePopulation(static_cast<int32_t>(populationGrowRate * static_cast<float>(SumPopulation(GameData::regions))));
+        UpgradePopulation(saturating::Truncate(populationGrowRate * static_cast<float>(SumPopulation(GameData::regions))));
     }
 
     if ((e >= 0 || showYearRezult) && ShowYearRezult::instance) {

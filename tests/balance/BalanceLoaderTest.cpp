@@ -21,6 +21,7 @@ protected:
         engine::Debug::SetEchoToStderr(false);
         engine::Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(text);
+            if (type == engine::LogType::Warning) warnings.push_back(text);
         });
         loader = engine::GameObject::Create("BalanceLoader")->AddComponent<BalanceLoader>();
         loader->missionListSO = &missions;
@@ -54,6 +55,7 @@ protected:
 
     std::map<std::string, std::string> remote;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
     BalanceLoader* loader = nullptr;
     MissionListSO missions;
     AiConfigSO ai;
@@ -146,6 +148,34 @@ TEST_F(Loading, AFaultyDocumentEndsTheLoadAtItsKey) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("\"MapConfig\""), std::string::npos) << errors[0];
     }
+}
+
+// A negative price would pay the player for buying, a negative rate or income runs a rule
+// backwards: each reads as 0 with one line naming it, and everything else of the document loads.
+TEST_F(Loading, NegativePricesAndRatesReadAsZeroWithOneLineEach) {
+    remote["AiConfig"] = R"({"aiConfigs": [{"maxArmies": 5, "goldPerYear": -10, "goldGrowRate": -1.5,
+        "armiesParam": [{"armiesType": 1, "cost": -1, "spawnWeight": 1}]}]})";
+    remote["UpgradeConfig"] = R"({"upgrades": [{"type": 100, "updateParams": [{"addRate": 0.2,
+        "Value": [{"Type": 100, "value": 50}, {"Type": 200, "value": -5}]}]}]})";
+    remote["BoostConfig"] = R"({"boosts": [{"name": "a", "cost": -3}], "maxActiveBoost": 2})";
+    loader->LoadConfigs();
+    ASSERT_EQ(ai.aiConfigs.size(), 1u);
+    EXPECT_EQ(ai.aiConfigs[0].goldPerYear, 0);
+    EXPECT_EQ(ai.aiConfigs[0].goldGrowRate, 0.0f);
+    EXPECT_EQ(ai.aiConfigs[0].maxArmies, 5);
+    EXPECT_EQ(ai.aiConfigs[0].armiesParam[0].cost, -1) << "-1 is \"never raised\", not a price";
+    ASSERT_EQ(upgrades.upgrades.size(), 1u);
+    EXPECT_EQ(upgrades.upgrades[0].updateParams[0].Value[0].value, 50);
+    EXPECT_EQ(upgrades.upgrades[0].updateParams[0].Value[1].value, 0);
+    EXPECT_FLOAT_EQ(upgrades.upgrades[0].updateParams[0].addRate, 0.2f);
+    EXPECT_EQ(boosts.boosts[0].cost, 0);
+    EXPECT_EQ(boosts.maxActiveBoost, 2);
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+        R"([BalanceLoader] "AiConfig" aiConfigs[0].goldPerYear -10 is below 0: read as 0)",
+        R"([BalanceLoader] "AiConfig" aiConfigs[0].goldGrowRate -1.5 is below 0: read as 0)",
+        R"([BalanceLoader] "UpgradeConfig" upgrades[0].updateParams[0].Value[1].value -5 is below 0: read as 0)",
+        R"([BalanceLoader] "BoostConfig" boosts[0].cost -3 is below 0: read as 0)"}));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Loading, VersionCheck) {

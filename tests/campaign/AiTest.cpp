@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "balance/BalanceLoader.h"
 #include "campaign/ChangeRandom.h"
 #include "tests/campaign/CampaignFixture.h"
 
@@ -48,6 +49,42 @@ TEST_F(Rivals, ActsFromItsWaitYearAndEarnsAGrowingIncome) {
         EXPECT_EQ(ai->Gold, gold) << "year " << GameData::currenYear();
         GameData::currenYear(GameData::currenYear() + 1);
     }
+}
+
+// A remote growth of 1.5 passes the int32 range within about 35 years, the built-in 1.05 at
+// year 239: the purse and the income stop at the ceiling instead (undefined behaviour before,
+// which the sanitizers of the test build report).
+TEST_F(Rivals, ARemoteFastGrowingIncomeFillsThePurseToTheCeilingAndStaysThere) {
+    MakeRegion(1, 1, 0);
+    Frame();
+    auto* loader = Make<BalanceLoader>("BalanceLoader");
+    loader->remoteValue = [](const std::string& key) {
+        return key == "AiConfig" ? std::string(R"({"aiConfigs": [{"waitTime": 1, "armyCreateActivity": 1,
+            "maxArmies": 10, "startGold": 2000000000, "goldPerYear": 1000, "goldGrowRate": 1.5}]})")
+                                 : std::string();
+    };
+    loader->LoadConfigs();
+    Mission m;
+    m.aiConfigsIndex = {0};
+    MissionListSO::Shared().mission = {m};
+    BalanceManager::UpdateConfigInvoke();
+    ASSERT_EQ(ai->Gold, 2000000000);
+    int32_t last = ai->Gold;
+    for (int year = 1; year <= 300; ++year) {
+        ai->YearAction();
+        ASSERT_GE(ai->Gold, last) << "year " << year;
+        ASSERT_GE(ai->goldPerYear, 0) << "year " << year;
+        last = ai->Gold;
+        GameData::currenYear(year + 1);
+    }
+    EXPECT_EQ(ai->Gold, INT32_MAX);
+    EXPECT_EQ(ai->goldPerYear, INT32_MAX);
+    // A full purse takes a sale's gold without wrapping (in single precision the offer and
+    // the purse both read as 2^31, so the sale goes through).
+    Region* r = MakeRegion(2, 1, 0);
+    GameData::Gold(INT32_MAX);
+    ASSERT_TRUE(controller->BuyRegion(r, INT32_MAX - 1));
+    EXPECT_EQ(ai->Gold, INT32_MAX);
 }
 
 TEST_F(Rivals, WithoutSettingsItUsesTheBuiltInOnesOnItsOwnCopy) {
