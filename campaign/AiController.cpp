@@ -7,6 +7,7 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/Army.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/ChangeRandom.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
@@ -164,8 +165,5 @@ Region* AiController::GetNextRegion(const ArmyWrapper* wrapper) const {
 }
 
 bool AiController::AsseptBuyRegion(Region* targetRegion, int32_t sum) const {
-    if (!targetRegion || sum <= 1000) return false;
-    const float perGold = ProgressController::controller ? ProgressController::controller->populationForOneGoldRate : 1000000.0f;
-    const float price = static_cast<float>(targetRegion->regionPopulation) / (perGold / 100.0f) * static_cast<float>(buyRegionCoef);
-    return price + static_cast<float>(Gold) <= static_cast<float>(sum);
+    return targetRegion && CampaignRules::AcceptsOffer(*this, *targetRegion, sum);
 }

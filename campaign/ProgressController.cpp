@@ -1,6 +1,7 @@
 #include "campaign/ProgressController.h"
 
 #include "balance/BalanceManager.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/EventManager.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
@@ -19,11 +20,12 @@ namespace {
 int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 const std::vector<Factory>* FactoriesOf(EFactoryType type, float* rate) {
+    *rate = CampaignRules::RateOf(type);
     switch (type) {
-        case EFactoryType::GOLD: *rate = GameData::goldRate; return &GameData::goldFactory;
-        case EFactoryType::WOOD: *rate = GameData::woodRate; return &GameData::woodFactory;
-        case EFactoryType::IRON: *rate = GameData::ironRate; return &GameData::ironFactory;
-        case EFactoryType::FOOD: *rate = GameData::foodRate; return &GameData::foodFactory;
+        case EFactoryType::GOLD: return &GameData::goldFactory;
+        case EFactoryType::WOOD: return &GameData::woodFactory;
+        case EFactoryType::IRON: return &GameData::ironFactory;
+        case EFactoryType::FOOD: return &GameData::foodFactory;
     }
     return nullptr;
 }

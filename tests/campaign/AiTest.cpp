@@ -1,8 +1,10 @@
 // The computer rivals: their settings, income, weighted choices, armies, marches and sales.
 
 #include <array>
+#include <optional>
 
 #include "balance/BalanceLoader.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/ChangeRandom.h"
 #include "tests/campaign/CampaignFixture.h"
 
@@ -124,6 +126,38 @@ TEST_F(Rivals, SellsARegionForItsPriceOnTopOfItsPurse) {
     r->regionPopulation = 0;
     EXPECT_FALSE(ai->AsseptBuyRegion(r, 1000)) << "1000 or less never sells";
     EXPECT_TRUE(ai->AsseptBuyRegion(r, 1001));
+}
+
+// The bot of `realms sim` offers what CampaignRules::AskingPrice says: it must be the least
+// offer the rival's own acceptance takes, up to the top of the int32 range.
+TEST_F(Rivals, TheAskingPriceIsTheLeastOfferTheRivalTakes) {
+    struct Case {
+        const char* name;
+        int population;
+        int32_t coef;
+        int32_t purse;
+        std::optional<int32_t> ask;
+    };
+    const Case cases[] = {
+        {"price on top of the purse", 20000, 50, 1000, 1100},
+        {"a fraction of gold rounds up", 20001, 50, 1000, 1101},
+        {"never 1000 or less", 0, 50, 0, 1001},
+        {"past 2^24 offers below the ceiling read the same", 20000, 50, 123456789, 123456892},
+        {"a full purse still sells at the top", 0, 50, INT32_MAX, INT32_MAX - 63},
+        {"beyond the range: no offer", 2000000000, 50, INT32_MAX, std::nullopt},
+    };
+    Region* r = MakeRegion(1, 1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->regionPopulation = c.population;
+        ai->buyRegionCoef = c.coef;
+        ai->Gold = c.purse;
+        const std::optional<int32_t> ask = CampaignRules::AskingPrice(*ai, *r);
+        EXPECT_EQ(ask, c.ask);
+        if (!ask) continue;
+        EXPECT_TRUE(ai->AsseptBuyRegion(r, *ask));
+        EXPECT_FALSE(ai->AsseptBuyRegion(r, *ask - 1));
+    }
 }
 
 TEST_F(Rivals, RaisingSpendsGoldAndCountsEvenAFailedPlacement) {
