@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "balance/CardConfig.h"
+#include "engine/json/EnumNames.h"
 #include "engine/json/Fields.h"
 
 enum class ChestType : int32_t {
@@ -16,6 +17,7 @@ enum class ChestType : int32_t {
     CRYSTAL = 4,
     SPIKED = 5,
 };
+REALMS_ENUM_NAMES(ChestType, NONE, IRON, STEEL, NEFRIT, CRYSTAL, SPIKED);
 
 struct ChestConfig {
     ChestType chestType = ChestType::NONE;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/json/EnumNames.h"
 #include "engine/json/Fields.h"
 
 enum class MissionType : int32_t {
@@ -20,6 +21,8 @@ enum class MissionType : int32_t {
     TakeOverContinent = 1000,
     HoldOutForYears = 1100,
 };
+REALMS_ENUM_NAMES(MissionType, CollectGold, CollectWood, CollectIron, CollectFood, AnnualGrowthGold, AnnualGrowthWood,
+                  AnnualGrowthIron, AnnualGrowthFood, StatePopulation, TakeOverContinent, HoldOutForYears);
 
 struct MissionTarget {
     MissionType types = MissionType{0};

@@ -150,6 +150,43 @@ TEST_F(Loading, AFaultyDocumentEndsTheLoadAtItsKey) {
     }
 }
 
+// Every enumeration of the balance takes its members' names as well as their numbers; a name
+// that is none of them logs one line with the member path and reads as the field's default,
+// and the rest of the document and the documents after it load.
+TEST_F(Loading, EnumerationsTakeNamesAndAnUnknownNameReadsAsTheDefault) {
+    remote["MissionConfig"] = R"({"mission": [{"gems": 2, "missions": [{"types": "CollectIron", "target": 5}]}]})";
+    remote["AiConfig"] = R"({"aiConfigs": [{"maxArmies": 4, "armiesParam": [
+        {"armiesType": "ARCHMAGE", "cost": 9}, {"armiesType": "COPPER", "cost": 7}, {"armiesType": 2}]}]})";
+    remote["UpgradeConfig"] = R"({"upgrades": [{"type": "IRON", "updateParams": [{"Value": [{"Type": "WOOD", "value": 3}]}]}]})";
+    remote["BoostConfig"] = R"({"boosts": [{"type": "AI_ARMIES_SABOTAGE"}, {"type": "iron"}], "maxActiveBoost": 2})";
+    remote["ChestConfig"] = R"({"chestConfigs": [{"chestType": "NEFRIT", "cardDropConfigs": [{"armiesType": "MAGE"}]}],
+        "chestDropConfigs": [{"chestType": "SPIKED", "dropChange": 0.5}]})";
+    loader->LoadConfigs();
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    EXPECT_EQ(missions.mission[0].missions[0].types, MissionType::CollectIron);
+    const std::vector<ArmiesParam>& kinds = ai.aiConfigs.at(0).armiesParam;
+    ASSERT_EQ(kinds.size(), 3u);
+    EXPECT_EQ(kinds[0].armiesType, ArmiesType::ARCHMAGE);
+    EXPECT_EQ(kinds[1].armiesType, ArmiesType::NONE) << "unknown: the default";
+    EXPECT_EQ(kinds[1].cost, 7) << "the rest of the record loads";
+    EXPECT_EQ(kinds[2].armiesType, ArmiesType::SWORDMAN);
+    EXPECT_EQ(upgrades.upgrades.at(0).type, EFactoryType::IRON);
+    EXPECT_EQ(upgrades.upgrades[0].updateParams.at(0).Value.at(0).Type, EFactoryType::WOOD);
+    EXPECT_EQ(boosts.boosts.at(0).type, EBoostType::AI_ARMIES_SABOTAGE);
+    EXPECT_EQ(boosts.boosts.at(1).type, EBoostType{0}) << "names match case";
+    EXPECT_EQ(chests.chestConfigs.at(0).chestType, ChestType::NEFRIT);
+    EXPECT_EQ(chests.chestConfigs[0].cardDropConfigs.at(0).armiesType, ArmiesType::MAGE);
+    EXPECT_EQ(chests.chestDropConfigs.at(0).chestType, ChestType::SPIKED);
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+        R"([JSON] aiConfigs[0].armiesParam[1].armiesType: "COPPER" is not a name of this enumeration; left at the field's default)",
+        R"([JSON] boosts[1].type: "iron" is not a name of this enumeration; left at the field's default)"}));
+
+    remote = {{"CardConfig", R"({"cardConfig": [{"armiesType": true}]})"}};
+    loader->LoadConfigs();
+    ASSERT_EQ(errors.size(), 1u) << "neither a number nor a name is still a faulty document";
+    EXPECT_NE(errors[0].find("cardConfig[0].armiesType"), std::string::npos) << errors[0];
+}
+
 // A negative price would pay the player for buying, a negative rate or income runs a rule
 // backwards: each reads as 0 with one line naming it, and everything else of the document loads.
 TEST_F(Loading, NegativePricesAndRatesReadAsZeroWithOneLineEach) {
