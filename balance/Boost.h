@@ -38,4 +38,5 @@ struct Boost {
         return a.name == b.name && a.id == b.id && a.type == b.type && a.iconId == b.iconId && a.cost == b.cost;
     }
 };
-REALMS_FIELDS(Boost, name, id, type, value, iconId, cost);
+REALMS_KEYED_FIELDS(Boost, (name, "name"), (id, "id"), (type, "type"), (value, "value"), (iconId, "iconId"),
+                    (cost, "cost"));

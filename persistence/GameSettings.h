@@ -39,5 +39,6 @@ struct GameSettings {
     // exists, else assets two levels above the executable's folder (build/<preset>/...).
     static std::filesystem::path AssetsFolder();
 };
-REALMS_FIELDS(GameSettings, encryptKey, hashSalt, debugPin, remoteConfigUrl, analyticsUploadUrl, cloudFolder,
-              adsGameId, receiptKey);
+REALMS_KEYED_FIELDS(GameSettings, (encryptKey, "encryptKey"), (hashSalt, "hashSalt"), (debugPin, "debugPin"),
+                    (remoteConfigUrl, "remoteConfigUrl"), (analyticsUploadUrl, "analyticsUploadUrl"),
+                    (cloudFolder, "cloudFolder"), (adsGameId, "adsGameId"), (receiptKey, "receiptKey"));

@@ -24,4 +24,4 @@ struct ChestData {
     // Started and the clock past the ready moment.
     bool IsReady() const;
 };
-REALMS_FIELDS(ChestData, chestType, _openTime);
+REALMS_KEYED_FIELDS(ChestData, (chestType, "chestType"), (_openTime, "_openTime"));
