@@ -1,7 +1,6 @@
 #include "sim/BotPlayer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -14,8 +13,6 @@
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
-#include "campaign/RegionBuyBtn.h"
 #include "campaign/RegionController.h"
 #include "campaign/UpdateBtnScript.h"
 #include "campaign/UpdateController.h"
@@ -23,7 +20,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
 #include "progression/CardManager.h"
 
 namespace sim {
