@@ -5,6 +5,7 @@
 
 #include "campaign/ActiveMissionData.h"
 #include "campaign/MissionController.h"
+#include "campaign/Saturating.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -111,7 +112,8 @@ int32_t ChestManager::OpenNowPrice(const ChestData& chestData, const ChestConfig
     if (!chestData.IsUnlocking()) return 0;
     const auto left = chestData.openTime() - UtcClock::Now();
     const float minutes = static_cast<float>(left.count()) / 60.0f;
-    return static_cast<int32_t>(std::ceil(minutes * config.fastOpenMinuteCost));
+    // A far-off opening time (an edited save, a huge remote timer) holds at the int32 ceiling.
+    return saturating::Truncate(std::ceil(minutes * config.fastOpenMinuteCost));
 }
 
 void ChestManager::CheckAddChest() {
