@@ -89,10 +89,12 @@ template <typename T>
 T GetOr(const Json& object, std::string_view key, T fallback) {
     const Json* member = Find(object, key);
     if (member == nullptr || member->is_null()) return fallback;
+    const std::string name(key);
+    const detail::PathFrame frame(name);
     try {
         detail::Read(*member, fallback);
     } catch (const JsonError& error) {
-        throw error.InMember(std::string(key));
+        throw error.InMember(name);
     }
     return fallback;
 }
