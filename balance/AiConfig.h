@@ -13,7 +13,8 @@ struct ArmiesParam {
     float spawnWeight = 0;
     int32_t cost = 0;  // gold; 0 or less: never raised
 };
-REALMS_FIELDS(ArmiesParam, armiesType, armyPower, spawnWeight, cost);
+REALMS_KEYED_FIELDS(ArmiesParam, (armiesType, "armiesType"), (armyPower, "armyPower"),
+                    (spawnWeight, "spawnWeight"), (cost, "cost"));
 
 struct AiConfig {
     int32_t waitTime = 0;            // first year at whose end the rival acts
@@ -26,5 +27,7 @@ struct AiConfig {
     int32_t buyRegionCoef = 0;
     std::vector<ArmiesParam> armiesParam;
 };
-REALMS_FIELDS(AiConfig, waitTime, armyCreateActivity, armyMoveActivity, maxArmies, startGold, goldPerYear,
-              goldGrowRate, buyRegionCoef, armiesParam);
+REALMS_KEYED_FIELDS(AiConfig, (waitTime, "waitTime"), (armyCreateActivity, "armyCreateActivity"),
+                    (armyMoveActivity, "armyMoveActivity"), (maxArmies, "maxArmies"),
+                    (startGold, "startGold"), (goldPerYear, "goldPerYear"), (goldGrowRate, "goldGrowRate"),
+                    (buyRegionCoef, "buyRegionCoef"), (armiesParam, "armiesParam"));

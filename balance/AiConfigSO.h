@@ -17,4 +17,4 @@ struct AiConfigSO : engine::json::JsonDataAsset<AiConfigSO> {
 
     static AiConfigSO& Shared();
 };
-REALMS_FIELDS(AiConfigSO, aiConfigs);
+REALMS_KEYED_FIELDS(AiConfigSO, (aiConfigs, "aiConfigs"));

@@ -11,4 +11,4 @@ struct ArmiesConfig {
     ArmiesType armiesType = ArmiesType::NONE;
     std::vector<cost> Cost;
 };
-REALMS_FIELDS(ArmiesConfig, armiesType, Cost);
+REALMS_KEYED_FIELDS(ArmiesConfig, (armiesType, "armiesType"), (Cost, "Cost"));

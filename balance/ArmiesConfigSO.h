@@ -17,4 +17,4 @@ struct ArmiesConfigSO : engine::json::JsonDataAsset<ArmiesConfigSO> {
 
     static ArmiesConfigSO& Shared();
 };
-REALMS_FIELDS(ArmiesConfigSO, armiesConfigs);
+REALMS_KEYED_FIELDS(ArmiesConfigSO, (armiesConfigs, "armiesConfigs"));

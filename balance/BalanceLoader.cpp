@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "balance/BalanceRanges.h"
 #include "balance/RemoteConfigFetch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -53,6 +54,7 @@ void BalanceLoader::LoadMissionConfigFromJson(const std::string& json) {
 void BalanceLoader::LoadAiConfigFromJson(const std::string& json) {
     if (json.empty()) return;
     auto doc = FromJson<AiConfWraper>(json);
+    BalanceRanges::Clamp(doc.aiConfigs, "AiConfig");
     if (!doc.aiConfigs.empty()) AiConfigSO->aiConfigs = std::move(doc.aiConfigs);
 }
 
@@ -65,18 +67,21 @@ void BalanceLoader::LoadMapConfigFromJson(const std::string& json) {
 void BalanceLoader::LoadEventConfigFromJson(const std::string& json) {
     if (json.empty()) return;
     auto doc = FromJson<EventConfWraper>(json);
+    BalanceRanges::Clamp(doc.events, "EventConfig");
     if (!doc.events.empty()) EventConfigSO->events = std::move(doc.events);
 }
 
 void BalanceLoader::LoadUpgradeConfigFromJson(const std::string& json) {
     if (json.empty()) return;
     auto doc = FromJson<UpgradeConfWrapper>(json);
+    BalanceRanges::Clamp(doc.upgrades, "UpgradeConfig");
     if (!doc.upgrades.empty()) UpgradeConfig->upgrades = std::move(doc.upgrades);
 }
 
 void BalanceLoader::LoadBoostConfigFromJson(const std::string& json) {
     if (json.empty()) return;
     auto doc = FromJson<BoostConfWrapper>(json);
+    BalanceRanges::Clamp(doc.boosts, "BoostConfig");
     if (!doc.boosts.empty()) BoostConfig->boosts = std::move(doc.boosts);
     BoostConfig->maxActiveBoost = doc.maxActiveBoost;
 }
@@ -84,18 +89,21 @@ void BalanceLoader::LoadBoostConfigFromJson(const std::string& json) {
 void BalanceLoader::LoadArmiesConfigFromJson(const std::string& json) {
     if (json.empty()) return;
     auto doc = FromJson<ArmiesConfWrapper>(json);
+    BalanceRanges::Clamp(doc.armiesConfigs, "ArmiesConfig");
     if (!doc.armiesConfigs.empty()) ArmiesConfig->armiesConfigs = std::move(doc.armiesConfigs);
 }
 
 void BalanceLoader::LoadCardConfigFromJson(const std::string& json) {
     if (json.empty()) return;
     auto doc = FromJson<CardConfigWrapper>(json);
+    BalanceRanges::Clamp(doc.cardConfig, "CardConfig");
     if (!doc.cardConfig.empty()) CardConfig->cardConfig = std::move(doc.cardConfig);
 }
 
 void BalanceLoader::LoadChestConfigFromJson(const std::string& json) {
     if (json.empty()) return;
     auto doc = FromJson<ChestConfigWrapper>(json);
+    BalanceRanges::Clamp(doc.chestConfigs, "ChestConfig");
     if (doc.chestConfigs.empty()) return;
     ChestConfig->chestConfigs = std::move(doc.chestConfigs);
     ChestConfig->chestDropConfigs = std::move(doc.chestDropConfigs);

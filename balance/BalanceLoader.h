@@ -5,6 +5,8 @@
 // asset holds. A document that is not JSON, or has a member of the wrong type, ends the load at
 // its key: the assets before it keep their new lists, it and those after it keep theirs, and
 // one error line names the key.
+// Values outside the ranges the rules need (negative prices and rates) read as 0 with one
+// warning line each (BalanceRanges).
 
 #include <cstdint>
 #include <functional>
@@ -74,12 +76,13 @@ public:
     static bool IsValideVersion(const std::vector<std::string>& avableVersions);
 };
 
-REALMS_FIELDS(BalanceLoader::MissionConfWrapper, mission);
-REALMS_FIELDS(BalanceLoader::AiConfWraper, aiConfigs);
-REALMS_FIELDS(BalanceLoader::MapConfWraper, mapConfig);
-REALMS_FIELDS(BalanceLoader::EventConfWraper, events);
-REALMS_FIELDS(BalanceLoader::UpgradeConfWrapper, upgrades);
-REALMS_FIELDS(BalanceLoader::BoostConfWrapper, boosts, maxActiveBoost);
-REALMS_FIELDS(BalanceLoader::ArmiesConfWrapper, armiesConfigs);
-REALMS_FIELDS(BalanceLoader::CardConfigWrapper, cardConfig);
-REALMS_FIELDS(BalanceLoader::ChestConfigWrapper, chestConfigs, chestDropConfigs);
+REALMS_KEYED_FIELDS(BalanceLoader::MissionConfWrapper, (mission, "mission"));
+REALMS_KEYED_FIELDS(BalanceLoader::AiConfWraper, (aiConfigs, "aiConfigs"));
+REALMS_KEYED_FIELDS(BalanceLoader::MapConfWraper, (mapConfig, "mapConfig"));
+REALMS_KEYED_FIELDS(BalanceLoader::EventConfWraper, (events, "events"));
+REALMS_KEYED_FIELDS(BalanceLoader::UpgradeConfWrapper, (upgrades, "upgrades"));
+REALMS_KEYED_FIELDS(BalanceLoader::BoostConfWrapper, (boosts, "boosts"), (maxActiveBoost, "maxActiveBoost"));
+REALMS_KEYED_FIELDS(BalanceLoader::ArmiesConfWrapper, (armiesConfigs, "armiesConfigs"));
+REALMS_KEYED_FIELDS(BalanceLoader::CardConfigWrapper, (cardConfig, "cardConfig"));
+REALMS_KEYED_FIELDS(BalanceLoader::ChestConfigWrapper, (chestConfigs, "chestConfigs"),
+                    (chestDropConfigs, "chestDropConfigs"));

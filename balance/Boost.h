@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumNames.h"
 #include "engine/json/Fields.h"
 
 enum class EBoostType : int32_t {
@@ -21,6 +22,8 @@ enum class EBoostType : int32_t {
     AI_INACTIVE = 501,
     AI_ARMIES_SABOTAGE = 502,
 };
+REALMS_ENUM_NAMES(EBoostType, TAKE_GOLD, TAKE_WOOD, TAKE_IRON, TAKE_FOOD, MULTIPLUY_GOLD, MULTIPLUY_WOOD, MULTIPLUY_IRON,
+                  MULTIPLUY_FOOD, EVENT_DISABLE, BALANCE_ADD_POPULATION_GROW_RATE, AI_INACTIVE, AI_ARMIES_SABOTAGE);
 
 struct Boost {
     std::string name;
@@ -35,4 +38,5 @@ struct Boost {
         return a.name == b.name && a.id == b.id && a.type == b.type && a.iconId == b.iconId && a.cost == b.cost;
     }
 };
-REALMS_FIELDS(Boost, name, id, type, value, iconId, cost);
+REALMS_KEYED_FIELDS(Boost, (name, "name"), (id, "id"), (type, "type"), (value, "value"), (iconId, "iconId"),
+                    (cost, "cost"));

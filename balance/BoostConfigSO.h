@@ -19,4 +19,4 @@ struct BoostConfigSO : engine::json::JsonDataAsset<BoostConfigSO> {
 
     static BoostConfigSO& Shared();
 };
-REALMS_FIELDS(BoostConfigSO, boosts, maxActiveBoost);
+REALMS_KEYED_FIELDS(BoostConfigSO, (boosts, "boosts"), (maxActiveBoost, "maxActiveBoost"));

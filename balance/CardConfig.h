@@ -16,11 +16,13 @@ struct CardConfig {
     std::vector<int32_t> gradesCost;         // cards consumed going from level i to i + 1
     std::vector<int32_t> gradesDiamondCost;  // diamonds paid going from level i to i + 1
 };
-REALMS_FIELDS(CardConfig, armiesType, name, basePower, grades, gradesCost, gradesDiamondCost);
+REALMS_KEYED_FIELDS(CardConfig, (armiesType, "armiesType"), (name, "name"), (basePower, "basePower"),
+                    (grades, "grades"), (gradesCost, "gradesCost"), (gradesDiamondCost, "gradesDiamondCost"));
 
 struct CardDropConfig {
     ArmiesType armiesType = ArmiesType::NONE;
     float dropChange = 0;  // weight in the draw
     int32_t minCount = 0;  // cards given for sure
 };
-REALMS_FIELDS(CardDropConfig, armiesType, dropChange, minCount);
+REALMS_KEYED_FIELDS(CardDropConfig, (armiesType, "armiesType"), (dropChange, "dropChange"),
+                    (minCount, "minCount"));

@@ -17,4 +17,4 @@ struct CardConfigSO : engine::json::JsonDataAsset<CardConfigSO> {
 
     static CardConfigSO& Shared();
 };
-REALMS_FIELDS(CardConfigSO, cardConfig);
+REALMS_KEYED_FIELDS(CardConfigSO, (cardConfig, "cardConfig"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "balance/CardConfig.h"
+#include "engine/json/EnumNames.h"
 #include "engine/json/Fields.h"
 
 enum class ChestType : int32_t {
@@ -16,6 +17,7 @@ enum class ChestType : int32_t {
     CRYSTAL = 4,
     SPIKED = 5,
 };
+REALMS_ENUM_NAMES(ChestType, NONE, IRON, STEEL, NEFRIT, CRYSTAL, SPIKED);
 
 struct ChestConfig {
     ChestType chestType = ChestType::NONE;
@@ -27,11 +29,13 @@ struct ChestConfig {
     float secondForOpen = 0;         // unlock time; 0 or less opens at once
     float fastOpenMinuteCost = 0;    // diamonds per remaining minute
 };
-REALMS_FIELDS(ChestConfig, chestType, minDiamond, maxDiamond, diamondDropChange, maxCards, cardDropConfigs,
-              secondForOpen, fastOpenMinuteCost);
+REALMS_KEYED_FIELDS(ChestConfig, (chestType, "chestType"), (minDiamond, "minDiamond"),
+                    (maxDiamond, "maxDiamond"), (diamondDropChange, "diamondDropChange"),
+                    (maxCards, "maxCards"), (cardDropConfigs, "cardDropConfigs"),
+                    (secondForOpen, "secondForOpen"), (fastOpenMinuteCost, "fastOpenMinuteCost"));
 
 struct ChestDropConfig {
     ChestType chestType = ChestType::NONE;
     float dropChange = 0;  // the rows add up to at most 1; the rest is "no chest"
 };
-REALMS_FIELDS(ChestDropConfig, chestType, dropChange);
+REALMS_KEYED_FIELDS(ChestDropConfig, (chestType, "chestType"), (dropChange, "dropChange"));

@@ -18,4 +18,4 @@ struct ChestConfigSO : engine::json::JsonDataAsset<ChestConfigSO> {
 
     static ChestConfigSO& Shared();
 };
-REALMS_FIELDS(ChestConfigSO, chestConfigs, chestDropConfigs);
+REALMS_KEYED_FIELDS(ChestConfigSO, (chestConfigs, "chestConfigs"), (chestDropConfigs, "chestDropConfigs"));

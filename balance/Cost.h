@@ -10,4 +10,4 @@ struct cost {
     EFactoryType Type = EFactoryType::GOLD;
     int32_t value = 0;
 };
-REALMS_FIELDS(cost, Type, value);
+REALMS_KEYED_FIELDS(cost, (Type, "Type"), (value, "value"));

@@ -14,4 +14,5 @@ struct EventConfig {
     std::string text;     // shown in the year result
     int32_t iconId = 0;
 };
-REALMS_FIELDS(EventConfig, isActive, eventId, change, value, text, iconId);
+REALMS_KEYED_FIELDS(EventConfig, (isActive, "isActive"), (eventId, "eventId"), (change, "change"),
+                    (value, "value"), (text, "text"), (iconId, "iconId"));

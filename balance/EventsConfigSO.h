@@ -17,4 +17,4 @@ struct EventsConfigSO : engine::json::JsonDataAsset<EventsConfigSO> {
 
     static EventsConfigSO& Shared();
 };
-REALMS_FIELDS(EventsConfigSO, events);
+REALMS_KEYED_FIELDS(EventsConfigSO, (events, "events"));

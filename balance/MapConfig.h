@@ -11,10 +11,10 @@ struct RegionConfig {
     int32_t ownerId = 0;
     int32_t population = 0;
 };
-REALMS_FIELDS(RegionConfig, regionId, ownerId, population);
+REALMS_KEYED_FIELDS(RegionConfig, (regionId, "regionId"), (ownerId, "ownerId"), (population, "population"));
 
 struct MapConfig {
     int32_t mapIndex = 0;  // position of the template in the map list
     std::vector<RegionConfig> regionConfig;
 };
-REALMS_FIELDS(MapConfig, mapIndex, regionConfig);
+REALMS_KEYED_FIELDS(MapConfig, (mapIndex, "mapIndex"), (regionConfig, "regionConfig"));

@@ -17,4 +17,4 @@ struct MapConfigSO : engine::json::JsonDataAsset<MapConfigSO> {
 
     static MapConfigSO& Shared();
 };
-REALMS_FIELDS(MapConfigSO, mapConfig);
+REALMS_KEYED_FIELDS(MapConfigSO, (mapConfig, "mapConfig"));

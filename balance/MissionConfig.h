@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/json/EnumNames.h"
 #include "engine/json/Fields.h"
 
 enum class MissionType : int32_t {
@@ -20,12 +21,14 @@ enum class MissionType : int32_t {
     TakeOverContinent = 1000,
     HoldOutForYears = 1100,
 };
+REALMS_ENUM_NAMES(MissionType, CollectGold, CollectWood, CollectIron, CollectFood, AnnualGrowthGold, AnnualGrowthWood,
+                  AnnualGrowthIron, AnnualGrowthFood, StatePopulation, TakeOverContinent, HoldOutForYears);
 
 struct MissionTarget {
     MissionType types = MissionType{0};
     int32_t target = 0;
 };
-REALMS_FIELDS(MissionTarget, types, target);
+REALMS_KEYED_FIELDS(MissionTarget, (types, "types"), (target, "target"));
 
 struct BaseResources {
     int32_t gold = 0;
@@ -33,7 +36,7 @@ struct BaseResources {
     int32_t iron = 0;
     int32_t food = 0;
 };
-REALMS_FIELDS(BaseResources, gold, wood, iron, food);
+REALMS_KEYED_FIELDS(BaseResources, (gold, "gold"), (wood, "wood"), (iron, "iron"), (food, "food"));
 
 struct BaseProduction {
     int32_t gold = 0;
@@ -41,7 +44,7 @@ struct BaseProduction {
     int32_t iron = 0;
     int32_t food = 0;
 };
-REALMS_FIELDS(BaseProduction, gold, wood, iron, food);
+REALMS_KEYED_FIELDS(BaseProduction, (gold, "gold"), (wood, "wood"), (iron, "iron"), (food, "food"));
 
 struct Mission {
     int32_t yearsLimit = 0;      // the last year: the year end that passes it fails the mission
@@ -56,5 +59,7 @@ struct Mission {
     std::vector<MissionTarget> missions;  // all must be met at once
     std::vector<int32_t> aiConfigsIndex;  // entry n - 1: position of rival n's settings in AiConfigSO
 };
-REALMS_FIELDS(Mission, yearsLimit, mapConfigId, isNewMap, eventsConfigId, markerId, iconId, gems,
-              baseResources, baseProduction, missions, aiConfigsIndex);
+REALMS_KEYED_FIELDS(Mission, (yearsLimit, "yearsLimit"), (mapConfigId, "mapConfigId"), (isNewMap, "isNewMap"),
+                    (eventsConfigId, "eventsConfigId"), (markerId, "markerId"), (iconId, "iconId"),
+                    (gems, "gems"), (baseResources, "baseResources"), (baseProduction, "baseProduction"),
+                    (missions, "missions"), (aiConfigsIndex, "aiConfigsIndex"));

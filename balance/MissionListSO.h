@@ -17,4 +17,4 @@ struct MissionListSO : engine::json::JsonDataAsset<MissionListSO> {
 
     static MissionListSO& Shared();
 };
-REALMS_FIELDS(MissionListSO, mission);
+REALMS_KEYED_FIELDS(MissionListSO, (mission, "mission"));

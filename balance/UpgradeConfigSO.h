@@ -17,4 +17,4 @@ struct UpgradeConfigSO : engine::json::JsonDataAsset<UpgradeConfigSO> {
 
     static UpgradeConfigSO& Shared();
 };
-REALMS_FIELDS(UpgradeConfigSO, upgrades);
+REALMS_KEYED_FIELDS(UpgradeConfigSO, (upgrades, "upgrades"));

@@ -15,10 +15,11 @@ struct UpgradeParams {
     float addRate = 0;           // added to the kind's production rate
     std::vector<cost> Value;     // the price
 };
-REALMS_FIELDS(UpgradeParams, textName, baseProduction, addRate, Value);
+REALMS_KEYED_FIELDS(UpgradeParams, (textName, "textName"), (baseProduction, "baseProduction"),
+                    (addRate, "addRate"), (Value, "Value"));
 
 struct Upgrades {
     EFactoryType type = EFactoryType::GOLD;
     std::vector<UpgradeParams> updateParams;  // in display order
 };
-REALMS_FIELDS(Upgrades, type, updateParams);
+REALMS_KEYED_FIELDS(Upgrades, (type, "type"), (updateParams, "updateParams"));

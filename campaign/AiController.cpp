@@ -7,11 +7,13 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/Army.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/ChangeRandom.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
+#include "campaign/Saturating.h"
 #include "campaign/Tools.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -83,8 +85,9 @@ void AiController::YearAction() {
     }
     for (int32_t pass = 0; pass < engine::Random::Range(1, static_cast<int32_t>(armies.size())); ++pass) MoveArmy();
 
-    Gold += goldPerYear;
-    goldPerYear = static_cast<int32_t>(goldGrowRate * static_cast<float>(goldPerYear));
+    // A purse and an income that reach the int32 ceiling stay there.
+    Gold = saturating::Add(Gold, goldPerYear);
+    goldPerYear = saturating::Truncate(goldGrowRate * static_cast<float>(goldPerYear));
 }
 
 void AiController::CreateArmy(Region* region) {
@@ -162,8 +165,5 @@ Region* AiController::GetNextRegion(const ArmyWrapper* wrapper) const {
 }
 
 bool AiController::AsseptBuyRegion(Region* targetRegion, int32_t sum) const {
-    if (!targetRegion || sum <= 1000) return false;
-    const float perGold = ProgressController::controller ? ProgressController::controller->populationForOneGoldRate : 1000000.0f;
-    const float price = static_cast<float>(targetRegion->regionPopulation) / (perGold / 100.0f) * static_cast<float>(buyRegionCoef);
-    return price + static_cast<float>(Gold) <= static_cast<float>(sum);
+    return targetRegion && CampaignRules::AcceptsOffer(*this, *targetRegion, sum);
 }

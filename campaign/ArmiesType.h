@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/json/EnumNames.h"
+
 enum class ArmiesType : int32_t {
     NONE = 0,
     VILLAGER = 1,
@@ -14,3 +16,4 @@ enum class ArmiesType : int32_t {
     BOMBER = 7,
     ARCHMAGE = 8,
 };
+REALMS_ENUM_NAMES(ArmiesType, NONE, VILLAGER, SWORDMAN, ARCHERS, BERSERK, WHITCH, MAGE, BOMBER, ARCHMAGE);

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 
+#include "engine/json/EnumNames.h"
+
 enum class EFactoryType : int32_t {
     GOLD = 100,
     WOOD = 200,
     IRON = 300,
     FOOD = 400,
 };
+REALMS_ENUM_NAMES(EFactoryType, GOLD, WOOD, IRON, FOOD);

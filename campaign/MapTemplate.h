@@ -35,7 +35,8 @@ struct MapRegion {
     int32_t owner = 0;
     int32_t population = 0;
 };
-REALMS_FIELDS(MapRegion, id, name, polygon, armyPoints, neighbours, owner, population);
+REALMS_KEYED_FIELDS(MapRegion, (id, "id"), (name, "name"), (polygon, "polygon"), (armyPoints, "armyPoints"),
+                    (neighbours, "neighbours"), (owner, "owner"), (population, "population"));
 
 struct MapTemplate {
     std::string name;
@@ -65,4 +66,5 @@ struct MapTemplate {
     // The same as a prefab (holding its own copy of the template).
     engine::Prefab Prefab(Decorator decorate = {}) const;
 };
-REALMS_FIELDS(MapTemplate, name, width, height, regions, rivers);
+REALMS_KEYED_FIELDS(MapTemplate, (name, "name"), (width, "width"), (height, "height"), (regions, "regions"),
+                    (rivers, "rivers"));

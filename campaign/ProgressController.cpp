@@ -1,10 +1,12 @@
 #include "campaign/ProgressController.h"
 
 #include "balance/BalanceManager.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/EventManager.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
 #include "campaign/Region.h"
+#include "campaign/Saturating.h"
 #include "ui/SettingController.h"
 #include "ui/ShowYearRezult.h"
 
@@ -18,11 +20,12 @@ namespace {
 int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 const std::vector<Factory>* FactoriesOf(EFactoryType type, float* rate) {
+    *rate = CampaignRules::RateOf(type);
     switch (type) {
-        case EFactoryType::GOLD: *rate = GameData::goldRate; return &GameData::goldFactory;
-        case EFactoryType::WOOD: *rate = GameData::woodRate; return &GameData::woodFactory;
-        case EFactoryType::IRON: *rate = GameData::ironRate; return &GameData::ironFactory;
-        case EFactoryType::FOOD: *rate = GameData::foodRate; return &GameData::foodFactory;
+        case EFactoryType::GOLD: return &GameData::goldFactory;
+        case EFactoryType::WOOD: return &GameData::woodFactory;
+        case EFactoryType::IRON: return &GameData::ironFactory;
+        case EFactoryType::FOOD: return &GameData::foodFactory;
     }
     return nullptr;
 }
@@ -76,9 +79,9 @@ int32_t ProgressController::CalcNextYearProduction(EFactoryType type) const {
     int32_t sum = SumBase(*factories);
     if (type == EFactoryType::GOLD) {
         const float share = static_cast<float>(SumPopulation(GameData::regions)) / populationForOneGoldRate;
-        sum = static_cast<int32_t>(share * static_cast<float>(sum));
+        sum = saturating::Truncate(share * static_cast<float>(sum));
     }
-    return static_cast<int32_t>(rate * static_cast<float>(sum));
+    return saturating::Truncate(rate * static_cast<float>(sum));
 }
 
 int32_t ProgressController::GetBaseProduction(EFactoryType type) {
@@ -131,7 +134,7 @@ void ProgressController::EndYear() {
         GameData::Food(0);
     } else {
         GameData::Food(left);
-        UpgradePopulation(static_cast<int32_t>(populationGrowRate * static_cast<float>(SumPopulation(GameData::regions))));
+        UpgradePopulation(saturating::Truncate(populationGrowRate * static_cast<float>(SumPopulation(GameData::regions))));
     }
 
     if ((e >= 0 || showYearRezult) && ShowYearRezult::instance) {

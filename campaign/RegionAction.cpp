@@ -4,6 +4,7 @@
 
 #include "campaign/GameData.h"
 #include "campaign/Region.h"
+#include "campaign/Saturating.h"
 #include "engine/core/GameObject.h"
 
 RegionAction* RegionAction::regionAction = nullptr;
@@ -19,7 +20,7 @@ void RegionAction::OnDestroy() {
 
 int32_t RegionAction::GetGold() const {
     const float fraction = slider ? slider->value() : 0.0f;
-    return static_cast<int32_t>(fraction * static_cast<float>(GameData::Gold()));
+    return saturating::Truncate(fraction * static_cast<float>(GameData::Gold()));
 }
 
 void RegionAction::UpdateGold() {

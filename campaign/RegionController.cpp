@@ -10,6 +10,7 @@
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionAction.h"
+#include "campaign/Saturating.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "ui/MapList.h"
@@ -112,7 +113,7 @@ bool RegionController::BuyRegion(Region* region, int32_t sum) {
         return false;
     }
     GameData::Gold(GameData::Gold() - sum);
-    ai->Gold += sum;
+    ai->Gold = saturating::Add(ai->Gold, sum);
     region->ownerId(0);
     engine::Debug::Log("Регион " + region->regionName + " куплен");
     if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();

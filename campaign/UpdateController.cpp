@@ -1,6 +1,7 @@
 #include "campaign/UpdateController.h"
 
 #include "campaign/ArmiesManager.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/GameData.h"
 #include "campaign/UpdateBtnScript.h"
 #include "engine/core/Debug.h"
@@ -11,23 +12,12 @@ void UpdateController::BuyUpdate(UpdateBtnScript* btn) {
     if (!btn) return;
     if (isEnoughResources(btn)) {
         takeResources(btn);
+        CampaignRules::RaiseRate(btn->type, btn->addRate);
         switch (btn->type) {
-            case EFactoryType::GOLD:
-                GameData::goldRate += btn->addRate;
-                GameData::goldFactory.emplace_back(btn->type, btn->baseProduction);
-                break;
-            case EFactoryType::WOOD:
-                GameData::woodRate += btn->addRate;
-                GameData::woodFactory.emplace_back(btn->type, btn->baseProduction);
-                break;
-            case EFactoryType::IRON:
-                GameData::ironRate += btn->addRate;
-                GameData::ironFactory.emplace_back(btn->type, btn->baseProduction);
-                break;
-            case EFactoryType::FOOD:
-                GameData::foodRate += btn->addRate;
-                GameData::foodFactory.emplace_back(btn->type, btn->baseProduction);
-                break;
+            case EFactoryType::GOLD: GameData::goldFactory.emplace_back(btn->type, btn->baseProduction); break;
+            case EFactoryType::WOOD: GameData::woodFactory.emplace_back(btn->type, btn->baseProduction); break;
+            case EFactoryType::IRON: GameData::ironFactory.emplace_back(btn->type, btn->baseProduction); break;
+            case EFactoryType::FOOD: GameData::foodFactory.emplace_back(btn->type, btn->baseProduction); break;
         }
     } else {
         engine::Debug::Log("Недостаточно ресурсов!");

@@ -31,7 +31,7 @@ protected:
     std::string valueEcrypted;
     std::string key;
 
-    REALMS_FRIEND_FIELDS(EncryptedBasedOnStrings, valueEcrypted, key);
+    REALMS_KEYED_FRIEND_FIELDS(EncryptedBasedOnStrings, (valueEcrypted, "valueEcrypted"), (key, "key"));
 };
 
 }  // namespace Quarn::Utils::Encrition

@@ -30,6 +30,6 @@ public:
     int32_t valueEcrypted = 0;
     int32_t key = 0;
 };
-REALMS_FIELDS(EncryptedBool, valueEcrypted, key);
+REALMS_KEYED_FIELDS(EncryptedBool, (valueEcrypted, "valueEcrypted"), (key, "key"));
 
 }  // namespace Quarn::Utils::Encrition

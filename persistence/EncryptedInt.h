@@ -31,6 +31,6 @@ public:
     int32_t valueEcrypted = 0;
     int32_t key = 0;
 };
-REALMS_FIELDS(EncryptedInt, valueEcrypted, key);
+REALMS_KEYED_FIELDS(EncryptedInt, (valueEcrypted, "valueEcrypted"), (key, "key"));
 
 }  // namespace Quarn::Utils::Encrition

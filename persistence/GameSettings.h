@@ -41,5 +41,6 @@ struct GameSettings {
     // program's own location ($REALMS_ASSETS overrides).
     static std::filesystem::path AssetsFolder();
 };
-REALMS_FIELDS(GameSettings, encryptKey, hashSalt, debugPin, remoteConfigUrl, analyticsUploadUrl, cloudFolder,
-              adsGameId, receiptPublicKey);
+REALMS_KEYED_FIELDS(GameSettings, (encryptKey, "encryptKey"), (hashSalt, "hashSalt"), (debugPin, "debugPin"),
+                    (remoteConfigUrl, "remoteConfigUrl"), (analyticsUploadUrl, "analyticsUploadUrl"),
+                    (cloudFolder, "cloudFolder"), (adsGameId, "adsGameId"), (receiptPublicKey, "receiptPublicKey"));

@@ -82,5 +82,8 @@ private:
     static void Settle();
 };
 
-REALMS_FIELDS(GoogleAuth::fakePlayerData, _lastLevel, _diamonds, boostInventory, userChestData, userCardData,
-              activeArmiesHeap, userArmiesHeaps, tutorialComplete, useGoogleAuth, totalPlayTime_timespan);
+REALMS_KEYED_FIELDS(GoogleAuth::fakePlayerData, (_lastLevel, "_lastLevel"), (_diamonds, "_diamonds"),
+                    (boostInventory, "boostInventory"), (userChestData, "userChestData"),
+                    (userCardData, "userCardData"), (activeArmiesHeap, "activeArmiesHeap"),
+                    (userArmiesHeaps, "userArmiesHeaps"), (tutorialComplete, "tutorialComplete"),
+                    (useGoogleAuth, "useGoogleAuth"), (totalPlayTime_timespan, "totalPlayTime_timespan"));

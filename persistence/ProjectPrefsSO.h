@@ -31,7 +31,8 @@ private:
     SerizDictOfFloat floats;
     SerizDictOfBool bools;
 
-    REALMS_FRIEND_FIELDS(ProjectPrefsSO, strings, ints, floats, bools);
+    REALMS_KEYED_FRIEND_FIELDS(ProjectPrefsSO, (strings, "strings"), (ints, "ints"), (floats, "floats"),
+                               (bools, "bools"));
 };
 
 }  // namespace Quarn::Utils::ProjPrefs

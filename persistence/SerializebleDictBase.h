@@ -54,7 +54,7 @@ private:
         return std::find_if(dict.begin(), dict.end(), [&](const auto& entry) { return entry.first == key; });
     }
 
-    REALMS_FRIEND_FIELDS(SerializebleDictBase, json);
+    REALMS_KEYED_FRIEND_FIELDS(SerializebleDictBase, (json, "json"));
 };
 
 }  // namespace Quarn::Utils::ProjPrefs

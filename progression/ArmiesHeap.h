@@ -20,4 +20,4 @@ struct ArmiesHeap {
     static ArmiesHeap Unmade() { return ArmiesHeap{{}}; }
     bool unmade() const { return userArmies.empty(); }
 };
-REALMS_FIELDS(ArmiesHeap, userArmies);
+REALMS_KEYED_FIELDS(ArmiesHeap, (userArmies, "userArmies"));

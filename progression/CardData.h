@@ -11,4 +11,4 @@ struct CardData {
     int32_t cardsCount = 0;  // held and not yet spent on upgrades
     int32_t level = 0;       // 0 when first acquired
 };
-REALMS_FIELDS(CardData, armiesType, cardsCount, level);
+REALMS_KEYED_FIELDS(CardData, (armiesType, "armiesType"), (cardsCount, "cardsCount"), (level, "level"));

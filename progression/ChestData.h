@@ -24,7 +24,7 @@ struct ChestData {
     // Started and the exact clock at or past the ready moment: the two never leave a gap.
     bool IsReady() const;
 };
-REALMS_FIELDS(ChestData, chestType, _openTime);
+REALMS_KEYED_FIELDS(ChestData, (chestType, "chestType"), (_openTime, "_openTime"));
 
 // Names one chest of the player's list across calls, where a pointer into the list would dangle
 // as soon as the list grows: a popup or an ad reward looks the chest up again by it

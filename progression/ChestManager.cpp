@@ -6,6 +6,7 @@
 
 #include "campaign/ActiveMissionData.h"
 #include "campaign/MissionController.h"
+#include "campaign/Saturating.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

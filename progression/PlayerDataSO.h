@@ -48,7 +48,10 @@ private:
     int32_t _lastLevel = 0;
     int32_t _diamonds = 0;
 
-    REALMS_FRIEND_FIELDS(PlayerDataSO, _lastLevel, _diamonds, boostInventory, userChestData, userCardData,
-                         activeArmiesHeap, userArmiesHeaps, tutorialComplete, useGoogleAuth,
-                         totalPlayTime_timespan);
+    REALMS_KEYED_FRIEND_FIELDS(PlayerDataSO, (_lastLevel, "_lastLevel"), (_diamonds, "_diamonds"),
+                               (boostInventory, "boostInventory"), (userChestData, "userChestData"),
+                               (userCardData, "userCardData"), (activeArmiesHeap, "activeArmiesHeap"),
+                               (userArmiesHeaps, "userArmiesHeaps"), (tutorialComplete, "tutorialComplete"),
+                               (useGoogleAuth, "useGoogleAuth"),
+                               (totalPlayTime_timespan, "totalPlayTime_timespan"));
 };

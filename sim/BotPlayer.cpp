@@ -1,7 +1,7 @@
 #include "sim/BotPlayer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "balance/ArmiesConfigSO.h"
@@ -9,11 +9,10 @@
 #include "campaign/AiController.h"
 #include "campaign/ArmiesManager.h"
 #include "campaign/Army.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
-#include "campaign/RegionBuyBtn.h"
 #include "campaign/RegionController.h"
 #include "campaign/UpdateBtnScript.h"
 #include "campaign/UpdateController.h"
@@ -21,7 +20,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
 #include "progression/CardManager.h"
 
 namespace sim {
@@ -57,16 +55,6 @@ Stocks Income() {
             p->CalcNextYearProduction(EFactoryType::IRON), p->CalcNextYearProduction(EFactoryType::FOOD) - eaten};
 }
 
-float RateOf(EFactoryType kind) {
-    switch (kind) {
-        case EFactoryType::GOLD: return GameData::goldRate;
-        case EFactoryType::WOOD: return GameData::woodRate;
-        case EFactoryType::IRON: return GameData::ironRate;
-        case EFactoryType::FOOD: return GameData::foodRate;
-    }
-    return 0;
-}
-
 // The yearly production an upgrade adds: its factory joins the kind's factories and its rate
 // step multiplies them all.
 Stocks UpgradeGain(const UpdateBtnScript& btn) {
@@ -74,7 +62,7 @@ Stocks UpgradeGain(const UpdateBtnScript& btn) {
     const ProgressController* p = ProgressController::controller;
     const int32_t i = StockIndex(btn.type);
     const int32_t base = ProgressController::GetBaseProduction(btn.type);
-    const float rate = RateOf(btn.type);
+    const float rate = CampaignRules::RateOf(btn.type);
     if (!p || i < 0 || base <= 0 || rate <= 0) return gain;
     const float now = static_cast<float>(p->CalcNextYearProduction(btn.type));
     const float factories = static_cast<float>(base + btn.baseProduction) / static_cast<float>(base);
@@ -98,17 +86,6 @@ bool HasArmy(Region& region) {
     for (int32_t slot = 1; slot <= RegionController::MAX_ARMIES; ++slot)
         if (Army* a = region.GetArmy(slot); a && a->ownerId() == 0) return true;
     return false;
-}
-
-// The gold a rival asks for a region: more than 1000, and the region's price on top of its
-// own purse (the rival's acceptance rule, worked backwards).
-int64_t AskingPrice(const AiController& ai, const Region& region) {
-    const ProgressController* progress = ProgressController::controller;
-    const float perGold = progress ? progress->populationForOneGoldRate : 1000000.0f;
-    const float price = static_cast<float>(region.regionPopulation) / (perGold / 100.0f) *
-                        static_cast<float>(ai.buyRegionCoef);
-    const int64_t ask = static_cast<int64_t>(std::ceil(price + static_cast<float>(ai.Gold)));
-    return std::max<int64_t>(ask, 1001);
 }
 
 }  // namespace
@@ -202,11 +179,8 @@ void BotPlayer::RaiseAndMarch() {
 }
 
 void BotPlayer::BuyRegions() {
-    RegionAction* action = RegionAction::regionAction;
     RegionController* map = RegionController::controller;
-    if (!action || !action->slider || !map) return;
-    RegionBuyBtn* buyButton = action->gameObject()->GetComponentInChildren<RegionBuyBtn>(true);
-    if (!buyButton) return;
+    if (!map) return;
     const std::vector<engine::Ref<Region>> mine = GameData::regions;
     for (const auto& r : mine) {
         if (!r) continue;
@@ -215,19 +189,17 @@ void BotPlayer::BuyRegions() {
             const AiController* ai = RegionController::GetAiController(n->ownerId());
             const int32_t gold = GameData::Gold();
             if (!ai || gold <= 0) continue;
-            const int64_t ask = AskingPrice(*ai, *n);
-            if (static_cast<float>(ask) > maxPurchaseShare * static_cast<float>(gold)) continue;
+            // The rival's own rule says what it takes; the bot offers exactly that.
+            const std::optional<int32_t> ask = CampaignRules::AskingPrice(*ai, *n);
+            if (!ask || *ask > gold) continue;
+            if (static_cast<float>(*ask) > maxPurchaseShare * static_cast<float>(gold)) continue;
             // The region's people pay gold from the next year end on.
             Stocks gain{};
             if (const int32_t people = ProgressController::SumPopulation(GameData::regions); people > 0)
                 gain[0] = Income()[0] * n->regionPopulation / people;
-            if (!plan.Allows(Now(), Income(), {cost{EFactoryType::GOLD, static_cast<int32_t>(ask + 1)}}, gain)) continue;
+            if (!plan.Allows(Now(), Income(), {cost{EFactoryType::GOLD, *ask}}, gain)) continue;
             map->RegionBtn(n.get());  // the hint's purchase: this region is the one offered for
-            // The slider's share that offers at least the asking price once truncated.
-            const float share = std::min(1.0f, (static_cast<float>(ask) + 1.0f) / static_cast<float>(gold));
-            action->slider->value(share);
-            buyButton->BuyAction();
-            action->slider->value(0);
+            map->BuyRegion(n.get(), *ask);  // what the purchase button does with the offer
             return;  // one purchase a year; the rival's purse and the map have changed
         }
     }

@@ -2,8 +2,10 @@
 // A simple player for headless missions. Each year it makes the taps a player makes on the
 // campaign screen, through the same operations: it buys the food and gold upgrades it can pay
 // for, raises an army of the first kind of its deck it can pay for in each of its regions, orders every idle army of its own
-// into a foreign neighbour, offers gold for a bordering rival region it can well afford, and
-// ends the year. It draws no random numbers, so a seeded mission replays exactly.
+// into a foreign neighbour, offers a rival its asking price for a bordering region it can well
+// afford, and ends the year. It draws no random numbers, so a seeded mission replays exactly.
+// What the game decides (a rival's asking price, a production rate) it asks the campaign's own
+// rules (CampaignRules), never a copy of them.
 //
 // When the mission asks to collect a resource, it saves: a purchase may only use what is
 // spare, so that the year end at which every collected stock is in comes no later (SavingPlan).

@@ -71,11 +71,13 @@ void SceneLoader::ReloadScene() {
     StartRoutine(FinishReload(name));
 }
 
-// The reloaded scene is built at the end of the frame that asked for it. Its components must
-// exist before the campaign is told to read its balance, or the restarted mission would come
-// up without its map, targets and rivals: so the rest waits for the next frame.
+// The reloaded scene is built at the end of a frame: of this one when asked inside a frame, of
+// the next one when asked between frames. Its components must exist before the campaign is
+// told to read its balance, or the restarted mission would come up without its map, targets
+// and rivals (and the outgoing scene would take the configuration): so the rest waits until
+// the scene manager has carried the request out, however many frame edges that takes.
 engine::Routine SceneLoader::FinishReload(std::string name) {
-    co_await engine::NextFrame{};
+    co_await engine::WaitWhile{[] { return engine::SceneManager::IsLoading(); }};
     loading_ = false;
     if (name == kCampaignScene) BalanceManager::UpdateConfigInvoke();
     E_LoadScene.Invoke();

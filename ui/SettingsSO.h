@@ -15,4 +15,4 @@ struct SettingsSO : engine::json::JsonDataAsset<SettingsSO> {
 
     static SettingsSO& Shared();
 };
-REALMS_FIELDS(SettingsSO, music, effect, showYearRezult);
+REALMS_KEYED_FIELDS(SettingsSO, (music, "music"), (effect, "effect"), (showYearRezult, "showYearRezult"));

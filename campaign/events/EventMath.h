@@ -7,10 +7,11 @@
 #include "campaign/EFactoryType.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
+#include "campaign/Saturating.h"
 
 // truncate(factor x stock), the product taken in single precision.
 inline int32_t Scaled(float factor, int32_t stock) {
-    return static_cast<int32_t>(factor * static_cast<float>(stock));
+    return saturating::Truncate(factor * static_cast<float>(stock));
 }
 
 inline int32_t NextYear(EFactoryType type) {

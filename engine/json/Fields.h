@@ -20,6 +20,15 @@
 // writes the base's fields first, as the class layout reads. (Listing base fields by hand in a
 // plain REALMS_FIELDS works too.)
 //
+// Stored and remote formats. A record whose JSON is a file, a save, a cloud payload or a remote
+// document names every member's key explicitly, so that renaming a member never changes a file:
+//
+//     REALMS_KEYED_FIELDS(CardData, (armiesType, "armiesType"), (cardsCount, "cardsCount"), (level, "level"));
+//
+// Each pair is (member, "key"); the key must be a string literal. REALMS_KEYED_FRIEND_FIELDS is
+// the keyed form for private fields. The plain forms, which take the member's spelling as its
+// key, are for records that never leave the process.
+//
 // Every macro needs a semicolon after it.
 
 #include <utility>
@@ -80,3 +89,24 @@ constexpr void ForEachField(Visitor&& visit) {
         REALMS_JSON_FOR_EACH(type, __VA_ARGS__)                                             \
     }                                                                                       \
     static_assert(true, "")
+
+// The keyed forms: each argument is a (member, "key") pair.
+#define REALMS_JSON_KEY_OF(member, key) "" key
+#define REALMS_JSON_MEMBER_OF(member, key) member
+#define REALMS_JSON_FOR_EACH_KEYED(type, ...) \
+    __VA_OPT__(REALMS_JSON_EXPAND(REALMS_JSON_KEYED_STEP(type, __VA_ARGS__)))
+#define REALMS_JSON_KEYED_STEP(type, pair, ...)                         \
+    visit(REALMS_JSON_KEY_OF pair, &type::REALMS_JSON_MEMBER_OF pair); \
+    __VA_OPT__(REALMS_JSON_KEYED_AGAIN REALMS_JSON_PARENS(type, __VA_ARGS__))
+#define REALMS_JSON_KEYED_AGAIN() REALMS_JSON_KEYED_STEP
+
+#define REALMS_JSON_KEYED_FUNCTION(prefix, type, ...)                                       \
+    template <typename RealmsVisitor>                                                       \
+    prefix constexpr void RealmsForEachField(const type*, [[maybe_unused]] RealmsVisitor&& visit) { \
+        REALMS_JSON_FOR_EACH_KEYED(type, __VA_ARGS__)                                       \
+    }                                                                                       \
+    static_assert(true, "")
+
+#define REALMS_KEYED_FIELDS(type, ...) REALMS_JSON_KEYED_FUNCTION(, type, __VA_ARGS__)
+
+#define REALMS_KEYED_FRIEND_FIELDS(type, ...) REALMS_JSON_KEYED_FUNCTION(friend, type, __VA_ARGS__)

@@ -5,7 +5,7 @@
 //   public:
 //       SettingsSO() : JsonDataAsset("SettingsSO") {}
 //       bool music = false;
-//       REALMS_FRIEND_FIELDS(SettingsSO, music);
+//       REALMS_KEYED_FRIEND_FIELDS(SettingsSO, (music, "music"));
 //   };
 
 #include "engine/core/DataAsset.h"

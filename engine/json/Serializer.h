@@ -19,7 +19,9 @@
 //   - null empties a list or map (a std::array becomes all fresh values) and resets a nested
 //     record to a default-constructed one;
 //   - an enumeration reads any integer, known value or not (which is why enumerations must have
-//     a fixed underlying type: enum class ArmiesType : int32_t);
+//     a fixed underlying type: enum class ArmiesType : int32_t); one with a name table
+//     (EnumNames.h) also reads a member's exact name, and an unknown name logs one line and
+//     leaves the field as it was;
 //   - an integer field accepts a whole number written as 3.0 or 1e2; a number outside the
 //     field's range is an error;
 //   - a member of the wrong type raises JsonError naming the member path ("cards[2].level").
@@ -87,10 +89,12 @@ template <typename T>
 T GetOr(const Json& object, std::string_view key, T fallback) {
     const Json* member = Find(object, key);
     if (member == nullptr || member->is_null()) return fallback;
+    const std::string name(key);
+    const detail::PathFrame frame(name);
     try {
         detail::Read(*member, fallback);
     } catch (const JsonError& error) {
-        throw error.InMember(std::string(key));
+        throw error.InMember(name);
     }
     return fallback;
 }

@@ -1,7 +1,10 @@
 // The computer rivals: their settings, income, weighted choices, armies, marches and sales.
 
 #include <array>
+#include <optional>
 
+#include "balance/BalanceLoader.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/ChangeRandom.h"
 #include "tests/campaign/CampaignFixture.h"
 
@@ -50,6 +53,42 @@ TEST_F(Rivals, ActsFromItsWaitYearAndEarnsAGrowingIncome) {
     }
 }
 
+// A remote growth of 1.5 passes the int32 range within about 35 years, the built-in 1.05 at
+// year 239: the purse and the income stop at the ceiling instead (undefined behaviour before,
+// which the sanitizers of the test build report).
+TEST_F(Rivals, ARemoteFastGrowingIncomeFillsThePurseToTheCeilingAndStaysThere) {
+    MakeRegion(1, 1, 0);
+    Frame();
+    auto* loader = Make<BalanceLoader>("BalanceLoader");
+    loader->remoteValue = [](const std::string& key) {
+        return key == "AiConfig" ? std::string(R"({"aiConfigs": [{"waitTime": 1, "armyCreateActivity": 1,
+            "maxArmies": 10, "startGold": 2000000000, "goldPerYear": 1000, "goldGrowRate": 1.5}]})")
+                                 : std::string();
+    };
+    loader->LoadConfigs();
+    Mission m;
+    m.aiConfigsIndex = {0};
+    MissionListSO::Shared().mission = {m};
+    BalanceManager::UpdateConfigInvoke();
+    ASSERT_EQ(ai->Gold, 2000000000);
+    int32_t last = ai->Gold;
+    for (int year = 1; year <= 300; ++year) {
+        ai->YearAction();
+        ASSERT_GE(ai->Gold, last) << "year " << year;
+        ASSERT_GE(ai->goldPerYear, 0) << "year " << year;
+        last = ai->Gold;
+        GameData::currenYear(year + 1);
+    }
+    EXPECT_EQ(ai->Gold, INT32_MAX);
+    EXPECT_EQ(ai->goldPerYear, INT32_MAX);
+    // A full purse takes a sale's gold without wrapping (in single precision the offer and
+    // the purse both read as 2^31, so the sale goes through).
+    Region* r = MakeRegion(2, 1, 0);
+    GameData::Gold(INT32_MAX);
+    ASSERT_TRUE(controller->BuyRegion(r, INT32_MAX - 1));
+    EXPECT_EQ(ai->Gold, INT32_MAX);
+}
+
 TEST_F(Rivals, WithoutSettingsItUsesTheBuiltInOnesOnItsOwnCopy) {
     MissionListSO::Shared().mission = {Mission{}};
     BalanceManager::UpdateConfigInvoke();
@@ -87,6 +126,38 @@ TEST_F(Rivals, SellsARegionForItsPriceOnTopOfItsPurse) {
     r->regionPopulation = 0;
     EXPECT_FALSE(ai->AsseptBuyRegion(r, 1000)) << "1000 or less never sells";
     EXPECT_TRUE(ai->AsseptBuyRegion(r, 1001));
+}
+
+// The bot of `realms sim` offers what CampaignRules::AskingPrice says: it must be the least
+// offer the rival's own acceptance takes, up to the top of the int32 range.
+TEST_F(Rivals, TheAskingPriceIsTheLeastOfferTheRivalTakes) {
+    struct Case {
+        const char* name;
+        int population;
+        int32_t coef;
+        int32_t purse;
+        std::optional<int32_t> ask;
+    };
+    const Case cases[] = {
+        {"price on top of the purse", 20000, 50, 1000, 1100},
+        {"a fraction of gold rounds up", 20001, 50, 1000, 1101},
+        {"never 1000 or less", 0, 50, 0, 1001},
+        {"past 2^24 offers below the ceiling read the same", 20000, 50, 123456789, 123456892},
+        {"a full purse still sells at the top", 0, 50, INT32_MAX, INT32_MAX - 63},
+        {"beyond the range: no offer", 2000000000, 50, INT32_MAX, std::nullopt},
+    };
+    Region* r = MakeRegion(1, 1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->regionPopulation = c.population;
+        ai->buyRegionCoef = c.coef;
+        ai->Gold = c.purse;
+        const std::optional<int32_t> ask = CampaignRules::AskingPrice(*ai, *r);
+        EXPECT_EQ(ask, c.ask);
+        if (!ask) continue;
+        EXPECT_TRUE(ai->AsseptBuyRegion(r, *ask));
+        EXPECT_FALSE(ai->AsseptBuyRegion(r, *ask - 1));
+    }
 }
 
 TEST_F(Rivals, RaisingSpendsGoldAndCountsEvenAFailedPlacement) {

@@ -161,7 +161,8 @@ TEST_F(Chests, TheOpenNowPriceRoundsUpTheRemainingMinutes) {
     ChestData& chest = list()[0];
     ChestConfig config = *chests->GetChestConfig(ChestType::IRON);
     struct Case { std::chrono::seconds left; float perMinute; int32_t price; };
-    const Case cases[] = {{1830s, 2, 61}, {29s, 1, 1}, {60s, 0.5f, 1}, {0s, 2, 0}, {-5s, 2, 0}};
+    const Case cases[] = {{1830s, 2, 61}, {29s, 1, 1}, {60s, 0.5f, 1}, {0s, 2, 0}, {-5s, 2, 0},
+                          {315360000s, 1000, INT32_MAX}};  // ten years at 1000 a minute: held at the ceiling
     for (const Case& c : cases) {
         chest.openTime(UtcClock::Now() + c.left);
         config.fastOpenMinuteCost = c.perMinute;

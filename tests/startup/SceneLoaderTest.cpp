@@ -18,7 +18,21 @@ std::vector<std::string> g_log;
 struct ConfigReader : Component {
     void Awake() override { BalanceManager::E_UpdateConfig.Add(this, &ConfigReader::OnConfig); }
     void OnDestroy() override { BalanceManager::E_UpdateConfig.Remove(this, &ConfigReader::OnConfig); }
-    void OnConfig() { g_log.push_back("config:" + SceneManager::GetActiveScene()->name() + (destroyed() ? ":dead" : "")); }
+    void OnConfig() {
+        ++configured;
+        g_log.push_back("config:" + SceneManager::GetActiveScene()->name() + (destroyed() ? ":dead" : ""));
+    }
+    int configured = 0;
+};
+
+// Asks for a reload from inside a frame, the way the pause menu's restart button does.
+struct ReloadInUpdate : Component {
+    bool armed = false;
+    void Update() override {
+        if (!armed) return;
+        armed = false;
+        SceneLoader::instance->ReloadScene();
+    }
 };
 
 class SceneLoaderTest : public ::testing::Test {
@@ -78,13 +92,30 @@ TEST_F(SceneLoaderTest, OtherScenesDoNotReadTheBalanceAndASecondRequestIsIgnored
     EXPECT_EQ(g_log, (std::vector<std::string>{"loaded"}));
 }
 
-TEST_F(SceneLoaderTest, ReloadTellsTheRebuiltCampaignToReadItsBalance) {
-    loader->LoadScene("GameMap");
-    RunLoad();
-    g_log.clear();
-    loader->ReloadScene();
-    RunLoad();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"config:GameMap", "boosts", "loaded"}));
-    EXPECT_NE(GameObject::Find("Map"), nullptr);
-    EXPECT_FALSE(loader->LoadingScreen->activeSelf());
+// The configuration must reach the rebuilt scene's components, not the outgoing ones, whether
+// the reload is asked between frames (a script, a service completion) or inside one (a button).
+TEST_F(SceneLoaderTest, ReloadConfiguresTheRebuiltCampaignWhenAskedBetweenOrInsideFrames) {
+    for (const bool insideFrame : {false, true}) {
+        SCOPED_TRACE(insideFrame ? "inside a frame" : "between frames");
+        loader->LoadScene("GameMap");
+        RunLoad();
+        ConfigReader* old = GameObject::Find("Map")->GetComponent<ConfigReader>();
+        ASSERT_EQ(old->configured, 1);
+        const Ref<ConfigReader> oldRef = old;
+        g_log.clear();
+        if (insideFrame) {
+            loader->gameObject()->AddComponent<ReloadInUpdate>()->armed = true;
+            Engine::Tick(0.016f);
+        } else {
+            loader->ReloadScene();
+        }
+        RunLoad();
+        EXPECT_FALSE(oldRef);  // the outgoing scene is gone
+        GameObject* map = GameObject::Find("Map");
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->GetComponent<ConfigReader>()->configured, 1);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"config:GameMap", "boosts", "loaded"}));
+        EXPECT_FALSE(loader->LoadingScreen->activeSelf());
+        if (auto* asker = loader->gameObject()->GetComponent<ReloadInUpdate>()) GameObject::DestroyImmediate(asker);
+    }
 }

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <vector>
+
+#include "engine/core/Debug.h"
 
 namespace engine::json::detail {
 
@@ -20,6 +23,30 @@ constexpr double kTwoTo64 = 18446744073709551616.0;
 bool IsWhole(double number) { return std::isfinite(number) && std::trunc(number) == number; }
 
 }  // namespace
+
+thread_local const PathFrame* PathFrame::current_ = nullptr;
+
+std::string PathFrame::Current() {
+    std::vector<const PathFrame*> frames;
+    for (const PathFrame* f = current_; f != nullptr; f = f->parent_) frames.push_back(f);
+    std::string path;
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        const PathFrame& f = **it;
+        if (f.member_ != nullptr || f.key_ != nullptr) {
+            if (!path.empty()) path += '.';
+            path += f.member_ != nullptr ? std::string(f.member_) : *f.key_;
+        } else {
+            path += "[" + std::to_string(f.index_) + "]";
+        }
+    }
+    return path;
+}
+
+void ReportUnknownName(const std::string& name) {
+    const std::string path = PathFrame::Current();
+    engine::Debug::LogWarning("[JSON] " + (path.empty() ? std::string("the value") : path) + ": \"" + name +
+                              "\" is not a name of this enumeration; left at the field's default");
+}
 
 void ThrowMismatch(const char* expected, const Json& got) {
     throw JsonError(std::string("expected ") + expected + ", got " + got.type_name());

@@ -10,11 +10,13 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/json/EnumNames.h"
 #include "engine/json/Fields.h"
 #include "engine/json/JsonError.h"
 #include "engine/json/Tree.h"
@@ -30,6 +32,31 @@ const std::string& ReadString(const Json& in);
 std::int64_t ReadSigned(const Json& in, std::int64_t min, std::int64_t max);
 std::uint64_t ReadUnsigned(const Json& in, std::uint64_t max);
 [[noreturn]] void ThrowMismatch(const char* expected, const Json& got);
+
+// The member path being read, one frame per level on the stack, so that a finding that does not
+// stop the read (an unknown enumeration name) can still say where it was.
+class PathFrame {
+public:
+    explicit PathFrame(const char* member) : parent_(current_), member_(member) { current_ = this; }
+    explicit PathFrame(const std::string& key) : parent_(current_), key_(&key) { current_ = this; }
+    explicit PathFrame(std::size_t index) : parent_(current_), index_(index) { current_ = this; }
+    ~PathFrame() { current_ = parent_; }
+    PathFrame(const PathFrame&) = delete;
+    PathFrame& operator=(const PathFrame&) = delete;
+
+    // "aiConfigs[0].armiesParam[1].armiesType"; empty at the root.
+    static std::string Current();
+
+private:
+    static thread_local const PathFrame* current_;
+    const PathFrame* parent_;
+    const char* member_ = nullptr;
+    const std::string* key_ = nullptr;
+    std::size_t index_ = 0;
+};
+
+// Logs one warning line: the name is not one of the enumeration's, and the field keeps its value.
+void ReportUnknownName(const std::string& name);
 
 template <typename T> inline constexpr bool kIsSequence = false;
 template <typename T, typename A> inline constexpr bool kIsSequence<std::vector<T, A>> = true;
@@ -98,6 +125,18 @@ void Read(const Json& in, T& out) {
         static_assert(FixedEnum<T>,
                       "give the enumeration a fixed underlying type (enum class E : int32_t) so any "
                       "stored number reads back");
+        if constexpr (NamedEnum<T>) {
+            if (in.is_string()) {
+                const std::string& name = in.get_ref<const std::string&>();
+                if (const std::optional<T> value = EnumFromName<T>(name)) {
+                    out = *value;
+                } else {
+                    ReportUnknownName(name);
+                }
+                return;
+            }
+            if (!in.is_number()) ThrowMismatch("an integer or a name", in);
+        }
         std::underlying_type_t<T> number{};
         Read(in, number);
         out = static_cast<T>(number);
@@ -121,6 +160,7 @@ void Read(const Json& in, T& out) {
         ForEachField<T>([&](const char* name, auto member) {
             const auto it = in.find(name);
             if (it == in.end()) return;  // absent members keep the field's value
+            const PathFrame frame(name);
             try {
                 Read(*it, out.*member);
             } catch (const JsonError& error) {
@@ -144,6 +184,7 @@ void Read(const Json& in, T& out) {
         }
         for (std::size_t i = 0; i < in.size(); ++i) {
             typename T::value_type element{};
+            const PathFrame frame(i);
             try {
                 Read(in[i], element);
             } catch (const JsonError& error) {
@@ -165,6 +206,7 @@ void Read(const Json& in, T& out) {
         if (!in.is_object()) ThrowMismatch("an object", in);
         for (const auto& [key, value] : in.items()) {
             typename T::mapped_type element{};
+            const PathFrame frame(key);
             try {
                 Read(value, element);
             } catch (const JsonError& error) {

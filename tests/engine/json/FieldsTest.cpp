@@ -52,6 +52,22 @@ REALMS_FIELDS(Wide, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, 
 struct Empty {};
 REALMS_FIELDS(Empty);
 
+// A member renamed since its file was written keeps the file's key; a private one too.
+struct Renamed {
+    bool showYearResult = false;
+    std::int32_t level = 0;
+};
+REALMS_KEYED_FIELDS(Renamed, (showYearResult, "showYearRezult"), (level, "level"));
+
+class Guarded {
+public:
+    std::int32_t Get() const { return secret; }
+
+private:
+    std::int32_t secret = 4;
+    REALMS_KEYED_FRIEND_FIELDS(Guarded, (secret, "valueEcrypted"));
+};
+
 namespace {
 
 using engine::json::FromJson;
@@ -84,6 +100,15 @@ TEST(Fields, MembersFollowTheListNotTheAlphabet) {
     EXPECT_EQ(json.substr(json.size() - 18), R"("f31":31,"f32":32})");
     EXPECT_EQ(engine::json::ToTree(Wide{}).size(), 32u);
     EXPECT_EQ(ToJson(Empty{}), "{}");
+}
+
+TEST(Fields, KeyedFieldsWriteAndReadTheirKeysNotTheMemberNames) {
+    EXPECT_EQ(ToJson(Renamed{true, 3}), R"({"showYearRezult":true,"level":3})");
+    const auto back = FromJson<Renamed>(R"({"showYearRezult":true,"showYearResult":false,"level":2})");
+    EXPECT_TRUE(back.showYearResult);
+    EXPECT_EQ(back.level, 2);
+    EXPECT_EQ(ToJson(Guarded{}), R"({"valueEcrypted":4})");
+    EXPECT_EQ(FromJson<Guarded>(R"({"valueEcrypted":9})").Get(), 9);
 }
 
 TEST(Fields, PrivateFieldsBasesAndTemplates) {
