@@ -35,6 +35,7 @@
 #include "scenes/MapPrefab.h"
 #include "scenes/Scenes.h"
 #include "scenes/ServicesPrefab.h"
+#include "scenes/SoundPrefab.h"
 #include "ui/MapList.h"
 #include "ui/UpdateResourceUI.h"
 #include "ui/UpdateUiInfo.h"
@@ -180,6 +181,7 @@ void BuildGameMap(Scene& /*scene*/) {
     EnsureServices();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     Make<UpdateResourceUI>("Main Camera");
+    PlaceSound();
 
     GameObject* mapArea = MapArea();
     Make<MapList>("MapList")->maps = ShippedMapPrefabs();

@@ -4,9 +4,13 @@
 #include "engine/core/Scene.h"
 #include "scenes/Placeholder.h"
 #include "scenes/Scenes.h"
+#include "scenes/SoundPrefab.h"
 
 namespace scenes {
 
-void BuildMainMenu(engine::Scene&) { BuildPlaceholder("Realms", "Main menu"); }
+void BuildMainMenu(engine::Scene&) {
+    BuildPlaceholder("Realms", "Main menu");
+    PlaceSound();
+}
 
 }  // namespace scenes

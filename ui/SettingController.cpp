@@ -7,6 +7,13 @@ engine::Event<> SettingController::E_ShowYearRezultChange;
 
 SettingsSO& SettingsSO::Shared() {
     static SettingsSO settings;
+    // As the game ships: music and sound on. The save files then bring the player's choice.
+    static const bool shipped = [] {
+        settings.music = true;
+        settings.effect = true;
+        return true;
+    }();
+    (void)shipped;
     return settings;
 }
 

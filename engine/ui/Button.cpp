@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/ui/ControlTap.h"
 
 namespace engine::ui {
 
@@ -34,7 +35,11 @@ void Button::OnPointerDown(const PointerEvent&) {
 
 void Button::OnPointerUp(const PointerEvent&) { Release(); }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    if (!IsInteractable()) return;
+    Guard("ControlTap.onTap", [] { ControlTap::onTap.Invoke(); });
+    Click();
+}
 
 void Button::OnDisable() { Release(); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/Guard.h"
+#include "engine/ui/ControlTap.h"
 
 namespace engine::ui {
 
@@ -16,7 +17,9 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) isOn(!isOn_);
+    if (!IsInteractable()) return;
+    Guard("ControlTap.onTap", [] { ControlTap::onTap.Invoke(); });
+    isOn(!isOn_);
 }
 
 void Toggle::Start() { Show(); }

@@ -1,0 +1,7 @@
+#include "engine/ui/ControlTap.h"
+
+namespace engine::ui {
+
+Event<> ControlTap::onTap;
+
+}  // namespace engine::ui
