@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/FrameRequest.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/ui/LayoutGroup.h"
@@ -97,8 +98,9 @@ void ScrollView::verticalNormalizedPosition(float y) { normalizedPosition({norma
 // The event system follows OnBeginDrag with OnDrag for the same movement.
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
     RectTransform* c = content.get();
-    if (!c) return;
+    if (!c || (dragging_ && e.pointerId != dragPointer_)) return;
     dragging_ = true;
+    dragPointer_ = e.pointerId;
     StopMovement();
     dragStartPointer_ = e.pressPosition;
     dragStartContent_ = c->anchoredPosition;
@@ -109,7 +111,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& e) {
 // is not lost; bounds are applied to the result, so pulling past an edge never builds up.
 void ScrollView::OnDrag(const PointerEvent& e) {
     RectTransform* c = content.get();
-    if (!c || !dragging_) return;
+    if (!c || !dragging_ || e.pointerId != dragPointer_) return;
     const Vec2 before = normalizedPosition();
     const Vec2 travel = e.position - dragStartPointer_;
     c->anchoredPosition = dragStartContent_;
@@ -117,7 +119,23 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     Notify(before);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent& e) {
+    if (e.pointerId == dragPointer_) dragging_ = false;
+}
+
+bool ScrollView::OnScroll(Vec2 notches) {
+    if (!content || dragging_) return false;
+    // Away from the player shows what lies above (or to the left); a list that scrolls only
+    // sideways takes the ordinary wheel too.
+    Vec2 delta{notches.x * -scrollSensitivity, notches.y * scrollSensitivity};
+    if (horizontal && !vertical && delta.x == 0) delta.x = delta.y;
+    const Vec2 before = normalizedPosition();
+    StopMovement();
+    const Vec2 kept = Move(delta);
+    Notify(before);
+    if (kept.x != 0 || kept.y != 0) RequestFrame();
+    return true;
+}
 
 void ScrollView::OnDisable() {
     dragging_ = false;
@@ -153,6 +171,7 @@ void ScrollView::LateUpdate() {
         const float decay = std::pow(decelerationRate, dt);
         velocity = velocity * decay;
         if (velocity.Length() < kStopSpeed) StopMovement();
+        else RequestFrame();
     } else {
         Move({0, 0});  // the content may have changed size: keep it in bounds
     }

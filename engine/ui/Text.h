@@ -44,6 +44,9 @@ public:
     bool richText = true;
     bool bold = false;
     float lineSpacing = 1.0f;
+    // An editing caret drawn before code point `caretIndex` of the text (-1: none). It is
+    // drawn over the label, never put into it, so centred text stays still as it blinks.
+    int caretIndex = -1;
 
     // Splits the text into coloured runs (the tags removed). Without richText, one run.
     // Unknown or unbalanced tags are kept as plain text.
@@ -70,6 +73,9 @@ public:
     // The text laid out in its rect: wrapped at the rect's width (when `wrap`) and aligned
     // by `alignment` in both directions.
     std::vector<TextLine> ArrangeLines() const;
+    // Where the caret stands, in the rect's local space (a line high, zero wide); false when
+    // the label shows no caret.
+    bool CaretRect(Rect& local) const;
 };
 
 }  // namespace engine::ui
