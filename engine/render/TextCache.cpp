@@ -180,10 +180,13 @@ TextCache::Block TextCache::Build(const ui::Text& text, float s, std::vector<uin
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return block;
     SDL_FillRect(canvas, nullptr, 0);
-    const float baseAlpha = text.color.a > 0 ? text.color.a : 1;
+    // The texture holds the label at full alpha: runs in the label's own colour are opaque,
+    // runs with a colour of their own keep that colour's alpha. The label's alpha (which a
+    // fade changes every frame, and which is not in the key) is applied when drawn.
     for (const auto& p : pieces) {
         const Color& col = p.run->color;
-        const SDL_Color c{Byte(col.r), Byte(col.g), Byte(col.b), Byte(col.a / baseAlpha)};
+        const bool base = col == text.color;
+        const SDL_Color c{Byte(col.r), Byte(col.g), Byte(col.b), base ? uint8_t{255} : Byte(col.a)};
         if (SDL_Surface* surf = TTF_RenderUTF8_Blended(p.run->bold ? bold : regular, p.run->text.c_str(), c)) {
             if (surf->format->format == SDL_PIXELFORMAT_ARGB8888) {
                 Over(surf, canvas, p.x, p.y - top);
