@@ -4,6 +4,7 @@
 #include "app/CommonOptions.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
+#include "engine/render/ArtLoader.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextMeasure.h"
 
@@ -12,6 +13,7 @@ namespace app {
 bool StartFonts(std::string& error) {
     if (!engine::render::Fonts::Init(error)) return false;
     engine::render::TextMeasure::Install();
+    engine::render::InstallArtLoader();
     return true;
 }
 

@@ -54,13 +54,15 @@ void BM_HeavyScreenStill(benchmark::State& state) {
 }
 BENCHMARK(BM_HeavyScreenStill)->Unit(benchmark::kMillisecond);
 
-// The list moves every frame, back and forth over its whole length.
+// The list moves every frame by 40 canvas units (a brisk swipe, 2,400 units a second), back
+// and forth over its whole length.
 void BM_HeavyScreenScrolling(benchmark::State& state) {
     if (!Ready(state)) return;
-    const auto s = bench::BuildHeavyScreen(static_cast<int>(state.range(0)));
+    const int rows = static_cast<int>(state.range(0));
+    const auto s = bench::BuildHeavyScreen(rows);
     engine::render::Offscreen target(540, 960);
     Frame(target);
-    float t = 1, step = -0.004f;
+    float t = 1, step = -40.0f / (88.0f * static_cast<float>(rows) - 560.0f);
     for (auto _ : state) {
         t += step;
         if (t <= 0 || t >= 1) step = -step;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ArtLoader.h"
 #include "engine/render/Scanline.h"
 #include "engine/render/TextMeasure.h"
 #include "engine/render/Triangulate.h"
@@ -44,6 +45,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(rende
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     sprites_.SetFiltering(!software_);
+    InstallArtLoader();
     texts_.SetBakeAlpha(software_);
 }
 
