@@ -61,8 +61,8 @@ TEST_F(ArtTest, AMissingOrBrokenFileLogsOnceAndDrawsAPlaceholder) {
         if (type == engine::LogType::Error) errors.push_back(text);
     });
     const std::string missing = (dir_.path() / "army-nobody.svg").string();
-    const std::string broken = (dir_.path() / "broken.svg").string();
-    std::ofstream(broken) << "<svg this is not";
+    const std::string broken = (dir_.path() / "broken.png").string();
+    std::ofstream(broken) << "not a picture";
     for (int i = 0; i < 2; ++i) {
         const auto a = SpriteAssets::Load(missing, 40, 40);
         EXPECT_TRUE(a->placeholder);
@@ -71,7 +71,7 @@ TEST_F(ArtTest, AMissingOrBrokenFileLogsOnceAndDrawsAPlaceholder) {
     EXPECT_TRUE(SpriteAssets::Load(broken, 40, 40)->placeholder);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("army-nobody.svg"), std::string::npos);
-    EXPECT_NE(errors[1].find("broken.svg"), std::string::npos);
+    EXPECT_NE(errors[1].find("broken.png"), std::string::npos);
 
     // The placeholder shows: magenta squares on black.
     engine::GameObject* canvas = MakeCanvas(engine::Color::White());
