@@ -26,13 +26,12 @@ int TextMeasure::PixelSize(int fontSize, float pixelsPerUnit) {
 int TextMeasure::PixelSize(int fontSize) { return PixelSize(fontSize, scale()); }
 
 void TextMeasure::Install() {
-    ui::Text::SetMeasurer([](const std::string& line, int fontSize, bool bold) -> float {
+    ui::Text::SetMeasurer([](const std::string& line, int fontSize, const ui::TextRun& style) -> float {
         if (line.empty()) return 0;
         const float s = scale();
-        TTF_Font* font = Fonts::Get(PixelSize(fontSize, s), bold);
-        int w = 0, h = 0;
-        if (!font || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0.5f * fontSize * static_cast<float>(line.size());
-        return static_cast<float>(w) / s;
+        const int px = PixelSize(fontSize, s);
+        if (!Fonts::Get(Fonts::FaceNamed(style.face), px, style.bold)) return 0.5f * fontSize * static_cast<float>(line.size());
+        return static_cast<float>(Fonts::Measure(line, Fonts::FaceNamed(style.face), px, style.bold, style.tabular)) / s;
     });
 }
 

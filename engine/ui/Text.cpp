@@ -10,8 +10,12 @@ namespace engine::ui {
 
 std::vector<TextRun> Text::Runs() const {
     if (text.empty()) return {};
-    if (!richText) return {{text, color, bold}};
-    return ParseRichText(text, color, bold);
+    std::vector<TextRun> runs = richText ? ParseRichText(text, color, bold) : std::vector<TextRun>{{text, color, bold}};
+    for (TextRun& r : runs) {
+        r.face = font == kSansFace ? std::string() : font;
+        r.tabular = tabularDigits;
+    }
+    return runs;
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {
@@ -79,7 +83,8 @@ bool Text::CaretRect(Rect& out) const {
         if (left <= n || last) {
             const size_t at = std::min(left, n);
             const std::string prefix = plain.substr(0, utf8::ByteOffset(plain, at));
-            const float x = line.position.x + MeasureLine(prefix, fontSize, bold);
+            TextRun style{prefix, color, bold, font == kSansFace ? std::string() : font, tabularDigits};
+            const float x = line.position.x + MeasureLine(prefix, fontSize, style);
             out = {x, line.position.y, 0, lineHeight};
             return true;
         }
