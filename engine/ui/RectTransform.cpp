@@ -84,6 +84,8 @@ Rect RectTransform::LocalRect() const {
     return RectIn(*this, ParentFrameOf(gameObject()).size);
 }
 
+Rect RectTransform::RectInParent(Vec2 parentSize) const { return RectIn(*this, parentSize); }
+
 Rect RectTransform::ParentRect() const {
     if (IsRootCanvas(gameObject())) return gameObject()->GetComponent<Canvas>()->CanvasRect();
     const Vec2 size = ParentFrameOf(gameObject()).size;

@@ -54,6 +54,9 @@ public:
 
     // The rect in the parent's space (top-left origin of the parent's rect).
     Rect LocalRect() const;
+    // The same for a parent rect of `parentSize`, without looking up the tree (for walking
+    // many siblings whose parent is known).
+    Rect RectInParent(Vec2 parentSize) const;
     // The rect in canvas units, relative to the canvas's top-left, scale applied.
     Rect WorldRect() const;
     // The rect of the parent (the canvas rect for a top-level UI object).

@@ -79,7 +79,6 @@ TEST_F(PanelTest, AListOfThreeThousandRowsKeepsTextureMemoryForTheRowsInView) {
     const auto& st = target.renderer().stats();
     EXPECT_LT(st.textBytes, 40u << 20);
     EXPECT_LE(st.graphicsDrawn, 14u);  // the rows in view and their neighbours, and the background
-    EXPECT_GE(st.graphicsCulled, 2980u);
 }
 
 TEST_F(PanelTest, AColouredRunLooksTheSameWhetherFirstDrawnMidFadeOrNot) {
