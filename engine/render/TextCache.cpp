@@ -177,7 +177,10 @@ TextCache::Block TextCache::Build(const ui::Text& text, float s, std::vector<uin
                 // A tabular digit sits in the middle of its fixed cell.
                 const int at = sp.cell > 0 ? x + (sp.cell - w) / 2 : x;
                 x += sp.cell > 0 ? sp.cell : w;
-                pieces.push_back({&run, std::move(sp), at, y});
+                // A glyph borrowed from another face sits on the label's baseline.
+                TTF_Font* own = run.bold ? bold : regular;
+                const int lift = sp.font == own ? 0 : TTF_FontAscent(own) - TTF_FontAscent(sp.font);
+                pieces.push_back({&run, std::move(sp), at, y + lift});
             }
         }
         width = std::max(width, x);
