@@ -3,6 +3,7 @@
 #include "app/Command.h"
 #include "app/CommonOptions.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ArtLoader.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextMeasure.h"
 
@@ -11,6 +12,7 @@ namespace app {
 bool StartFonts(std::string& error) {
     if (!engine::render::Fonts::Init(error)) return false;
     engine::render::TextMeasure::Install();
+    engine::render::InstallArtLoader();
     return true;
 }
 

@@ -104,8 +104,18 @@ void GameObject::PropagateActivation(bool nowActive) {
     }
 }
 
+bool GameObject::RefuseComponent() const {
+    if (!destroyed()) return false;
+    Debug::LogError("[GameObject] Cannot add a component to " + name + ": it has been destroyed");
+    return true;
+}
+
 void GameObject::AttachComponent(Component* c) {
     c->gameObject_ = this;
+    if (destroyed()) {  // AddComponent refuses first; this guards every other way in
+        c->MarkDestroyed();
+        return;
+    }
     Engine::Register(c);
     if (!activeInHierarchy()) return;  // Awake waits until the object becomes active
     if (Engine::DeferAwake(c)) return;  // or until the batch that builds it ends

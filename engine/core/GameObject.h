@@ -56,6 +56,7 @@ public:
     // Finds an active object of the loaded scenes by name (depth-first, scene order).
     static GameObject* Find(std::string_view name);
 
+    // nullptr (and an error logged) on a destroyed object.
     template <class T, class... A>
     T* AddComponent(A&&... args);
     template <class T>
@@ -86,6 +87,9 @@ private:
 
     GameObject() = default;
     void AttachComponent(Component* c);
+    // A destroyed object takes no new component (it would be registered, then freed with the
+    // object and read on the next frame): logs the refusal and returns true.
+    bool RefuseComponent() const;
     void WakeComponent(Component* c);
     void PropagateActivation(bool nowActive);
     void DestroyNow();
@@ -107,6 +111,7 @@ namespace engine {
 template <class T, class... A>
 T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
+    if (RefuseComponent()) return nullptr;
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T* c = owned.get();
     components_.push_back(std::move(owned));

@@ -1,7 +1,10 @@
 #include "engine/render/EventPump.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::render {
 
@@ -14,7 +17,28 @@ void EventPump::SetGeometry(float pixelsPerUnitX, float pixelsPerUnitY, int outp
     outH_ = outputHeight > 0 ? outputHeight : 1;
 }
 
+void EventPump::SyncTextInput() {
+    ui::InputField* field = ui::InputField::focused();
+    const uint64_t want = field ? field->instanceId() : 0;
+    if (want == textInputFor_) return;
+    textInputFor_ = want;
+    if (!field) {
+        SDL_StopTextInput();
+        return;
+    }
+    if (const ui::RectTransform* rt = ui::RectTransform::Of(field->gameObject())) {
+        const ui::Canvas* canvas = ui::Canvas::RootOf(field->gameObject());
+        const float k = canvas ? canvas->ScaleFactor() : ui::Canvas::DefaultScaleFactor();
+        const Rect r = rt->WorldRect();
+        SDL_Rect px{static_cast<int>(r.x * k / sx_), static_cast<int>(r.y * k / sy_), static_cast<int>(r.width * k / sx_),
+                    static_cast<int>(r.height * k / sy_)};
+        SDL_SetTextInputRect(&px);
+    }
+    SDL_StartTextInput();
+}
+
 void EventPump::PumpAll() {
+    SyncTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
 }
@@ -127,7 +151,10 @@ void EventPump::Handle(const SDL_Event& e) {
         }
 
         case SDL_KEYDOWN:
-            if (!e.key.repeat) Input::KeyDown(static_cast<ui::KeyCode>(e.key.keysym.sym));
+            if (e.key.repeat)
+                Input::KeyRepeat(static_cast<ui::KeyCode>(e.key.keysym.sym));
+            else
+                Input::KeyDown(static_cast<ui::KeyCode>(e.key.keysym.sym));
             break;
         case SDL_KEYUP:
             Input::KeyUp(static_cast<ui::KeyCode>(e.key.keysym.sym));
@@ -135,6 +162,19 @@ void EventPump::Handle(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             Input::TextInput(e.text.text);
             break;
+        case SDL_TEXTEDITING:
+            Input::TextEditing(e.edit.text, e.edit.start);
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float x = static_cast<float>(e.wheel.x), y = static_cast<float>(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                x = -x;
+                y = -y;
+            }
+            Input::MouseWheel({x, y}, Input::mousePosition());
+            break;
+        }
 
         default:
             break;

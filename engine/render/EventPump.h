@@ -28,6 +28,9 @@ public:
     void Handle(const SDL_Event& e);
     // Feeds everything SDL has queued.
     void PumpAll();
+    // Starts SDL text input (a phone shows its keyboard, an input method its candidates near
+    // the field) while an input field is being edited, and stops it after. PumpAll calls it.
+    void SyncTextInput();
 
     bool quitRequested() const { return quit_; }
     bool paused() const { return minimized_ || background_; }
@@ -43,6 +46,7 @@ private:
     int outW_ = 1, outH_ = 1;
     std::map<SDL_FingerID, int> fingers_;
     bool quit_ = false;
+    uint64_t textInputFor_ = 0;  // the field text input was started for (0: none)
     bool minimized_ = false;
     bool background_ = false;
     bool pausedSent_ = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ArtLoader.h"
 #include "engine/render/Scanline.h"
 #include "engine/render/TextMeasure.h"
 #include "engine/render/Triangulate.h"
@@ -40,10 +41,11 @@ float PixelScale(const GameObject* go) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer), panels_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     sprites_.SetFiltering(!software_);
+    InstallArtLoader();
     texts_.SetBakeAlpha(software_);
 }
 
@@ -63,11 +65,14 @@ void Renderer::DrawFrame() {
     SDL_RenderClear(renderer_);
 
     stats_.graphicsDrawn = 0;
+    stats_.graphicsCulled = 0;
     for (const ui::Graphic* g : ui::DrawList()) Draw(*g);
     SetClip(nullptr);
 
     sprites_.EndFrame();
     texts_.EndFrame();
+    panels_.EndFrame();
+    stats_.panelTextures = panels_.size();
     for (auto it = polygons_.begin(); it != polygons_.end();)
         it = it->second.life.expired() ? polygons_.erase(it) : std::next(it);
     stats_.spriteTextures = sprites_.size();
@@ -79,24 +84,53 @@ void Renderer::Draw(const ui::Graphic& g) {
     const GameObject* go = g.gameObject();
     const ui::RectTransform* rt = ui::RectTransform::Of(go);
     if (!rt) return;
-    const float group = ui::CanvasGroup::EffectiveAlpha(go);
+    const float group = ui::CanvasGroup::EffectiveAlpha(go) * g.stateTint.a;
     if (group <= 0) return;
     const float scale = PixelScale(go);
 
+    // What lies wholly outside its clip rect or the screen is not drawn (nor are its text
+    // textures made): a long list costs only its visible rows. Text may overflow its rect,
+    // so it is given a margin of its size; turned graphics are never culled.
+    Rect bounds = rt->WorldRect();
+    if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
+        const float m = static_cast<float>(text->fontSize);
+        bounds = {bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
+    } else if (const auto* image = dynamic_cast<const ui::Image*>(&g); image && image->shadowColor.a > 0) {
+        const float m = image->shadowBlur + std::max(std::fabs(image->shadowOffset.x), std::fabs(image->shadowOffset.y));
+        bounds = {bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
+    }
+    const bool turned = !rt->WorldTurn().identity;
+    auto outside = [&](const Rect& r) {
+        return bounds.x >= r.x + r.width || bounds.x + bounds.width <= r.x || bounds.y >= r.y + r.height ||
+               bounds.y + bounds.height <= r.y;
+    };
+    const Vec2Int screen = ui::Canvas::ScreenSize();
+    const Rect screenRect{0, 0, static_cast<float>(screen.x) / scale, static_cast<float>(screen.y) / scale};
+
     Rect clip;
     if (ui::ScrollView::ClipRect(go, clip)) {
+        if (!turned && outside(clip)) {
+            ++stats_.graphicsCulled;
+            return;
+        }
         const SDL_FRect p = ToPixels(clip, scale);
         const SDL_Rect r{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
         if (r.w <= 0 || r.h <= 0) return;  // scrolled entirely out of view
         SetClip(&r);
     } else {
+        if (!turned && outside(screenRect)) {
+            ++stats_.graphicsCulled;
+            return;
+        }
         SetClip(nullptr);
     }
 
     if (const auto* image = dynamic_cast<const ui::Image*>(&g)) {
         DrawImage(*image, *rt, scale, group);
     } else if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
-        DrawText(*text, *rt, scale, Byte(text->color.a * group));
+        const uint8_t alpha = Byte(text->color.a * group);
+        DrawText(*text, *rt, scale, alpha);
+        if (text->caretIndex >= 0) DrawCaret(*text, *rt, scale, alpha);
     } else {
         return;
     }
@@ -123,27 +157,107 @@ void Renderer::SetBlend(bool blend) {
     blend_ = mode;
 }
 
+void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst, const Placement& at) {
+    if (!at.turned) {
+        SDL_RenderCopyF(renderer_, texture, src, &dst);
+        return;
+    }
+    // Turned about the drawn centre of the rect; dst keeps its offset from the rect's centre.
+    const float ox = dst.x + dst.w / 2 - (at.rect.x + at.rect.w / 2), oy = dst.y + dst.h / 2 - (at.rect.y + at.rect.h / 2);
+    const float rad = at.angle * 3.14159265f / 180.0f;
+    const float cx = at.centre.x + std::cos(rad) * ox - std::sin(rad) * oy;
+    const float cy = at.centre.y + std::sin(rad) * ox + std::cos(rad) * oy;
+    const SDL_FRect to{cx - dst.w / 2, cy - dst.h / 2, dst.w, dst.h};
+    SDL_RenderCopyExF(renderer_, texture, src, &to, at.angle, nullptr, SDL_FLIP_NONE);
+}
+
+bool Renderer::DrawPanel(const ui::Image& image, const Placement& at, float scale, float k, Color color, float group) {
+    PanelLook look;
+    look.width = static_cast<int>(at.rect.w);
+    look.height = static_cast<int>(at.rect.h);
+    look.radius = image.cornerRadius * scale * k;
+    look.fill = ToSdl(color, Byte(color.a));
+    if (image.outlineWidth > 0 && image.outlineColor.a > 0) {
+        look.rim = std::max(1.0f, image.outlineWidth * scale * k);
+        look.rimColor = ToSdl(image.outlineColor, Byte(image.outlineColor.a));
+    }
+    if (image.shadowColor.a > 0) {
+        look.shadow = ToSdl(image.shadowColor, Byte(image.shadowColor.a));
+        look.shadowBlur = image.shadowBlur * scale * k;
+        look.shadowX = static_cast<int>(std::lround(image.shadowOffset.x * scale * k));
+        look.shadowY = static_cast<int>(std::lround(image.shadowOffset.y * scale * k));
+    }
+    const PanelCache::Entry* e = panels_.Get(look);
+    if (!e) return false;
+    const uint8_t alpha = Byte(group);
+    SDL_SetTextureAlphaMod(e->texture, alpha);
+    const float m = static_cast<float>(e->margin);
+    Copy(e->texture, nullptr, {at.rect.x - m, at.rect.y - m, static_cast<float>(e->width), static_cast<float>(e->height)}, at);
+    return true;
+}
+
 void Renderer::DrawImage(const ui::Image& image, const ui::RectTransform& rt, float scale, float group) {
-    const uint8_t alpha = Byte(image.color.a * group);
+    // The state tint's alpha is in `group` already.
+    Color color = image.DrawnColor();
+    color.a = image.color.a;
+    const uint8_t alpha = Byte(color.a * group);
     const uint8_t outlineAlpha = image.outlineWidth > 0 ? Byte(image.outlineColor.a * group) : 0;
-    if (alpha == 0 && outlineAlpha == 0) return;
+    if (alpha == 0 && outlineAlpha == 0 && image.shadowColor.a <= 0) return;
+    const ui::RectTransform::Turn turn = rt.WorldTurn();
     if (!image.polygon.empty()) {
         DrawPolygon(image, rt, scale, alpha, outlineAlpha);
         return;
     }
-    SDL_FRect r = ToPixels(rt.WorldRect(), scale);
-    if (r.w <= 0 || r.h <= 0) return;
+    Placement at;
+    at.rect = ToPixels(rt.WorldRect(), scale);
+    if (at.rect.w <= 0 || at.rect.h <= 0) return;
+    if (!turn.identity) {
+        at.turned = true;
+        at.angle = turn.degrees;
+        const Rect wr = rt.WorldRect();
+        const Vec2 c = turn.Apply({wr.x + wr.width / 2, wr.y + wr.height / 2});
+        at.centre = {c.x * scale, c.y * scale};
+    }
+    SDL_FRect r = at.rect;
+    const float k = rt.WorldScale().x;
     if (image.sprite) {
-        if (alpha > 0) DrawSprite(image, r, alpha);
+        if (alpha > 0) {
+            if (at.turned || image.sprite->sliced()) {
+                const SpriteCache::Entry* e = sprites_.Get(image.sprite);
+                if (!e) return;
+                const SDL_Color c = ToSdl(color, alpha);
+                if (image.sprite->sliced() && !at.turned) {
+                    DrawSliced(image, r, c);
+                } else {
+                    SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(e->texture, c.a);
+                    SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
+                    SDL_FRect dst = r;
+                    if (image.preserveAspect) {
+                        const float sw = static_cast<float>(image.sprite->width), sh = static_cast<float>(image.sprite->height);
+                        const float f = std::min(dst.w / sw, dst.h / sh);
+                        dst = {dst.x + (dst.w - sw * f) / 2, dst.y + (dst.h - sh * f) / 2, sw * f, sh * f};
+                    }
+                    Copy(e->texture, nullptr, dst, at);
+                }
+            } else {
+                DrawSprite(image, r, alpha);
+            }
+        }
         DrawRectOutline(image, r, scale, outlineAlpha);
         return;
+    }
+    const bool partial = image.filled && image.fillAmount < 1;
+    const bool panel = image.cornerRadius > 0 || image.outlineWidth > 0 || image.shadowColor.a > 0 || at.turned;
+    if (panel && !partial) {
+        if (DrawPanel(image, at, scale, k, color, group)) return;
     }
     if (alpha == 0) {
         DrawRectOutline(image, r, scale, outlineAlpha);
         return;
     }
 
-    const SDL_Color c = ToSdl(image.color, alpha);
+    const SDL_Color c = ToSdl(color, alpha);
     SetBlend(alpha < 255);
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (image.filled) {
@@ -163,7 +277,7 @@ void Renderer::DrawImage(const ui::Image& image, const ui::RectTransform& rt, fl
             r.h = h;
         }
     }
-    const float radius = image.cornerRadius * scale * rt.WorldScale().x;
+    const float radius = image.cornerRadius * scale * k;
     if (radius >= 0.5f) {
         RoundedRectRing(r, radius, ring_);
         FillRing(ring_, nullptr, c);
@@ -172,6 +286,32 @@ void Renderer::DrawImage(const ui::Image& image, const ui::RectTransform& rt, fl
         SDL_RenderFillRectF(renderer_, &r);
     }
     DrawRectOutline(image, r, scale, outlineAlpha);
+}
+
+// Nine pieces: corners at their own size, edges stretched along, the middle both ways.
+void Renderer::DrawSliced(const ui::Image& image, SDL_FRect dst, SDL_Color c) {
+    const ui::Sprite& s = *image.sprite;
+    const SpriteCache::Entry* e = sprites_.Get(image.sprite);
+    if (!e) return;
+    SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e->texture, c.a);
+    SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
+    // Borders shrink together when the rect is smaller than the two of them.
+    const float fx = std::min(1.0f, dst.w / static_cast<float>(std::max(1, s.borderLeft + s.borderRight)));
+    const float fy = std::min(1.0f, dst.h / static_cast<float>(std::max(1, s.borderTop + s.borderBottom)));
+    const int sx[4] = {0, s.borderLeft, s.width - s.borderRight, s.width};
+    const int sy[4] = {0, s.borderTop, s.height - s.borderBottom, s.height};
+    const float dx[4] = {dst.x, std::round(dst.x + static_cast<float>(s.borderLeft) * fx),
+                         std::round(dst.x + dst.w - static_cast<float>(s.borderRight) * fx), dst.x + dst.w};
+    const float dy[4] = {dst.y, std::round(dst.y + static_cast<float>(s.borderTop) * fy),
+                         std::round(dst.y + dst.h - static_cast<float>(s.borderBottom) * fy), dst.y + dst.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            const SDL_FRect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_RenderCopyF(renderer_, e->texture, &src, &to);
+        }
 }
 
 void Renderer::DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha) {
@@ -183,7 +323,7 @@ void Renderer::DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha) 
         const float w = std::round(sw * k), h = std::round(sh * k);
         dst = {std::round(dst.x + (dst.w - w) / 2), std::round(dst.y + (dst.h - h) / 2), w, h};
     }
-    const SDL_Color c = ToSdl(image.color, alpha);
+    const SDL_Color c = ToSdl(image.DrawnColor(), alpha);
     const float fill = image.filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
     if (fill <= 0) return;
     const bool radial = image.filled && image.fillMethod == ui::Image::FillMethod::Radial360;
@@ -248,13 +388,16 @@ void Renderer::DrawPolygon(const ui::Image& image, const ui::RectTransform& rt, 
     const PolygonMesh& mesh = MeshFor(image);
     const Vec2 origin = rt.LocalToWorld({0, 0});
     const Vec2 k = rt.WorldScale();
+    const ui::RectTransform::Turn turn = rt.WorldTurn();
     ring_.clear();
-    for (const Vec2& p : image.polygon)
-        ring_.push_back({(origin.x + p.x * k.x) * scale, (origin.y + p.y * k.y) * scale});
+    for (const Vec2& p : image.polygon) {
+        const Vec2 w = turn.Apply({origin.x + p.x * k.x, origin.y + p.y * k.y});
+        ring_.push_back({w.x * scale, w.y * scale});
+    }
 
     if (alpha > 0 && !mesh.indices.empty()) {
         SetBlend(alpha < 255);
-        FillRing(ring_, &mesh.indices, ToSdl(image.color, alpha));
+        FillRing(ring_, &mesh.indices, ToSdl(image.DrawnColor(), alpha));
     }
     if (outlineAlpha > 0) {
         scratch_.Clear();
@@ -306,8 +449,33 @@ void Renderer::DrawText(const ui::Text& text, const ui::RectTransform& rt, float
     SDL_Texture* texture = texts_.TextureFor(alpha, modulate);
     if (!texture) return;
     SDL_SetTextureAlphaMod(texture, modulate ? alpha : 255);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    const ui::RectTransform::Turn turn = rt.WorldTurn();
+    if (turn.identity) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else {
+        Placement at;
+        const Rect wr = rt.WorldRect();
+        at.rect = ToPixels(wr, scale);
+        at.turned = true;
+        at.angle = turn.degrees;
+        const Vec2 c = turn.Apply({wr.x + wr.width / 2, wr.y + wr.height / 2});
+        at.centre = {c.x * scale, c.y * scale};
+        Copy(texture, nullptr, dst, at);
+    }
     TextMeasure::SetScale(scale);  // measurements between frames follow the last canvas drawn
+}
+
+void Renderer::DrawCaret(const ui::Text& text, const ui::RectTransform& rt, float scale, uint8_t alpha) {
+    Rect local;
+    if (alpha == 0 || !text.CaretRect(local)) return;
+    const Vec2 top = rt.LocalToWorld({local.x, local.y});
+    const Vec2 k = rt.WorldScale();
+    const float w = std::max(1.0f, std::round(static_cast<float>(text.fontSize) * 0.08f * scale * k.x));
+    const SDL_FRect bar{std::round(top.x * scale - w / 2), std::round(top.y * scale), w, std::round(local.height * k.y * scale)};
+    const Color c = text.DrawnColor();
+    SetBlend(alpha < 255);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), alpha);
+    SDL_RenderFillRectF(renderer_, &bar);
 }
 
 }  // namespace engine::render

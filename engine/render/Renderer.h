@@ -23,6 +23,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PanelCache.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 
@@ -53,6 +54,8 @@ public:
         size_t spriteTextures = 0;
         size_t textTextures = 0;
         size_t textBytes = 0;
+        size_t graphicsCulled = 0;  // outside their clip rect or the screen
+        size_t panelTextures = 0;
     };
     const Stats& stats() const { return stats_; }
 
@@ -65,9 +68,20 @@ private:
         std::weak_ptr<void> life;   // the image's; the mesh goes with it
     };
 
+    // Where a graphic is drawn this frame: its rect in pixels and the turn of the rects above.
+    struct Placement {
+        SDL_FRect rect;
+        float angle = 0;            // degrees clockwise about the rect's centre
+        bool turned = false;
+        SDL_FPoint centre{0, 0};    // where the rect's centre is drawn
+    };
     void Draw(const ui::Graphic& g);
     void DrawImage(const ui::Image& image, const ui::RectTransform& rt, float scale, float groupAlpha);
     void DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha);
+    void DrawSliced(const ui::Image& image, SDL_FRect dst, SDL_Color tint);
+    bool DrawPanel(const ui::Image& image, const Placement& at, float scale, float k, Color color, float group);
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst, const Placement& at);
+    void DrawCaret(const ui::Text& text, const ui::RectTransform& rt, float scale, uint8_t alpha);
     void DrawPolygon(const ui::Image& image, const ui::RectTransform& rt, float scale, uint8_t alpha, uint8_t outlineAlpha);
     void DrawText(const ui::Text& text, const ui::RectTransform& rt, float scale, uint8_t alpha);
     void DrawRectOutline(const ui::Image& image, SDL_FRect r, float scale, uint8_t alpha);
@@ -81,6 +95,7 @@ private:
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
     TextCache texts_;
+    PanelCache panels_;
     std::unordered_map<uint64_t, PolygonMesh> polygons_;
     Mesh scratch_;
     std::vector<SDL_FPoint> ring_;

@@ -71,7 +71,9 @@ const TextCache::Block& TextCache::Get(const ui::Text& text, Vec2 localSize, flo
     Append(key_, static_cast<int32_t>(std::lround(localSize.x * 100)));
     Append(key_, static_cast<int32_t>(std::lround(localSize.y * 100)));
     Append(key_, text.lineSpacing);
-    const uint8_t flags = static_cast<uint8_t>((text.richText ? 1 : 0) | (text.bold ? 2 : 0) | (text.wrap ? 4 : 0));
+    const uint8_t flags = static_cast<uint8_t>((text.richText ? 1 : 0) | (text.bold ? 2 : 0) | (text.wrap ? 4 : 0) |
+                                               (text.tabularDigits ? 8 : 0) |
+                                               (Fonts::FaceNamed(text.font) == Fonts::Face::Book ? 16 : 0));
     Append(key_, flags);
     Append(key_, static_cast<uint8_t>(text.alignment));
     const uint8_t rgb[3] = {Byte(text.color.r), Byte(text.color.g), Byte(text.color.b)};
@@ -132,8 +134,9 @@ TextCache::Block TextCache::Build(const ui::Text& text, float s, std::vector<uin
     Block block;
     if (text.text.empty()) return block;
     const int px = TextMeasure::PixelSize(text.fontSize, s);
-    TTF_Font* regular = Fonts::Get(px, false);
-    TTF_Font* bold = Fonts::Get(px, true);
+    const Fonts::Face face = Fonts::FaceNamed(text.font);
+    TTF_Font* regular = Fonts::Get(face, px, false);
+    TTF_Font* bold = Fonts::Get(face, px, true);
     if (!regular || !bold) return block;
 
     // Arrange with the measurer at this scale, so line widths are the pixel widths drawn.
@@ -155,9 +158,11 @@ TextCache::Block TextCache::Build(const ui::Text& text, float s, std::vector<uin
 
     struct Piece {
         const ui::TextRun* run;
+        Fonts::Piece shaped;
         int x, y;
     };
     std::vector<Piece> pieces;
+    std::vector<Fonts::Piece> shaped;
     int width = 0;
     int height = 0;
     for (const auto& line : lines) {
@@ -165,10 +170,18 @@ TextCache::Block TextCache::Build(const ui::Text& text, float s, std::vector<uin
         const int y = static_cast<int>(std::lround((line.position.y - minY) * s)) + inset;
         for (const auto& run : line.runs) {
             if (run.text.empty()) continue;
-            int w = 0, h = 0;
-            TTF_SizeUTF8(run.bold ? bold : regular, run.text.c_str(), &w, &h);
-            pieces.push_back({&run, x, y});
-            x += w;
+            Fonts::Shape(run.text, face, px, run.bold, run.tabular, shaped);
+            for (Fonts::Piece& sp : shaped) {
+                int w = 0, h = 0;
+                TTF_SizeUTF8(sp.font, sp.text.c_str(), &w, &h);
+                // A tabular digit sits in the middle of its fixed cell.
+                const int at = sp.cell > 0 ? x + (sp.cell - w) / 2 : x;
+                x += sp.cell > 0 ? sp.cell : w;
+                // A glyph borrowed from another face sits on the label's baseline.
+                TTF_Font* own = run.bold ? bold : regular;
+                const int lift = sp.font == own ? 0 : TTF_FontAscent(own) - TTF_FontAscent(sp.font);
+                pieces.push_back({&run, std::move(sp), at, y + lift});
+            }
         }
         width = std::max(width, x);
         height = std::max(height, y + fontHeight);
@@ -180,11 +193,14 @@ TextCache::Block TextCache::Build(const ui::Text& text, float s, std::vector<uin
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return block;
     SDL_FillRect(canvas, nullptr, 0);
-    const float baseAlpha = text.color.a > 0 ? text.color.a : 1;
+    // The texture holds the label at full alpha: runs in the label's own colour are opaque,
+    // runs with a colour of their own keep that colour's alpha. The label's alpha (which a
+    // fade changes every frame, and which is not in the key) is applied when drawn.
     for (const auto& p : pieces) {
         const Color& col = p.run->color;
-        const SDL_Color c{Byte(col.r), Byte(col.g), Byte(col.b), Byte(col.a / baseAlpha)};
-        if (SDL_Surface* surf = TTF_RenderUTF8_Blended(p.run->bold ? bold : regular, p.run->text.c_str(), c)) {
+        const bool base = col == text.color;
+        const SDL_Color c{Byte(col.r), Byte(col.g), Byte(col.b), base ? uint8_t{255} : Byte(col.a)};
+        if (SDL_Surface* surf = TTF_RenderUTF8_Blended(p.shaped.font, p.shaped.text.c_str(), c)) {
             if (surf->format->format == SDL_PIXELFORMAT_ARGB8888) {
                 Over(surf, canvas, p.x, p.y - top);
             } else if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0)) {

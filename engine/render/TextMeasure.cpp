@@ -5,30 +5,33 @@
 #include <cmath>
 
 #include "engine/render/Fonts.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace engine::render {
 
 namespace {
-float g_scale = 1;
+float g_scale = 0;  // 0: not set by a drawn frame yet
 }
 
 void TextMeasure::SetScale(float pixelsPerUnit) { g_scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1; }
-float TextMeasure::scale() { return g_scale; }
+// Before the first frame, text is measured at the scale a default canvas has on the current
+// screen, so that it measures as it will be drawn (hinting makes widths differ between sizes).
+float TextMeasure::scale() { return g_scale > 0 ? g_scale : ui::Canvas::DefaultScaleFactor(); }
 
 int TextMeasure::PixelSize(int fontSize, float pixelsPerUnit) {
     const int px = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
     return px < 1 ? 1 : px;
 }
-int TextMeasure::PixelSize(int fontSize) { return PixelSize(fontSize, g_scale); }
+int TextMeasure::PixelSize(int fontSize) { return PixelSize(fontSize, scale()); }
 
 void TextMeasure::Install() {
-    ui::Text::SetMeasurer([](const std::string& line, int fontSize, bool bold) -> float {
+    ui::Text::SetMeasurer([](const std::string& line, int fontSize, const ui::TextRun& style) -> float {
         if (line.empty()) return 0;
-        TTF_Font* font = Fonts::Get(PixelSize(fontSize), bold);
-        int w = 0, h = 0;
-        if (!font || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0.5f * fontSize * static_cast<float>(line.size());
-        return static_cast<float>(w) / g_scale;
+        const float s = scale();
+        const int px = PixelSize(fontSize, s);
+        if (!Fonts::Get(Fonts::FaceNamed(style.face), px, style.bold)) return 0.5f * fontSize * static_cast<float>(line.size());
+        return static_cast<float>(Fonts::Measure(line, Fonts::FaceNamed(style.face), px, style.bold, style.tabular)) / s;
     });
 }
 

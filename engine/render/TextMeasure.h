@@ -11,7 +11,8 @@ public:
     // Installs the measurer with Text::SetMeasurer (Fonts must be ready).
     static void Install();
 
-    // Screen pixels per canvas unit that measurements are made for (1 until set).
+    // Screen pixels per canvas unit that measurements are made for (until a frame sets it,
+    // the scale of a default canvas on the current screen).
     static void SetScale(float pixelsPerUnit);
     static float scale();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -59,8 +60,10 @@ void Animator::Play(const std::string& state) {
         return;
     }
     Enter(state);
-    Apply();
+    if (!Gone()) Apply();
 }
+
+bool Animator::Gone() const { return destroyed() || !gameObject() || gameObject()->destroyed(); }
 
 float Animator::normalizedTime() const {
     const State* s = Find(current_);
@@ -71,36 +74,62 @@ float Animator::normalizedTime() const {
 Vec2 Animator::currentScale() const {
     const State* s = Find(current_);
     if (!s || !s->tween.animateScale) return {1, 1};
-    return Vec2::Lerp(s->tween.scaleFrom, s->tween.scaleTo, normalizedTime());
+    const float k = s->tween.Progress(elapsed_);
+    return s->tween.scaleFrom + (s->tween.scaleTo - s->tween.scaleFrom) * k;
 }
 
 Vec2 Animator::currentOffset() const {
     const State* s = Find(current_);
     if (!s || !s->tween.animateOffset) return {0, 0};
-    return Vec2::Lerp(s->tween.offsetFrom, s->tween.offsetTo, normalizedTime());
+    const float k = s->tween.Progress(elapsed_);
+    return s->tween.offsetFrom + (s->tween.offsetTo - s->tween.offsetFrom) * k;
 }
 
 float Animator::currentAlpha() const {
     const State* s = Find(current_);
     if (!s || !s->tween.animateAlpha) return 1;
-    return mathf::Lerp(s->tween.alphaFrom, s->tween.alphaTo, normalizedTime());
+    return mathf::Lerp(s->tween.alphaFrom, s->tween.alphaTo, s->tween.Progress(elapsed_));
+}
+
+float Animator::currentRotation() const {
+    const State* s = Find(current_);
+    if (!s || !s->tween.animateRotation) return 0;
+    const float k = s->tween.Progress(elapsed_);
+    return s->tween.rotationFrom + (s->tween.rotationTo - s->tween.rotationFrom) * k;
 }
 
 void Animator::Start() {
     if (!entered_ && !current_.empty()) {
         Enter(current_);
-        Apply();
+        if (!Gone()) Apply();
     }
 }
 
 void Animator::Update() {
     if (const State* s = Find(current_)) {
-        elapsed_ += Time::deltaTime();
-        if (elapsed_ < s->tween.duration) RequestFrame();  // the tween moves the picture
-        if (!s->next.empty() && s->tween.duration <= elapsed_) Enter(s->next);
+        elapsed_ += unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+        if (s->tween.duration <= elapsed_) {
+            const std::string next = s->next;  // the callback may add states and move the vector
+            Complete();
+            if (Gone()) return;
+            if (!next.empty()) Enter(next);
+            if (Gone()) return;
+        } else if (s->tween.animatesAnything()) {
+            RequestFrame();
+        }
     }
     Evaluate();
-    Apply();
+    if (!Gone()) Apply();
+}
+
+void Animator::Complete() {
+    if (completed_) return;
+    completed_ = true;
+    const State* s = Find(current_);
+    if (s && s->onComplete) {
+        const auto onComplete = s->onComplete;
+        Guard("Animator state complete", onComplete);
+    }
 }
 
 void Animator::Enter(const std::string& state) {
@@ -112,6 +141,8 @@ void Animator::Enter(const std::string& state) {
     current_ = state;
     elapsed_ = 0;
     entered_ = true;
+    completed_ = false;
+    if (s->tween.animatesAnything() && s->tween.duration > 0) RequestFrame();
     if (s->onEnter) {
         const auto onEnter = s->onEnter;  // the callback may add states and move the vector
         Guard("Animator state enter", onEnter);
@@ -166,28 +197,33 @@ void Animator::Evaluate() {
         if (it != params_.end() && it->second.type == ParamType::Trigger) it->second.value = 0;
     }
     const std::string to = fire->to;
-    Enter(to);
+    Enter(to);  // may destroy the object: the caller checks
 }
 
 void Animator::Apply() {
+    if (Gone()) return;
     GameObject* go = gameObject();
     const State* s = Find(current_);
-    if (!go || !s) return;
+    if (!s) return;
     const Tween& tw = s->tween;
     touchedScale_ = touchedScale_ || tw.animateScale;
     touchedOffset_ = touchedOffset_ || tw.animateOffset;
     touchedAlpha_ = touchedAlpha_ || tw.animateAlpha;
-    if (touchedScale_ || touchedOffset_) {
+    touchedRotation_ = touchedRotation_ || tw.animateRotation;
+    if (touchedScale_ || touchedOffset_ || touchedRotation_) {
         if (RectTransform* rt = RectTransform::Ensure(go)) {
             if (touchedScale_) rt->scale = currentScale();
             if (touchedOffset_) rt->animatedOffset = currentOffset();
+            if (touchedRotation_) rt->rotation = currentRotation();
         }
     }
     if (touchedAlpha_) {
         CanvasGroup* group = go->GetComponent<CanvasGroup>();
         if (!group) group = go->AddComponent<CanvasGroup>();
-        group->alpha = currentAlpha();
+        if (group) group->alpha = currentAlpha();
     }
+    if (tw.animateColor)
+        if (Graphic* g = go->GetComponent<Graphic>()) g->color = Color::Lerp(tw.colorFrom, tw.colorTo, mathf::Clamp01(tw.Progress(elapsed_)));
 }
 
 const Animator::State* Animator::Find(const std::string& name) const {

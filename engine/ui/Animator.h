@@ -4,12 +4,16 @@
 // its object's scale, position offset or colour alpha, played when the state is entered;
 // prefabs author states, transitions and tweens.
 //
-// Each frame (Update) the state's tween advances in game seconds, a state with `next` moves on
-// when its tween ends, then at most one transition fires: any-state transitions first, then
-// those of the current state, each in the order added. Triggers stay set until a transition
-// that tests them fires, which consumes them. The tween drives the object's RectTransform
-// (`scale`, `animatedOffset`) and a CanvasGroup on the object (`alpha`); once a property has
-// been animated, states without a tween for it put it back to its rest value.
+// Each frame (Update) the state's tween advances in game seconds (or real seconds with
+// unscaledTime, for popups that open while the game is paused), a state whose tween ends calls
+// its onComplete and, with `next`, moves on; then at most one transition fires: any-state
+// transitions first, then those of the current state, each in the order added. Triggers stay
+// set until a transition that tests them fires, which consumes them. Tweens (Tween.h) drive the
+// object's RectTransform and a CanvasGroup on it; once a property has been animated, states
+// without a tween for it put it back to its rest value. A running tween asks for frames.
+//
+// A state's callbacks may destroy the object ("close the popup, then remove it"): the animator
+// stops touching it at once.
 
 #include <functional>
 #include <map>
@@ -18,6 +22,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Tween.h"
 
 namespace engine::ui {
 
@@ -32,14 +37,8 @@ public:
         int value = 0;
     };
 
-    // A tween played on entering a state: from -> to over `duration` game seconds.
-    struct Tween {
-        float duration = 0;
-        Vec2 scaleFrom{1, 1}, scaleTo{1, 1};
-        Vec2 offsetFrom{0, 0}, offsetTo{0, 0};   // added to the rect's anchoredPosition
-        float alphaFrom = 1, alphaTo = 1;        // multiplies the colours of the object's graphics
-        bool animateScale = false, animateOffset = false, animateAlpha = false;
-    };
+    // The tween played on entering a state.
+    using Tween = ::engine::ui::Tween;
 
     struct State {
         std::string name;
@@ -47,7 +46,12 @@ public:
         std::function<void()> onEnter;
         // Moves on to `next` by itself when its tween ends (empty: stays).
         std::string next;
+        // Called once when the state's tween has ended (at once for a state without one).
+        std::function<void()> onComplete;
     };
+
+    // Tweens advance in real seconds, unaffected by Time::timeScale.
+    bool unscaledTime = false;
 
     // Authoring.
     void AddParameter(const std::string& name, ParamType type);
@@ -75,6 +79,7 @@ public:
     Vec2 currentScale() const;
     Vec2 currentOffset() const;
     float currentAlpha() const;
+    float currentRotation() const;
 
     void Start() override;
     void Update() override;
@@ -90,6 +95,8 @@ private:
     };
     void Enter(const std::string& state);
     bool Holds(const Transition& t) const;
+    bool Gone() const;  // this animator or its object has been destroyed
+    void Complete();
     const State* Find(const std::string& name) const;
     void Evaluate();
     void Apply();
@@ -101,7 +108,8 @@ private:
     std::string current_;
     float elapsed_ = 0;
     bool entered_ = false;
-    bool touchedScale_ = false, touchedOffset_ = false, touchedAlpha_ = false;
+    bool completed_ = false;  // onComplete of the current state has run
+    bool touchedScale_ = false, touchedOffset_ = false, touchedAlpha_ = false, touchedRotation_ = false;
 };
 
 }  // namespace engine::ui

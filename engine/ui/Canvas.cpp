@@ -10,6 +10,7 @@ namespace engine::ui {
 
 namespace {
 Vec2Int g_screen{540, 960};
+Canvas::Insets g_insets;
 uint64_t g_nextOrder = 1;
 
 std::vector<Canvas*>& Registry() {
@@ -19,8 +20,10 @@ std::vector<Canvas*>& Registry() {
 
 // Width and height matching blend in log space, so that halfway between a screen twice as
 // wide and one twice as high lands on a scale of 1, not 1.25.
-float ScaleFor(Vec2 reference, float match) {
+float ScaleFor(Vec2 reference, float match, Canvas::ScaleMode mode = Canvas::ScaleMode::MatchWidthOrHeight) {
     if (reference.x <= 0 || reference.y <= 0 || g_screen.x <= 0 || g_screen.y <= 0) return 1;
+    if (mode == Canvas::ScaleMode::Expand)
+        return std::min(static_cast<float>(g_screen.x) / reference.x, static_cast<float>(g_screen.y) / reference.y);
     const float byWidth = std::log2(static_cast<float>(g_screen.x) / reference.x);
     const float byHeight = std::log2(static_cast<float>(g_screen.y) / reference.y);
     const float m = mathf::Clamp01(match);
@@ -35,13 +38,15 @@ Rect RectFor(float scale) {
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootOf(gameObject());
     if (!root) root = this;
-    return ScaleFor(root->referenceResolution, root->matchWidthOrHeight);
+    return ScaleFor(root->referenceResolution, root->matchWidthOrHeight, root->scaleMode);
 }
 
 Rect Canvas::CanvasRect() const { return RectFor(ScaleFactor()); }
 
 void Canvas::SetScreenSize(int width, int height) { g_screen = {width, height}; }
 Vec2Int Canvas::ScreenSize() { return g_screen; }
+void Canvas::SetSafeInsets(Insets screenPixels) { g_insets = screenPixels; }
+Canvas::Insets Canvas::SafeInsets() { return g_insets; }
 
 float Canvas::DefaultScaleFactor() { return ScaleFor(Vec2{1080, 1920}, 0); }
 

@@ -7,6 +7,11 @@
 //
 // A canvas nested under another is laid out as an ordinary rect of its parent (and shares the
 // root canvas's scale) but draws and takes taps at its own sortingOrder.
+//
+// ScaleMode::Expand fits the whole reference into any screen and extends the long side: the
+// canvas is at least 1080 x 1920 units, wider on a tablet (3:4) and taller on a long phone
+// (9:19.5), so nothing authored for the reference leaves the screen. SafeArea (SafeArea.h)
+// keeps controls inside the house margins and the device's notches.
 
 #include <cstdint>
 #include <vector>
@@ -18,8 +23,11 @@ namespace engine::ui {
 
 class Canvas : public Component {
 public:
+    enum class ScaleMode { MatchWidthOrHeight = 0, Expand = 1 };
+
     Vec2 referenceResolution{1080, 1920};
-    float matchWidthOrHeight = 0;  // 0 match width, 1 match height
+    ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0;  // 0 match width, 1 match height (MatchWidthOrHeight only)
     int sortingOrder = 0;
     // A canvas that stands for the game world (the map) rather than the interface: its
     // graphics take taps as usual, but EventSystem::IsPointerOverGameObject does not count
@@ -36,6 +44,13 @@ public:
     // The screen (window or offscreen surface) size in pixels, set by the front end.
     static void SetScreenSize(int width, int height);
     static Vec2Int ScreenSize();
+    // The device's unsafe borders in screen pixels (notches, rounded corners, gesture bars),
+    // set by the front end; zero on a desktop.
+    struct Insets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    static void SetSafeInsets(Insets screenPixels);
+    static Insets SafeInsets();
 
     // Every live canvas in drawing order.
     static std::vector<Canvas*> All();

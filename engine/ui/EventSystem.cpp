@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ struct Pointer {
     Ref<Component> drag;
     bool dragging = false;
     bool eligibleForClick = true;
+    bool inside = true;  // over the pressed control (for its pressed look)
 };
 
 struct State {
@@ -49,14 +51,30 @@ float ScaleOf(const GameObject* go) {
     return root ? root->ScaleFactor() : Canvas::DefaultScaleFactor();
 }
 
-// The nearest enabled handler on `go` or above it that wants presses (or drags).
-Component* FindHandler(GameObject* go, bool wantDrag) {
+// The nearest enabled handler on `go` or above it that wants presses (or drags); `after`
+// skips handlers up to and including that one.
+Component* FindHandler(GameObject* go, bool wantDrag, const Component* after = nullptr) {
+    bool skipping = after != nullptr;
     for (GameObject* g = go; g; g = g->parent()) {
         for (const auto& c : g->components()) {
+            if (skipping) {
+                if (c.get() == after) skipping = false;
+                continue;
+            }
             if (c->destroyed() || !c->isActiveAndEnabled()) continue;
             auto* h = dynamic_cast<PointerHandler*>(c.get());
             if (h && (wantDrag ? h->WantsDrag() : h->WantsPress())) return c.get();
         }
+    }
+    return nullptr;
+}
+
+// The handler that takes a drag of `travel` starting at `first`: the first one up the tree
+// that accepts it.
+Component* DragTaker(Component* first, Vec2 travel) {
+    for (Component* c = first; c; c = FindHandler(c->gameObject(), true, c)) {
+        auto* h = dynamic_cast<PointerHandler*>(c);
+        if (h && h->AcceptsDrag(travel)) return c;
     }
     return nullptr;
 }
@@ -178,6 +196,8 @@ bool EventSystem::IsPointerDown(int pointerId) { return Find(pointerId) != nullp
 
 void EventSystem::Process() {
     State& s = S();
+    DispatchBack();
+    DispatchWheel();
     const std::vector<Touch> touches = Input::touches();  // handlers may feed or reset Input
     std::set<int> present;
     for (const Touch& t : touches) {
@@ -234,10 +254,16 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
     const Vec2 prev = p->lastScreen;
     p->lastScreen = screen;
     if (!p->dragging) {
+        TrackInside(id, screen, prev);
+        if (!(p = Find(id))) return;
         Component* drag = p->drag.get();
         if (!drag) return;
-        const float travel = Vec2::Distance(screen, p->pressScreen) / ScaleOf(drag->gameObject());
+        const float k = ScaleOf(drag->gameObject());
+        const float travel = Vec2::Distance(screen, p->pressScreen) / k;
         if (travel < dragThreshold) return;
+        drag = DragTaker(drag, (screen - p->pressScreen) / k);
+        p->drag = drag;
+        if (!drag) return;
         p->dragging = true;
         if (p->press && p->press != p->drag) {
             const Pointer copy = *p;
@@ -286,6 +312,48 @@ void EventSystem::PointerCancel(int id) {
     Send(copy.press, id, copy, at, at, "OnPointerUp", [](PointerHandler& h, const PointerEvent& e) { h.OnPointerUp(e); });
     if (copy.dragging)
         Send(copy.drag, id, copy, at, at, "OnEndDrag", [](PointerHandler& h, const PointerEvent& e) { h.OnEndDrag(e); });
+}
+
+// Before a drag begins, the pressed control hears when the pointer leaves it and comes back.
+void EventSystem::TrackInside(int id, Vec2 screen, Vec2 prev) {
+    Pointer* p = Find(id);
+    if (!p || !p->press) return;
+    Graphic* under = Raycast(screen);
+    const bool inside = FindHandler(under ? under->gameObject() : nullptr, false) == p->press.get();
+    if (inside == p->inside) return;
+    p->inside = inside;
+    const Pointer copy = *p;
+    if (inside)
+        Send(copy.press, id, copy, screen, prev, "OnPointerEnter", [](PointerHandler& h, const PointerEvent& e) { h.OnPointerEnter(e); });
+    else
+        Send(copy.press, id, copy, screen, prev, "OnPointerExit", [](PointerHandler& h, const PointerEvent& e) { h.OnPointerExit(e); });
+}
+
+// Escape (or the phone's Back) goes to the field being edited, else to the topmost back
+// handler; either way it is then used up, so that the layer beneath never sees it too.
+void EventSystem::DispatchBack() {
+    for (KeyCode key : {KeyCode::Escape, KeyCode::AndroidBack}) {
+        if (!Input::GetKeyDown(key)) continue;
+        if (InputField* field = InputField::focused()) {
+            Input::UseKey(key);
+            field->DeactivateInputField();
+        } else if (BackHandler::HandleBack()) {
+            Input::UseKey(key);
+        }
+    }
+}
+
+// The wheel scrolls the nearest handler under the pointer that takes it.
+void EventSystem::DispatchWheel() {
+    const Vec2 notches = Input::mouseScrollDelta();
+    if (notches.x == 0 && notches.y == 0) return;
+    Graphic* hit = Raycast(Input::mouseScrollPosition());
+    for (Component* c = FindHandler(hit ? hit->gameObject() : nullptr, true); c; c = FindHandler(c->gameObject(), true, c)) {
+        auto* h = dynamic_cast<PointerHandler*>(c);
+        bool taken = false;
+        Guard("OnScroll", [&] { taken = h && h->OnScroll(notches); });
+        if (taken) return;
+    }
 }
 
 Vec2 EventSystem::CanvasToScreen(Vec2 canvasPoint) {

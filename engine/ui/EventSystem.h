@@ -14,6 +14,11 @@
 //    press without a click.
 //  - A click is a release over the same control the press went to.
 //  - A press anywhere but the input field being edited ends its edit.
+//  - Before a drag begins, a press that slides off its control (and back) tells it, so that
+//    a button looks pressed only while the finger is on it.
+//  - Escape or Back ends the edit of the focused input field, or else goes to the topmost
+//    BackHandler; then it is used up (Input::GetKeyDown reads false for the rest of the frame).
+//  - The mouse wheel goes to the nearest handler under the pointer that takes it (ScrollView).
 //
 // The pointer steps are public, and Tap / Drag run them at once, so tests press buttons of
 // whole screens without a display or a frame.
@@ -64,6 +69,11 @@ public:
     static void Drag(Vec2 from, Vec2 to, int steps = 8);
     // Canvas units of the first canvas drawn to screen pixels.
     static Vec2 CanvasToScreen(Vec2 canvasPoint);
+
+private:
+    static void TrackInside(int pointerId, Vec2 screen, Vec2 prev);
+    static void DispatchBack();
+    static void DispatchWheel();
 };
 
 }  // namespace engine::ui

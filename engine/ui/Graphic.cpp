@@ -9,7 +9,9 @@ void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
 
 bool Graphic::HitTest(Vec2 canvasPoint) const {
     const RectTransform* rt = RectTransform::Of(gameObject());
-    return rt && rt->WorldRect().Contains(canvasPoint);
+    if (!rt) return false;
+    const RectTransform::Turn turn = rt->WorldTurn();
+    return rt->WorldRect().Contains(turn.identity ? canvasPoint : turn.Inverse(canvasPoint));
 }
 
 }  // namespace engine::ui

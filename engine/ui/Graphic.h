@@ -11,6 +11,12 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Multiplies `color` when drawn: the look of a control's state (pressed, disabled), set by
+    // the control, so that game code owns `color` alone.
+    Color stateTint = Color::White();
+
+    // The colour drawn: color times stateTint.
+    Color DrawnColor() const { return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a}; }
 
     // Whether a point in canvas units hits this graphic (its rect by default; an image with
     // a polygon tests the polygon).

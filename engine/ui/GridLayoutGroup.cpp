@@ -17,22 +17,35 @@ int GridLayoutGroup::ColumnsFor(int count, float width) const {
     return std::max(1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / step)));
 }
 
-Vec2 GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Vec2 size) {
-    const Vec2 inner{size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
+int GridLayoutGroup::Columns(int count) const {
+    const RectTransform* own = RectTransform::Of(gameObject());
+    const float width = own ? SizeOn(own, 0) - PaddingTotal(0) : 0;
+    return ColumnsFor(count, width);
+}
+
+AxisRequest GridLayoutGroup::Measure(int axis) const {
+    const int n = static_cast<int>(Children().size());
+    const int cols = Columns(n);
+    const int used = axis == 0 ? std::max(1, std::min(cols, n)) : (n > 0 ? (n + cols - 1) / cols : 0);
+    const float cell = axis == 0 ? cellSize.x : cellSize.y;
+    const float gap = axis == 0 ? spacing.x : spacing.y;
+    const float block = used > 0 ? static_cast<float>(used) * cell + static_cast<float>(used - 1) * gap : 0;
+    const float need = block + PaddingTotal(axis);
+    return {need, need, 0};
+}
+
+void GridLayoutGroup::ArrangeAxis(const std::vector<RectTransform*>& children, int axis, float size) {
     const int n = static_cast<int>(children.size());
-    const int cols = ColumnsFor(n, inner.x);
-    const int usedCols = std::max(1, std::min(cols, n));
-    const int rows = n > 0 ? (n + cols - 1) / cols : 0;
-    const Vec2 block{static_cast<float>(usedCols) * cellSize.x + static_cast<float>(usedCols - 1) * spacing.x,
-                     rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y : 0};
-    const Vec2 start{padding.left + (inner.x - block.x) * AlignX(), padding.top + (inner.y - block.y) * AlignY()};
+    const int cols = Columns(n);
+    const float inner = size - PaddingTotal(axis);
+    const float block = Measure(axis).preferred - PaddingTotal(axis);
+    const float start = PaddingBefore(axis) + (inner - block) * (axis == 0 ? AlignX() : AlignY());
+    const float step = axis == 0 ? cellSize.x + spacing.x : cellSize.y + spacing.y;
     for (int i = 0; i < n; ++i) {
-        const int col = i % cols, row = i / cols;
-        const Vec2 topLeft = start + Vec2{static_cast<float>(col) * (cellSize.x + spacing.x),
-                                          static_cast<float>(row) * (cellSize.y + spacing.y)};
-        Place(children[static_cast<size_t>(i)], topLeft, cellSize);
+        const int slot = axis == 0 ? i % cols : i / cols;
+        PlaceAxis(children[static_cast<size_t>(i)], axis, start + static_cast<float>(slot) * step,
+                  axis == 0 ? cellSize.x : cellSize.y);
     }
-    return block + Vec2{padding.left + padding.right, padding.top + padding.bottom};
 }
 
 }  // namespace engine::ui

@@ -18,8 +18,14 @@ public:
     // Columns used for `count` children in a group of inner width `width`.
     int ColumnsFor(int count, float width) const;
 
+    AxisRequest Measure(int axis) const override;
+
 protected:
-    Vec2 Arrange(const std::vector<RectTransform*>& children, Vec2 size) override;
+    void ArrangeAxis(const std::vector<RectTransform*>& children, int axis, float size) override;
+
+private:
+    // Columns and rows for the children at the group's current width.
+    int Columns(int count) const;
 };
 
 }  // namespace engine::ui

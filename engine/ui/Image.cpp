@@ -8,7 +8,9 @@ namespace engine::ui {
 bool Image::HitTest(Vec2 canvasPoint) const {
     if (polygon.empty()) return Graphic::HitTest(canvasPoint);
     const RectTransform* rt = RectTransform::Of(gameObject());
-    return rt && PolygonContains(polygon, rt->WorldToLocal(canvasPoint));
+    if (!rt) return false;
+    const RectTransform::Turn turn = rt->WorldTurn();
+    return PolygonContains(polygon, rt->WorldToLocal(turn.identity ? canvasPoint : turn.Inverse(canvasPoint)));
 }
 
 // Casts a ray to the right and counts the edges it crosses; an odd count is inside. Each edge

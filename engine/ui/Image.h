@@ -1,6 +1,11 @@
 #pragma once
 // An image: a coloured rectangle, a sprite, or a filled polygon (map regions are polygons),
 // optionally filled only in part (horizontal or vertical bars, radial fills for timers).
+//
+// A rectangle is a panel of the house look when it has rounded corners, a rim or a shadow:
+// anti-aliased corners, the rim (outlineColor, outlineWidth) inside the edge following the
+// corners, and a soft shadow under it. A sprite with a border (Sprite::border) draws as a
+// nine-slice: its corners keep their size, its edges and middle stretch.
 
 #include <vector>
 
@@ -24,7 +29,11 @@ public:
     // image draws this filled polygon instead of the rect, and taps hit-test against it.
     std::vector<Vec2> polygon;
     Color outlineColor = Color::Clear();
-    float outlineWidth = 0;
+    float outlineWidth = 0;       // canvas units; a rectangle's rim lies inside it
+    // The soft shadow under a rectangle (alpha 0: none), its blur and its offset, canvas units.
+    Color shadowColor = Color::Clear();
+    float shadowBlur = 0;
+    Vec2 shadowOffset{0, 0};
 
     bool HitTest(Vec2 canvasPoint) const override;
 

@@ -8,8 +8,10 @@ namespace engine::ui {
 namespace {
 struct State {
     std::vector<Touch> touches;
-    std::set<int32_t> held, down, up;
+    std::set<int32_t> held, down, up, repeated;
     std::string typed;
+    std::string composing;
+    int composingCursor = 0;
     Vec2 mouse;
     bool mouseSeen = false;
     bool mouseHeld[3] = {false, false, false};
@@ -46,6 +48,21 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 bool Input::GetKey(KeyCode k) { return S().held.count(static_cast<int32_t>(k)) > 0; }
 bool Input::GetKeyDown(KeyCode k) { return S().down.count(static_cast<int32_t>(k)) > 0; }
 bool Input::GetKeyUp(KeyCode k) { return S().up.count(static_cast<int32_t>(k)) > 0; }
+bool Input::GetKeyRepeat(KeyCode k) { return GetKeyDown(k) || S().repeated.count(static_cast<int32_t>(k)) > 0; }
+void Input::UseKey(KeyCode k) {
+    S().down.erase(static_cast<int32_t>(k));
+    S().repeated.erase(static_cast<int32_t>(k));
+}
+const std::string& Input::compositionString() { return S().composing; }
+int Input::compositionCursor() { return S().composingCursor; }
+void Input::TextEditing(const std::string& utf8, int cursor) {
+    S().composing = utf8;
+    S().composingCursor = cursor;
+}
+void Input::KeyRepeat(KeyCode k) {
+    const auto code = static_cast<int32_t>(k);
+    if (S().held.count(code)) S().repeated.insert(code);
+}
 const std::string& Input::inputString() { return S().typed; }
 
 Vec2 Input::mousePosition() { return S().mouse; }
@@ -71,6 +88,7 @@ void Input::BeginFrame() {
     }
     s.down.clear();
     s.up.clear();
+    s.repeated.clear();
     s.typed.clear();
     s.wheel = {0, 0};
     for (int b = 0; b < 3; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
@@ -121,7 +139,11 @@ void Input::KeyUp(KeyCode k) {
     if (S().held.erase(code) > 0) S().up.insert(code);
 }
 
-void Input::TextInput(const std::string& utf8) { S().typed += utf8; }
+void Input::TextInput(const std::string& utf8) {
+    S().typed += utf8;
+    S().composing.clear();  // committed
+    S().composingCursor = 0;
+}
 
 void Input::MouseMove(Vec2 pos) {
     S().mouse = pos;

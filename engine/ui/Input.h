@@ -44,8 +44,17 @@ public:
     static bool GetKey(KeyCode k);
     static bool GetKeyDown(KeyCode k);   // went down this frame
     static bool GetKeyUp(KeyCode k);     // went up this frame
+    // Went down this frame or repeated while held (the system's key repeat), for editing keys.
+    static bool GetKeyRepeat(KeyCode k);
+    // Uses up this frame's press of a key: GetKeyDown and GetKeyRepeat read false from here
+    // on (the Back stack, so that one Escape closes one layer).
+    static void UseKey(KeyCode k);
     // UTF-8 text typed this frame (for input fields).
     static const std::string& inputString();
+    // Text being composed by an input method (not yet committed), and where its cursor is
+    // (in code points); empty when none.
+    static const std::string& compositionString();
+    static int compositionCursor();
 
     static Vec2 mousePosition();
     // Whether a mouse has been fed since the last Reset (phones have none).
@@ -68,7 +77,9 @@ public:
     static void CancelAllTouches();
     static void KeyDown(KeyCode k);
     static void KeyUp(KeyCode k);
+    static void KeyRepeat(KeyCode k);
     static void TextInput(const std::string& utf8);
+    static void TextEditing(const std::string& utf8, int cursor);
     static void MouseMove(Vec2 pos);
     static void MouseButton(int button, bool down, Vec2 pos);
     static void MouseWheel(Vec2 notches, Vec2 pos);

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FrameRequest.h"
@@ -18,14 +19,17 @@ bool IsDigit(std::string_view cp) { return cp.size() == 1 && cp[0] >= '0' && cp[
 
 InputField* InputField::focused() { return g_focused.get(); }
 
-bool InputField::Accepts(std::string_view cp, size_t at) const {
+bool InputField::AcceptsIn(std::string_view cp, size_t at, const std::string& into) const {
     if (cp.empty()) return false;
     const auto lead = static_cast<unsigned char>(cp[0]);
     if (lead < 0x20 || lead == 0x7F) return false;  // control characters, newlines included
     switch (contentType) {
         case ContentType::Standard: return true;
         case ContentType::Pin: return IsDigit(cp);
-        case ContentType::IntegerNumber: return IsDigit(cp) || (cp == "-" && at == 0);
+        case ContentType::IntegerNumber:
+            // Nothing goes in front of a minus sign.
+            if (at == 0 && !into.empty() && into[0] == '-') return false;
+            return IsDigit(cp) || (cp == "-" && at == 0);
     }
     return false;
 }
@@ -37,7 +41,7 @@ std::string InputField::Filter(const std::string& value) const {
     for (std::string_view cp : utf8::CodePoints(value)) {
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
         if (contentType == ContentType::IntegerNumber && cp == "-" && count > 0) continue;
-        if (!Accepts(cp, count)) continue;
+        if (!AcceptsIn(cp, count, out)) continue;
         out.append(cp);
         ++count;
     }
@@ -97,7 +101,7 @@ void InputField::Insert(const std::string& typed) {
     for (std::string_view cp : utf8::CodePoints(typed)) {
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
         if (contentType == ContentType::IntegerNumber && cp == "-" && !next.empty() && next[0] == '-') continue;
-        if (!Accepts(cp, at)) continue;
+        if (!AcceptsIn(cp, at, next)) continue;
         next.insert(utf8::ByteOffset(next, at), cp);
         ++at;
         ++count;
@@ -118,21 +122,27 @@ void InputField::Update() {
     }
     if (!Input::inputString().empty()) Insert(Input::inputString());
     const size_t count = utf8::CodePointCount(text_);
-    if (Input::GetKeyDown(KeyCode::Backspace) && caret_ > 0) {
+    if (Input::GetKeyRepeat(KeyCode::Backspace) && caret_ > 0) {
         const size_t from = utf8::ByteOffset(text_, static_cast<size_t>(caret_ - 1));
         text_.erase(from, utf8::ByteOffset(text_, static_cast<size_t>(caret_)) - from);
         --caret_;
         Changed();
     }
-    if (Input::GetKeyDown(KeyCode::Delete) && static_cast<size_t>(caret_) < count) {
+    if (Input::GetKeyRepeat(KeyCode::Delete) && static_cast<size_t>(caret_) < count) {
         const size_t from = utf8::ByteOffset(text_, static_cast<size_t>(caret_));
         text_.erase(from, utf8::ByteOffset(text_, static_cast<size_t>(caret_ + 1)) - from);
         Changed();
     }
-    if (Input::GetKeyDown(KeyCode::Left) && caret_ > 0) --caret_;
-    if (Input::GetKeyDown(KeyCode::Right) && static_cast<size_t>(caret_) < utf8::CodePointCount(text_)) ++caret_;
+    if (Input::GetKeyRepeat(KeyCode::Left) && caret_ > 0) --caret_;
+    if (Input::GetKeyRepeat(KeyCode::Right) && static_cast<size_t>(caret_) < utf8::CodePointCount(text_)) ++caret_;
     UpdateLabel();
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Escape)) DeactivateInputField();
+    RequestFrame();  // the caret blinks
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        Input::UseKey(KeyCode::Escape);
+        DeactivateInputField();
+    } else if (Input::GetKeyDown(KeyCode::Return)) {
+        DeactivateInputField();
+    }
 }
 
 void InputField::OnDisable() { DeactivateInputField(); }
@@ -149,9 +159,15 @@ void InputField::UpdateLabel() {
         } else {
             shown = text_;
         }
-        if (caretVisible()) shown.insert(utf8::ByteOffset(shown, static_cast<size_t>(caret_)), "|");
+        int caret = caret_;
+        const std::string& composing = Input::compositionString();
+        if (focused_ && !composing.empty() && contentType == ContentType::Standard) {
+            shown.insert(utf8::ByteOffset(shown, static_cast<size_t>(caret_)), composing);
+            caret += std::clamp(Input::compositionCursor(), 0, static_cast<int>(utf8::CodePointCount(composing)));
+        }
         label->richText = false;  // what the player types is never markup
         label->text = std::move(shown);
+        label->caretIndex = caretVisible() ? caret : -1;
     }
     if (Text* hint = placeholder.get()) hint->enabled(text_.empty() && !focused_);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // A one-line text entry. A tap focuses it (a tap anywhere else, Return or Escape ends the
-// edit and raises onEndEdit); while focused it takes the text typed each frame
-// (Input::inputString), Backspace and Delete, and Left/Right to move the caret. Limits count
-// code points, so a Cyrillic name is as long as a Latin one. The label shows the text (asterisks
-// for a pin) with a blinking caret "|"; the placeholder shows while the text is empty.
+// edit and raises onEndEdit; the Escape is used up, so a popup beneath stays open); while
+// focused it takes the text typed each frame (Input::inputString), Backspace and Delete, and
+// Left/Right to move the caret, all four repeating while held. Limits count code points, so a
+// Cyrillic name is as long as a Latin one. The label shows the text (asterisks for a pin) and
+// any text an input method is still composing, with a blinking caret drawn over it
+// (Text::caretIndex, never a character in the label); the placeholder shows while the text
+// is empty. The front end starts the system's text input (the phone's keyboard) while a
+// field is focused.
 
 #include <string>
 
@@ -18,7 +22,7 @@ class InputField : public Selectable {
 public:
     enum class ContentType {
         Standard = 0,       // any printable text
-        IntegerNumber = 2,  // digits, with a minus sign in front
+        IntegerNumber = 2,  // digits, with a minus sign in front (never a digit before it)
         Pin = 3,            // digits, shown masked
     };
 
@@ -51,7 +55,8 @@ public:
     void OnDestroy() override;
 
 private:
-    bool Accepts(std::string_view codePoint, size_t at) const;
+    // Whether `codePoint` may go in at code point `at` of `into`.
+    bool AcceptsIn(std::string_view codePoint, size_t at, const std::string& into) const;
     std::string Filter(const std::string& value) const;
     void Insert(const std::string& typed);
     void Changed();

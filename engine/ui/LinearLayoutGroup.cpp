@@ -4,46 +4,75 @@
 
 namespace engine::ui {
 
-Vec2 LinearLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Vec2 size) {
-    const Vec2 inner{size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
+AxisRequest LinearLayoutGroup::Measure(int axis) const {
+    const std::vector<RectTransform*> children = Children();
+    AxisRequest out;
+    const bool along = Along(axis);
+    for (const RectTransform* child : children) {
+        const AxisRequest r = RequestOf(child, axis, Controls(axis));
+        if (along) {
+            out.min += r.min;
+            out.preferred += r.preferred;
+        } else {
+            out.min = std::max(out.min, r.min);
+            out.preferred = std::max(out.preferred, r.preferred);
+        }
+    }
     const size_t n = children.size();
+    const float extra = PaddingTotal(axis) + (along && n > 1 ? spacing * static_cast<float>(n - 1) : 0);
+    out.min += extra;
+    out.preferred += extra;
+    return out;
+}
+
+void LinearLayoutGroup::ArrangeAxis(const std::vector<RectTransform*>& children, int axis, float size) {
+    const size_t n = children.size();
+    const float inner = size - PaddingTotal(axis);
+    const bool along = Along(axis);
+    const bool controlled = Controls(axis);
+    const float align = axis == 0 ? AlignX() : AlignY();
+
+    std::vector<AxisRequest> asks;
+    asks.reserve(n);
+    for (const RectTransform* child : children) asks.push_back(RequestOf(child, axis, controlled));
+
+    if (!along) {
+        for (size_t i = 0; i < n; ++i) {
+            float s = asks[i].preferred;
+            if (controlled) s = asks[i].flexible > 0 ? std::max(inner, asks[i].min) : std::min(asks[i].preferred, std::max(inner, asks[i].min));
+            PlaceAxis(children[i], axis, PaddingBefore(axis) + (inner - s) * align, s);
+        }
+        return;
+    }
+
     const float gaps = n > 1 ? spacing * static_cast<float>(n - 1) : 0;
-    // Along the stacking axis: a controlled size shares the space evenly.
-    const bool controlAlong = vertical_ ? childControlHeight : childControlWidth;
-    const bool controlAcross = vertical_ ? childControlWidth : childControlHeight;
-    const float innerAlong = vertical_ ? inner.y : inner.x;
-    const float innerAcross = vertical_ ? inner.x : inner.y;
-    const float shared = n > 0 ? std::max(0.0f, (innerAlong - gaps) / static_cast<float>(n)) : 0;
-
-    std::vector<Vec2> sizes;
-    sizes.reserve(n);
-    float total = gaps, widest = 0;
-    for (RectTransform* child : children) {
-        Vec2 s = SizeOf(child);
-        float& along = vertical_ ? s.y : s.x;
-        float& across = vertical_ ? s.x : s.y;
-        if (controlAlong) along = shared;
-        if (controlAcross) across = innerAcross;
-        total += along;
-        widest = std::max(widest, across);
-        sizes.push_back(s);
+    std::vector<float> sizes(n);
+    float sumMin = 0, sumPref = 0, sumFlex = 0;
+    for (const AxisRequest& a : asks) {
+        sumMin += a.min;
+        sumPref += a.preferred;
+        sumFlex += a.flexible;
     }
-
-    const float alongAlign = vertical_ ? AlignY() : AlignX();
-    const float acrossAlign = vertical_ ? AlignX() : AlignY();
-    float cursor = (innerAlong - total) * alongAlign;
+    const float room = inner - gaps;
     for (size_t i = 0; i < n; ++i) {
-        const Vec2 s = sizes[i];
-        const float along = vertical_ ? s.y : s.x;
-        const float across = vertical_ ? s.x : s.y;
-        const float offAcross = (innerAcross - across) * acrossAlign;
-        const Vec2 topLeft = vertical_ ? Vec2{padding.left + offAcross, padding.top + cursor}
-                                       : Vec2{padding.left + cursor, padding.top + offAcross};
-        Place(children[i], topLeft, s);
-        cursor += along + spacing;
+        const AxisRequest& a = asks[i];
+        if (!controlled) {
+            sizes[i] = a.preferred;
+        } else if (room >= sumPref) {
+            sizes[i] = a.preferred + (sumFlex > 0 ? (room - sumPref) * a.flexible / sumFlex : 0);
+        } else {
+            // Too little room: everyone gives up the same fraction of what lies above its minimum.
+            const float t = sumPref > sumMin ? std::clamp((room - sumMin) / (sumPref - sumMin), 0.0f, 1.0f) : 0;
+            sizes[i] = a.min + (a.preferred - a.min) * t;
+        }
     }
-    const Vec2 pad{padding.left + padding.right, padding.top + padding.bottom};
-    return vertical_ ? Vec2{widest, total} + pad : Vec2{total, widest} + pad;
+    float total = gaps;
+    for (float s : sizes) total += s;
+    float cursor = PaddingBefore(axis) + (inner - total) * align;
+    for (size_t i = 0; i < n; ++i) {
+        PlaceAxis(children[i], axis, cursor, sizes[i]);
+        cursor += sizes[i] + spacing;
+    }
 }
 
 }  // namespace engine::ui

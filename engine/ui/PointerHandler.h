@@ -29,11 +29,21 @@ public:
 
     virtual bool WantsPress() const { return true; }
     virtual bool WantsDrag() const { return false; }
+    // Asked when a drag starts, with the travel so far (canvas units): a handler that refuses
+    // passes the drag to the next one above that wants drags (a horizontal slider in a list
+    // lets a vertical swipe scroll the list).
+    virtual bool AcceptsDrag(Vec2 /*travel*/) const { return true; }
 
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     // Released over the same control it went down on, without having become a drag.
     virtual void OnPointerClick(const PointerEvent&) {}
+    // While pressed, the pointer slid off the control (or back onto it) before a drag began.
+    virtual void OnPointerExit(const PointerEvent&) {}
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    // The mouse wheel turned over the handler (notches, y away from the player); true when
+    // taken, so that outer handlers do not also scroll.
+    virtual bool OnScroll(Vec2 /*notches*/) { return false; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

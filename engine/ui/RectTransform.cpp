@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -33,7 +35,7 @@ Rect RectIn(const RectTransform& rt, Vec2 parentSize) {
     const Vec2 aMax = Mul(rt.anchorMax, parentSize);
     const Vec2 size = (aMax - aMin) + rt.sizeDelta;
     const Vec2 anchorRef = aMin + Mul(aMax - aMin, rt.pivot);
-    const Vec2 pivotPos = anchorRef + rt.anchoredPosition + rt.animatedOffset;
+    const Vec2 pivotPos = anchorRef + rt.anchoredPosition + rt.animatedOffset + rt.pressOffset;
     const Vec2 min = pivotPos - Mul(size, rt.pivot);
     return {min.x, min.y, size.x, size.y};
 }
@@ -81,6 +83,8 @@ Rect RectTransform::LocalRect() const {
     if (IsRootCanvas(gameObject())) return ParentRect();
     return RectIn(*this, ParentFrameOf(gameObject()).size);
 }
+
+Rect RectTransform::RectInParent(Vec2 parentSize) const { return RectIn(*this, parentSize); }
 
 Rect RectTransform::ParentRect() const {
     if (IsRootCanvas(gameObject())) return gameObject()->GetComponent<Canvas>()->CanvasRect();
@@ -147,10 +151,32 @@ void RectTransform::Place(Vec2 anchor, Vec2 pos, Vec2 size) {
     sizeDelta = size;
 }
 
+RectTransform::Turn RectTransform::WorldTurn() const {
+    Turn out;
+    for (const GameObject* g = gameObject(); g; g = g->parent()) {
+        const RectTransform* rt = Of(g);
+        if (!rt || rt->rotation == 0) continue;
+        // This ancestor turns everything inside it (already turned by those below) about its
+        // own pivot in the unturned layout.
+        const float rad = rt->rotation * 3.14159265358979f / 180.0f;
+        const float c = std::cos(rad), sn = std::sin(rad);
+        const Vec2 p = rt->WorldPivot();
+        const Vec2 t{p.x - (c * p.x - sn * p.y), p.y - (sn * p.x + c * p.y)};
+        Turn next;
+        next.cos = c * out.cos - sn * out.sin;
+        next.sin = sn * out.cos + c * out.sin;
+        next.shift = {c * out.shift.x - sn * out.shift.y + t.x, sn * out.shift.x + c * out.shift.y + t.y};
+        next.degrees = out.degrees + rt->rotation;
+        next.identity = false;
+        out = next;
+    }
+    return out;
+}
+
 RectTransform* RectTransform::Of(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
 
 RectTransform* RectTransform::Ensure(GameObject* go) {
-    if (!go) return nullptr;
+    if (!go || go->destroyed()) return nullptr;
     if (auto* rt = go->GetComponent<RectTransform>()) return rt;
     return go->AddComponent<RectTransform>();
 }

@@ -23,6 +23,27 @@ public:
     // Added to anchoredPosition by the Animator's offset tweens, kept apart so that a layout
     // group placing the rect and a tween nudging it never overwrite each other.
     Vec2 animatedOffset{0, 0};
+    // Degrees clockwise about the pivot. Children turn with the rect; layout and WorldRect
+    // ignore it (they describe the unturned rect), drawing and hit tests follow it.
+    float rotation = 0;
+    // Added to the rect's position while a button is held down (the sink of a pressed button),
+    // apart from layout and tweens for the same reason as animatedOffset.
+    Vec2 pressOffset{0, 0};
+
+    // The turn of this rect and its ancestors: maps a point of the unturned layout (canvas
+    // units) to where it is drawn. Identity when nothing above turns.
+    struct Turn {
+        float cos = 1, sin = 0;
+        Vec2 shift{0, 0};
+        float degrees = 0;
+        bool identity = true;
+        Vec2 Apply(Vec2 p) const { return {cos * p.x - sin * p.y + shift.x, sin * p.x + cos * p.y + shift.y}; }
+        Vec2 Inverse(Vec2 p) const {
+            const Vec2 q = p - shift;
+            return {cos * q.x + sin * q.y, -sin * q.x + cos * q.y};
+        }
+    };
+    Turn WorldTurn() const;
 
     // The rect's corners relative to its anchor corners (top-left and bottom-right). Setting
     // one keeps the other corner where it is.
@@ -33,6 +54,9 @@ public:
 
     // The rect in the parent's space (top-left origin of the parent's rect).
     Rect LocalRect() const;
+    // The same for a parent rect of `parentSize`, without looking up the tree (for walking
+    // many siblings whose parent is known).
+    Rect RectInParent(Vec2 parentSize) const;
     // The rect in canvas units, relative to the canvas's top-left, scale applied.
     Rect WorldRect() const;
     // The rect of the parent (the canvas rect for a top-level UI object).
@@ -59,7 +83,7 @@ public:
 
     // The rect transform of an object, or nullptr.
     static RectTransform* Of(const GameObject* go);
-    // Adds one if missing.
+    // Adds one if missing; nullptr for a destroyed object.
     static RectTransform* Ensure(GameObject* go);
 };
 

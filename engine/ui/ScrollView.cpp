@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/FrameRequest.h"
 #include "engine/core/Guard.h"
 #include "engine/core/FrameRequest.h"
 #include "engine/core/Time.h"
@@ -15,7 +16,6 @@ namespace engine::ui {
 
 namespace {
 constexpr float kStopSpeed = 1.0f;  // canvas units per second below which a glide ends
-constexpr float kWheelStep = 120.0f;  // canvas units one notch of the mouse wheel scrolls
 
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 Vec2 Div(Vec2 a, Vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0}; }
@@ -67,12 +67,6 @@ Vec2 ScrollView::Move(Vec2 delta) {
     return Mul(c->anchoredPosition - before, k);
 }
 
-Vec2 ScrollView::WheelPoint() const {
-    const Canvas* canvas = Canvas::RootOf(gameObject());
-    const float scale = canvas ? canvas->ScaleFactor() : Canvas::DefaultScaleFactor();
-    return scale > 0 ? Input::mouseScrollPosition() / scale : Input::mouseScrollPosition();
-}
-
 void ScrollView::Notify(Vec2 before) {
     const Vec2 now = normalizedPosition();
     if (now != before) Guard("ScrollView.onValueChanged", [&] { onValueChanged.Invoke(now); });
@@ -107,8 +101,9 @@ void ScrollView::verticalNormalizedPosition(float y) { normalizedPosition({norma
 // The event system follows OnBeginDrag with OnDrag for the same movement.
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
     RectTransform* c = content.get();
-    if (!c) return;
+    if (!c || (dragging_ && e.pointerId != dragPointer_)) return;
     dragging_ = true;
+    dragPointer_ = e.pointerId;
     StopMovement();
     dragStartPointer_ = e.pressPosition;
     dragStartContent_ = c->anchoredPosition;
@@ -119,7 +114,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& e) {
 // is not lost; bounds are applied to the result, so pulling past an edge never builds up.
 void ScrollView::OnDrag(const PointerEvent& e) {
     RectTransform* c = content.get();
-    if (!c || !dragging_) return;
+    if (!c || !dragging_ || e.pointerId != dragPointer_) return;
     const Vec2 before = normalizedPosition();
     const Vec2 travel = e.position - dragStartPointer_;
     c->anchoredPosition = dragStartContent_;
@@ -127,7 +122,23 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     Notify(before);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent& e) {
+    if (e.pointerId == dragPointer_) dragging_ = false;
+}
+
+bool ScrollView::OnScroll(Vec2 notches) {
+    if (!content || dragging_) return false;
+    // Away from the player shows what lies above (or to the left); a list that scrolls only
+    // sideways takes the ordinary wheel too.
+    Vec2 delta{notches.x * -scrollSensitivity, notches.y * scrollSensitivity};
+    if (horizontal && !vertical && delta.x == 0) delta.x = delta.y;
+    const Vec2 before = normalizedPosition();
+    StopMovement();
+    const Vec2 kept = Move(delta);
+    Notify(before);
+    if (kept.x != 0 || kept.y != 0) RequestFrame();
+    return true;
+}
 
 void ScrollView::OnDisable() {
     dragging_ = false;
@@ -154,13 +165,6 @@ void ScrollView::LateUpdate() {
         return;
     }
     if (!inertia) StopMovement();
-    // The wheel scrolls the list under the pointer: a notch away from the player shows what
-    // lies above, as a finger pulling the list down would.
-    const Vec2 wheel = Input::mouseScrollDelta();
-    if ((wheel.x != 0 || wheel.y != 0) && ViewRect().Contains(WheelPoint())) {
-        StopMovement();
-        Move({-wheel.x * kWheelStep, wheel.y * kWheelStep});
-    }
     if (dt > 0 && (velocity.x != 0 || velocity.y != 0)) {
         RequestFrame();  // the glide moves the picture without input
         const Vec2 wanted = velocity * dt;
@@ -171,6 +175,7 @@ void ScrollView::LateUpdate() {
         const float decay = std::pow(decelerationRate, dt);
         velocity = velocity * decay;
         if (velocity.Length() < kStopSpeed) StopMovement();
+        else RequestFrame();
     } else {
         Move({0, 0});  // the content may have changed size: keep it in bounds
     }

@@ -7,6 +7,9 @@
 // With clipChildren set, everything under the viewport draws and takes taps only inside the
 // viewport's rect (ClipRect tells the renderer and the event system).
 //
+// Only the finger that started a drag drives it: a second finger landing on the list, or
+// lifting, changes nothing. The mouse wheel scrolls by `scrollSensitivity` per notch.
+//
 // Normalized positions: horizontal 0 shows the content's left edge and 1 its right edge;
 // vertical 1 shows the content's top and 0 its bottom (a list starts at 1).
 
@@ -29,6 +32,7 @@ public:
     // Fraction of the glide speed left after one second.
     float decelerationRate = 0.135f;
     Vec2 velocity;  // canvas units per second
+    float scrollSensitivity = 120;  // canvas units per wheel notch
     SceneEvent<Vec2> onValueChanged;  // the normalized position, when it moves
 
     Vec2 normalizedPosition() const;
@@ -52,6 +56,7 @@ public:
     void OnBeginDrag(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;
+    bool OnScroll(Vec2 notches) override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -62,11 +67,10 @@ private:
     // The shift that brings the content back inside the viewport, in canvas units.
     Vec2 OutOfBounds() const;
     Vec2 ParentScale() const;
-    // Where the wheel turned, in canvas units.
-    Vec2 WheelPoint() const;
     void Notify(Vec2 before);
 
     bool dragging_ = false;
+    int dragPointer_ = 0;  // the finger that drives the drag
     Vec2 dragStartPointer_;
     Vec2 dragStartContent_;  // the content's anchoredPosition when the drag began
     Vec2 lastContent_;

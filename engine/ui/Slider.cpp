@@ -44,6 +44,13 @@ float Slider::NormalizedAt(Vec2 p) const {
     return (direction == Direction::RightToLeft || direction == Direction::BottomToTop) ? 1 - t : t;
 }
 
+bool Slider::AcceptsDrag(Vec2 travel) const {
+    const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    const float along = std::fabs(horizontal ? travel.x : travel.y);
+    const float across = std::fabs(horizontal ? travel.y : travel.x);
+    return along >= across;
+}
+
 void Slider::OnPointerDown(const PointerEvent& e) {
     if (IsInteractable()) normalizedValue(NormalizedAt(e.position));
 }

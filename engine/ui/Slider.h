@@ -31,6 +31,9 @@ public:
     void normalizedValue(float t);
 
     bool WantsDrag() const override { return true; }
+    // Only a drag mostly along the slider's own axis moves it; a swipe across goes on to the
+    // list the slider sits in.
+    bool AcceptsDrag(Vec2 travel) const override;
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void Start() override;

@@ -27,6 +27,12 @@ public:
     Color GetPixel(int x, int y) const;
     // Bumps when the pixels change after the sprite was first drawn.
     uint32_t version = 0;
+    // Nine-slice border in pixels (left, top, right, bottom): the corners keep their size and
+    // the edges and middle stretch when drawn larger. All zero: the sprite simply scales.
+    int borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;
+    bool sliced() const { return borderLeft > 0 || borderTop > 0 || borderRight > 0 || borderBottom > 0; }
+    // A placeholder stands for art that could not be loaded (drawn so that it shows).
+    bool placeholder = false;
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -4,13 +4,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine::ui {
 
 std::vector<TextRun> Text::Runs() const {
     if (text.empty()) return {};
-    if (!richText) return {{text, color, bold}};
-    return ParseRichText(text, color, bold);
+    std::vector<TextRun> runs = richText ? ParseRichText(text, color, bold) : std::vector<TextRun>{{text, color, bold}};
+    for (TextRun& r : runs) {
+        r.face = font == kSansFace ? std::string() : font;
+        r.tabular = tabularDigits;
+    }
+    return runs;
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {
@@ -47,6 +52,54 @@ std::vector<TextLine> Text::ArrangeLines() const {
         y += lineHeight;
     }
     return out;
+}
+
+bool Text::CaretRect(Rect& out) const {
+    if (caretIndex < 0) return false;
+    const RectTransform* rt = RectTransform::Of(gameObject());
+    if (!rt) return false;
+    std::vector<TextLine> lines = ArrangeLines();
+    const float lineHeight = LineHeight();
+    if (lines.empty()) {
+        // An empty field: the caret stands where the first character would.
+        const Rect local = rt->LocalRect();
+        const int a = static_cast<int>(alignment);
+        out = {local.width * static_cast<float>(a % 3) * 0.5f, (local.height - lineHeight) * static_cast<float>(a / 3) * 0.5f,
+               0, lineHeight};
+        return true;
+    }
+    // Walk the lines counting code points; a break swallows the spaces (or newline) it stands
+    // on, so a caret in them sits at the end of the line before.
+    size_t left = static_cast<size_t>(caretIndex);
+    const std::string& source = text;
+    size_t consumed = 0;  // code points of the source passed so far
+    const size_t total = utf8::CodePointCount(source);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        std::string plain;
+        for (const TextRun& r : line.runs) plain += r.text;
+        const size_t n = utf8::CodePointCount(plain);
+        const bool last = i + 1 == lines.size();
+        if (left <= n || last) {
+            const size_t at = std::min(left, n);
+            const std::string prefix = plain.substr(0, utf8::ByteOffset(plain, at));
+            TextRun style{prefix, color, bold, font == kSansFace ? std::string() : font, tabularDigits};
+            const float x = line.position.x + MeasureLine(prefix, fontSize, style);
+            out = {x, line.position.y, 0, lineHeight};
+            return true;
+        }
+        left -= n;
+        consumed += n;
+        // Skip the separators the break swallowed.
+        while (consumed < total && left > 0) {
+            const size_t from = utf8::ByteOffset(source, consumed);
+            const char c = source[from];
+            if (c != ' ' && c != '\n') break;
+            ++consumed;
+            --left;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine::ui

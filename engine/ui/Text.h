@@ -3,6 +3,11 @@
 // text colour tags "<color=red>...</color>" / "<color=#RRGGBB>...</color>" (also <b>...</b>,
 // which draws bold). Measuring text needs the font, which the renderer installs; headless
 // runs use an estimate of the same shape.
+//
+// Each label has its face: the clear sans of figures, buttons and body text (the default), or
+// the book face of titles and names (kBookFace). A glyph the face lacks is drawn from the next
+// face of the fallback chain (book, then sans). With tabularDigits the digits stand on one
+// fixed advance, so an animated counter does not dance.
 
 #include <functional>
 #include <string>
@@ -23,6 +28,8 @@ struct TextRun {
     std::string text;
     Color color;
     bool bold = false;
+    std::string face;      // "" is the sans face
+    bool tabular = false;  // digits on a fixed advance
 };
 
 // One laid-out line: its runs, its width and where it starts, in the text rect's local space
@@ -44,6 +51,14 @@ public:
     bool richText = true;
     bool bold = false;
     float lineSpacing = 1.0f;
+    // The face ("" or kSansFace: the clear sans; kBookFace: the book face of titles).
+    std::string font;
+    bool tabularDigits = false;
+    static constexpr const char* kSansFace = "sans";
+    static constexpr const char* kBookFace = "book";
+    // An editing caret drawn before code point `caretIndex` of the text (-1: none). It is
+    // drawn over the label, never put into it, so centred text stays still as it blinks.
+    int caretIndex = -1;
 
     // Splits the text into coloured runs (the tags removed). Without richText, one run.
     // Unknown or unbalanced tags are kept as plain text.
@@ -55,8 +70,13 @@ public:
 
     // Installed by the renderer: measures one line of plain text at a size (canvas units).
     using Measurer = std::function<float(const std::string& line, int fontSize, bool bold)>;
+    // The same, knowing the run's face and whether its digits are tabular.
+    using StyledMeasurer = std::function<float(const std::string& line, int fontSize, const TextRun& style)>;
     static void SetMeasurer(Measurer m);
+    static void SetMeasurer(StyledMeasurer m);
+    static void SetMeasurer(std::nullptr_t) { SetMeasurer(StyledMeasurer{}); }
     static float MeasureLine(const std::string& line, int fontSize, bool bold);
+    static float MeasureLine(const std::string& line, int fontSize, const TextRun& style);
     // Word-wraps runs into lines no wider than maxWidth (explicit "\n" always breaks).
     // Lines break at spaces, which the break swallows; a word wider than a whole line is cut
     // between code points. maxWidth <= 0 breaks only at "\n".
@@ -70,6 +90,9 @@ public:
     // The text laid out in its rect: wrapped at the rect's width (when `wrap`) and aligned
     // by `alignment` in both directions.
     std::vector<TextLine> ArrangeLines() const;
+    // Where the caret stands, in the rect's local space (a line high, zero wide); false when
+    // the label shows no caret.
+    bool CaretRect(Rect& local) const;
 };
 
 }  // namespace engine::ui

@@ -13,8 +13,8 @@ namespace {
 constexpr float kEstimateWidth = 0.55f;
 constexpr float kFitSlack = 0.01f;  // rounding of the measurer never pushes a word to the next line
 
-Text::Measurer& Installed() {
-    static Text::Measurer m;
+Text::StyledMeasurer& Installed() {
+    static Text::StyledMeasurer m;
     return m;
 }
 
@@ -37,7 +37,7 @@ public:
         } else if (cp == " ") {
             FlushWord();
             Append(spaces_, cp, style);
-            spacesWidth_ += Text::MeasureLine(" ", fontSize_, style.bold);
+            spacesWidth_ += Text::MeasureLine(" ", fontSize_, style);
         } else {
             Append(word_, cp, style);
         }
@@ -57,7 +57,7 @@ private:
 
     float Width(const std::vector<Piece>& pieces) const {
         float w = 0;
-        for (const Piece& p : pieces) w += Text::MeasureLine(p.text, fontSize_, p.style->bold);
+        for (const Piece& p : pieces) w += Text::MeasureLine(p.text, fontSize_, *p.style);
         return w;
     }
 
@@ -66,7 +66,7 @@ private:
             if (!line_.empty() && line_.back().color == p.style->color && line_.back().bold == p.style->bold)
                 line_.back().text += p.text;
             else
-                line_.push_back({p.text, p.style->color, p.style->bold});
+                line_.push_back({p.text, p.style->color, p.style->bold, p.style->face, p.style->tabular});
         }
         lineWidth_ += width;
     }
@@ -106,7 +106,7 @@ private:
         }
         for (const Piece& p : word_) {
             for (std::string_view cp : utf8::CodePoints(p.text)) {
-                const float w = Text::MeasureLine(std::string(cp), fontSize_, p.style->bold);
+                const float w = Text::MeasureLine(std::string(cp), fontSize_, *p.style);
                 if (!line_.empty() && !Fits(w)) EndLine();
                 Put({{std::string(cp), p.style}}, w);
             }
@@ -123,17 +123,33 @@ private:
 };
 }  // namespace
 
-void Text::SetMeasurer(Measurer m) { Installed() = std::move(m); }
+void Text::SetMeasurer(Measurer m) {
+    if (!m) {
+        Installed() = nullptr;
+        return;
+    }
+    Installed() = [m = std::move(m)](const std::string& line, int fontSize, const TextRun& style) {
+        return m(line, fontSize, style.bold);
+    };
+}
+
+void Text::SetMeasurer(StyledMeasurer m) { Installed() = std::move(m); }
 
 float Text::MeasureLine(const std::string& line, int fontSize, bool bold) {
+    TextRun style;
+    style.bold = bold;
+    return MeasureLine(line, fontSize, style);
+}
+
+float Text::MeasureLine(const std::string& line, int fontSize, const TextRun& style) {
     if (line.empty()) return 0;
-    if (const Measurer& m = Installed()) return m(line, fontSize, bold);
+    if (const StyledMeasurer& m = Installed()) return m(line, fontSize, style);
     return kEstimateWidth * static_cast<float>(fontSize) * static_cast<float>(utf8::CodePointCount(line));
 }
 
 float Text::LineWidth(const std::vector<TextRun>& line, int fontSize) {
     float w = 0;
-    for (const TextRun& r : line) w += MeasureLine(r.text, fontSize, r.bold);
+    for (const TextRun& r : line) w += MeasureLine(r.text, fontSize, r);
     return w;
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Easing.h"
+#include "engine/ui/Tween.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::ui::testing {
@@ -100,6 +103,89 @@ TEST_F(AnimatorTest, PlayAnyStateAndIntegerConditions) {
     EXPECT_EQ(anim->currentState(), "Max");
     anim->SetTrigger("Nope");  // logs a warning, changes nothing
     EXPECT_FALSE(anim->HasParameter("Nope"));
+}
+
+TEST_F(AnimatorTest, AStateThatRemovesItsOwnObjectStopsTheAnimatorTouchingIt) {
+    // "Close the popup, then remove it": the fade's completion destroys the object, and a
+    // state entered later removes one on entry.
+    GameObject* popup = Box(canvasObject, "Popup", 0, 0, 200, 200);
+    auto* a = popup->AddComponent<Animator>();
+    Animator::Tween fade = Tween::PanelClose();
+    a->AddState({"Open", {}, nullptr, ""});
+    a->AddState({"Closing", fade, nullptr, "", [popup] { GameObject::DestroyImmediate(popup); }});
+    a->Play("Closing");
+    Run(0.2f);
+    Engine::Tick(0.05f);  // the next frame reads nothing freed (the sanitizer would say)
+
+    GameObject* chest2 = Box(canvasObject, "Chest", 0, 0, 200, 200);
+    auto* b = chest2->AddComponent<Animator>();
+    Animator::Tween pop;
+    pop.duration = 0.1f;
+    pop.animateScale = pop.animateAlpha = true;
+    b->AddState({"Idle", pop, nullptr, "Gone"});
+    b->AddState({"Gone", pop, [chest2] { GameObject::DestroyImmediate(chest2); }, ""});
+    Run(0.3f);
+}
+
+TEST_F(AnimatorTest, AddingToADestroyedObjectIsRefused) {
+    GameObject* go = Box(canvasObject, "Gone", 0, 0, 10, 10);
+    GameObject::DestroyImmediate(go);
+    EXPECT_EQ(go->AddComponent<CanvasGroup>(), nullptr);
+    EXPECT_EQ(RectTransform::Ensure(go), nullptr);
+}
+
+TEST_F(AnimatorTest, UnscaledTweensRunWhileTheGameIsPausedAndEaseAlongTheirCurve) {
+    GameObject* popup = Box(canvasObject, "Popup", 0, 0, 200, 200);
+    auto* a = popup->AddComponent<Animator>();
+    a->unscaledTime = true;
+    int done = 0;
+    Animator::Tween open = Tween::PanelOpen();
+    a->AddState({"Open", open, nullptr, "", [&] { ++done; }});
+    Time::timeScale(0);
+    Engine::Tick(0.075f);  // halfway through 150 ms
+    const float k = Evaluate(Ease::EaseOut, 0.5f);
+    EXPECT_NEAR(RectTransform::Of(popup)->scale.x, 0.92f + 0.08f * k, 1e-4f);
+    EXPECT_NEAR(CanvasGroup::EffectiveAlpha(popup), k, 1e-4f);
+    EXPECT_EQ(done, 0);
+    Engine::Tick(0.1f);
+    Engine::Tick(0.1f);
+    EXPECT_EQ(done, 1);  // once
+    EXPECT_FLOAT_EQ(RectTransform::Of(popup)->scale.x, 1);
+    Time::timeScale(1);
+}
+
+TEST(EasingTest, CurvesStartAtZeroEndAtOneAndBackOutOvershoots) {
+    for (Ease e : {Ease::Linear, Ease::EaseIn, Ease::EaseOut, Ease::EaseInOut, Ease::BackOut}) {
+        EXPECT_NEAR(Evaluate(e, 0), 0, 1e-6f);
+        EXPECT_NEAR(Evaluate(e, 1), 1, 1e-6f);
+        EXPECT_NEAR(Evaluate(e, 2), 1, 1e-6f);  // clamped
+    }
+    EXPECT_GT(Evaluate(Ease::EaseOut, 0.5f), 0.5f);
+    EXPECT_LT(Evaluate(Ease::EaseIn, 0.5f), 0.5f);
+    EXPECT_NEAR(Evaluate(Ease::EaseInOut, 0.5f), 0.5f, 1e-6f);
+    EXPECT_GT(Evaluate(Ease::BackOut, 0.6f), 1.05f);
+}
+
+TEST_F(AnimatorTest, ATweenerMovesTurnsAndRecoloursThenReportsOnce) {
+    GameObject* arrow = Box(canvasObject, "Arrow", 0, 0, 100, 40);
+    auto* image = arrow->AddComponent<Image>();
+    Tween t;
+    t.duration = 0.2f;
+    t.ease = Ease::EaseInOut;
+    t.animateOffset = t.animateRotation = t.animateColor = true;
+    t.offsetTo = {100, 0};
+    t.rotationTo = 90;
+    t.colorFrom = Color::White();
+    t.colorTo = Color::Red();
+    int done = 0;
+    Tweener::Play(arrow, t, [&] { ++done; }, false);
+    Engine::Tick(0.1f);
+    EXPECT_NEAR(RectTransform::Of(arrow)->animatedOffset.x, 50, 1e-3f);
+    EXPECT_NEAR(RectTransform::Of(arrow)->rotation, 45, 1e-3f);
+    EXPECT_NEAR(image->color.g, 0.5f, 1e-3f);
+    Run(0.3f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(image->color, Color::Red());
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ TEST_F(WidgetsTest, AnInputFieldTakesTypingUpToItsLimitInCodePoints) {
     Input::TextInput("Привет!");
     Frame();
     EXPECT_EQ(f.field->text(), "Приве");
-    EXPECT_EQ(f.label->text, "Приве|");
+    // The caret is drawn over the label, never typed into it.
+    EXPECT_EQ(f.label->text, "Приве");
+    EXPECT_EQ(f.label->caretIndex, 5);
     Input::KeyDown(KeyCode::Backspace);
     Frame();
     Input::KeyUp(KeyCode::Backspace);
@@ -88,7 +90,25 @@ TEST_F(WidgetsTest, AnInputFieldTakesTypingUpToItsLimitInCodePoints) {
     Input::TextInput("ы");
     Frame();
     EXPECT_EQ(f.field->text(), "Привы");  // typed at the caret, then it moved left
-    EXPECT_EQ(f.label->text, "Прив|ы");
+    EXPECT_EQ(f.label->text, "Привы");
+    EXPECT_EQ(f.label->caretIndex, 4);
+    // A held key repeats; a repeat without the key held is noise.
+    Input::KeyUp(KeyCode::Left);
+    Input::KeyDown(KeyCode::Left);
+    Frame();
+    Input::KeyRepeat(KeyCode::Left);
+    Frame();
+    EXPECT_EQ(f.field->caretPosition(), 2);
+    Input::KeyUp(KeyCode::Left);
+    Input::KeyRepeat(KeyCode::Left);
+    Frame();
+    EXPECT_EQ(f.field->caretPosition(), 2);
+    Input::KeyDown(KeyCode::Right);
+    Frame();
+    Input::KeyRepeat(KeyCode::Right);
+    Frame();
+    Input::KeyUp(KeyCode::Right);
+    EXPECT_EQ(f.field->caretPosition(), 4);
     EXPECT_EQ(f.changes, (std::vector<std::string>{"Приве", "Прив", "Привы"}));
 
     Input::KeyDown(KeyCode::Return);
@@ -96,6 +116,7 @@ TEST_F(WidgetsTest, AnInputFieldTakesTypingUpToItsLimitInCodePoints) {
     EXPECT_FALSE(f.field->isFocused());
     EXPECT_EQ(f.ends, (std::vector<std::string>{"Привы"}));
     EXPECT_EQ(f.label->text, "Привы");
+    EXPECT_EQ(f.label->caretIndex, -1);
 }
 
 TEST_F(WidgetsTest, ContentTypesFilterWhatIsTypedAndATapElsewhereEndsTheEdit) {
@@ -112,13 +133,24 @@ TEST_F(WidgetsTest, ContentTypesFilterWhatIsTypedAndATapElsewhereEndsTheEdit) {
     Input::TextInput("-5x");
     Frame();
     EXPECT_EQ(number.field->text(), "-12345");
+    // Nothing goes in front of the minus sign.
+    for (int i = 0; i < 6; ++i) {
+        Input::KeyDown(KeyCode::Left);
+        Frame();
+        Input::KeyUp(KeyCode::Left);
+    }
+    ASSERT_EQ(number.field->caretPosition(), 0);
+    Input::TextInput("7-");
+    Frame();
+    EXPECT_EQ(number.field->text(), "-12345");
 
     EventSystem::Tap(pin.field->gameObject());  // ends the number's edit
     EXPECT_EQ(number.ends, (std::vector<std::string>{"-12345"}));
     Input::TextInput("4a2");
     Frame();
     EXPECT_EQ(pin.field->text(), "42");
-    EXPECT_EQ(pin.label->text, "**|");
+    EXPECT_EQ(pin.label->text, "**");
+    EXPECT_EQ(pin.label->caretIndex, 2);
 
     EventSystem::Tap(Vec2{1000, 1800});  // on nothing at all
     EXPECT_FALSE(pin.field->isFocused());

@@ -1,0 +1,159 @@
+#include "engine/render/PanelCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Debug.h"
+
+namespace engine::render {
+
+namespace {
+
+// Signed distance from a pixel centre to a rounded rect of half size (hx, hy) centred at the
+// origin (negative inside).
+float RoundedDistance(float px, float py, float hx, float hy, float r) {
+    const float qx = std::fabs(px) - (hx - r), qy = std::fabs(py) - (hy - r);
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+struct Premul {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+Premul Of(SDL_Color c, float coverage) {
+    const float a = static_cast<float>(c.a) / 255.0f * coverage;
+    return {static_cast<float>(c.r) / 255.0f * a, static_cast<float>(c.g) / 255.0f * a, static_cast<float>(c.b) / 255.0f * a, a};
+}
+Premul Over(Premul top, Premul under) {
+    const float k = 1 - top.a;
+    return {top.r + under.r * k, top.g + under.g * k, top.b + under.b * k, top.a + under.a * k};
+}
+
+bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+}  // namespace
+
+bool PanelLook::operator==(const PanelLook& o) const {
+    return width == o.width && height == o.height && radius == o.radius && rim == o.rim && Same(fill, o.fill) &&
+           Same(rimColor, o.rimColor) && Same(shadow, o.shadow) && shadowBlur == o.shadowBlur && shadowX == o.shadowX &&
+           shadowY == o.shadowY;
+}
+
+size_t PanelCache::Hash::operator()(const PanelLook& k) const {
+    auto mix = [](size_t h, uint64_t v) { return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2)); };
+    auto color = [](SDL_Color c) { return static_cast<uint64_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a; };
+    size_t h = static_cast<size_t>(k.width) * 73856093u ^ static_cast<size_t>(k.height) * 19349663u;
+    h = mix(h, static_cast<uint64_t>(std::lround(k.radius * 16)) << 32 | static_cast<uint64_t>(std::lround(k.rim * 16)));
+    h = mix(h, color(k.fill) << 32 | color(k.rimColor));
+    h = mix(h, color(k.shadow) << 32 | static_cast<uint64_t>(std::lround(k.shadowBlur * 16)));
+    h = mix(h, static_cast<uint64_t>(static_cast<uint32_t>(k.shadowX)) << 32 | static_cast<uint32_t>(k.shadowY));
+    return h;
+}
+
+int PanelCache::MarginFor(const PanelLook& look) {
+    if (look.shadow.a == 0) return 0;
+    return static_cast<int>(std::ceil(look.shadowBlur)) + std::max(std::abs(look.shadowX), std::abs(look.shadowY)) + 1;
+}
+
+void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
+    const int w = look.width + 2 * margin, h = look.height + 2 * margin;
+    const float hx = static_cast<float>(look.width) / 2, hy = static_cast<float>(look.height) / 2;
+    const float r = std::clamp(look.radius, 0.0f, std::min(hx, hy));
+    const float rim = std::clamp(look.rim, 0.0f, std::min(hx, hy));
+    const float innerR = std::max(0.0f, r - rim);
+    const float blur = std::max(1.0f, look.shadowBlur);
+    const bool shadow = look.shadow.a > 0;
+    const float cx = static_cast<float>(margin) + hx, cy = static_cast<float>(margin) + hy;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - cx, py = static_cast<float>(y) + 0.5f - cy;
+            const float d = RoundedDistance(px, py, hx, hy, r);
+            const float body = Clamp01(0.5f - d);  // anti-aliased coverage of the panel
+            Premul out;
+            if (shadow) {
+                const float ds = RoundedDistance(px - static_cast<float>(look.shadowX), py - static_cast<float>(look.shadowY), hx, hy, r);
+                // A soft edge from full at the panel's outline to nothing `blur` pixels out.
+                const float t = Clamp01(1 - (ds + 0.5f) / blur);
+                out = Of(look.shadow, t * t * (3 - 2 * t));
+            }
+            if (body > 0) {
+                SDL_Color col = look.fill;
+                if (rim > 0 && look.rimColor.a > 0) {
+                    // The rim is the band between the edge and an inner rounded rect `rim` in,
+                    // so it follows the corners and never leaves the panel.
+                    const float di = RoundedDistance(px, py, hx - rim, hy - rim, innerR);
+                    const float k = Clamp01(di + 0.5f);
+                    auto mix = [k](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * k)); };
+                    col = {mix(look.fill.r, look.rimColor.r), mix(look.fill.g, look.rimColor.g), mix(look.fill.b, look.rimColor.b),
+                           mix(look.fill.a, look.rimColor.a)};
+                }
+                out = Over(Of(col, body), out);
+            }
+            uint32_t v = 0;
+            if (out.a > 0) {
+                auto byte = [](float f) { return static_cast<uint32_t>(std::lround(Clamp01(f) * 255)); };
+                v = byte(out.a) << 24 | byte(out.r / out.a) << 16 | byte(out.g / out.a) << 8 | byte(out.b / out.a);
+            }
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = v;
+        }
+    }
+}
+
+PanelCache::~PanelCache() {
+    for (auto& [k, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
+    if (look.width <= 0 || look.height <= 0 || look.width > 8192 || look.height > 8192) return nullptr;
+    if (auto it = entries_.find(look); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    Entry e;
+    e.margin = MarginFor(look);
+    e.width = look.width + 2 * e.margin;
+    e.height = look.height + 2 * e.margin;
+    std::vector<uint32_t> pixels(static_cast<size_t>(e.width) * static_cast<size_t>(e.height));
+    Paint(look, e.margin, pixels.data());
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.width, e.height);
+    if (!e.texture) {
+        Debug::LogError(std::string("[Renderer] Cannot create a panel texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(e.texture, nullptr, pixels.data(), e.width * 4);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.bytes = pixels.size() * 4;
+    e.lastUsed = frame_;
+    bytes_ += e.bytes;
+    return &entries_.emplace(look, e).first->second;
+}
+
+void PanelCache::EndFrame() {
+    std::vector<std::pair<uint64_t, PanelLook>> byAge;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kMaxIdleFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            bytes_ -= it->second.bytes;
+            it = entries_.erase(it);
+        } else {
+            if (bytes_ > kMaxBytes && it->second.lastUsed != frame_) byAge.emplace_back(it->second.lastUsed, it->first);
+            ++it;
+        }
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [used, key] : byAge) {
+        if (bytes_ <= kMaxBytes) break;
+        auto it = entries_.find(key);
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= it->second.bytes;
+        entries_.erase(it);
+    }
+    ++frame_;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,70 @@
+#pragma once
+// Panels in the house look, drawn once into a texture and blitted after: an anti-aliased
+// rounded rectangle, a rim that follows the rounded corners inside the edge, and a soft
+// shadow under it. Blended fills are the dearest thing a software frame does; a cached panel
+// costs one blit, and looks the same on every renderer.
+//
+// A panel is keyed by everything that changes its pixels (size, radius, rim, colours,
+// shadow); alpha from CanvasGroups is applied when it is drawn, so a fading panel keeps its
+// texture. Panels not drawn for a while go, and the least recently drawn go first when the
+// cache outgrows its budget.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace engine::render {
+
+struct PanelLook {
+    int width = 0, height = 0;         // the panel itself, pixels
+    float radius = 0;                  // corner radius, pixels
+    float rim = 0;                     // rim width inside the edge, pixels
+    SDL_Color fill{255, 255, 255, 255};
+    SDL_Color rimColor{0, 0, 0, 0};
+    SDL_Color shadow{0, 0, 0, 0};      // alpha 0: none
+    float shadowBlur = 0;              // pixels of the soft edge
+    int shadowX = 0, shadowY = 0;      // shadow offset, pixels
+    bool operator==(const PanelLook& o) const;
+};
+
+class PanelCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int margin = 0;  // pixels of shadow around the panel on each side
+        int width = 0, height = 0;
+        size_t bytes = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    static constexpr uint64_t kMaxIdleFrames = 600;
+    static constexpr size_t kMaxBytes = 24u << 20;
+
+    explicit PanelCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~PanelCache();
+    PanelCache(const PanelCache&) = delete;
+    PanelCache& operator=(const PanelCache&) = delete;
+
+    // The texture of a panel, made on first use; nullptr when it cannot be made.
+    const Entry* Get(const PanelLook& look);
+    void EndFrame();
+    size_t size() const { return entries_.size(); }
+    size_t bytes() const { return bytes_; }
+
+    // Rasterises a panel into straight-alpha ARGB8888 pixels of (width + 2 margin) x
+    // (height + 2 margin); exposed for tests.
+    static void Paint(const PanelLook& look, int margin, uint32_t* pixels);
+    static int MarginFor(const PanelLook& look);
+
+private:
+    struct Hash {
+        size_t operator()(const PanelLook& k) const;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<PanelLook, Entry, Hash> entries_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 1;
+};
+
+}  // namespace engine::render
