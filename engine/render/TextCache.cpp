@@ -64,8 +64,10 @@ TextCache::~TextCache() {
 
 const TextCache::Block& TextCache::Get(const ui::Text& text, Vec2 localSize, float pixelsPerUnit) {
     key_.clear();
-    Append(key_, TextMeasure::PixelSize(text.fontSize, pixelsPerUnit));
-    Append(key_, text.fontSize);
+    const int drawnSize = text.DrawnFontSize();
+    Append(key_, TextMeasure::PixelSize(drawnSize, pixelsPerUnit));
+    Append(key_, drawnSize);
+    Append(key_, static_cast<uint8_t>(text.overflow));
     Append(key_, pixelsPerUnit);
     // The rect matters to a hundredth of a unit: wrapping and alignment depend on it.
     Append(key_, static_cast<int32_t>(std::lround(localSize.x * 100)));
@@ -133,7 +135,7 @@ SDL_Texture* TextCache::TextureFor(uint8_t alpha, bool& modulate) {
 TextCache::Block TextCache::Build(const ui::Text& text, float s, std::vector<uint8_t>* keep) const {
     Block block;
     if (text.text.empty()) return block;
-    const int px = TextMeasure::PixelSize(text.fontSize, s);
+    const int px = TextMeasure::PixelSize(text.DrawnFontSize(), s);
     const Fonts::Face face = Fonts::FaceNamed(text.font);
     TTF_Font* regular = Fonts::Get(face, px, false);
     TTF_Font* bold = Fonts::Get(face, px, true);

@@ -24,7 +24,25 @@ Vec2 Text::PreferredSize(float maxWidth) const {
     const auto lines = Layout(runs, fontSize, wrap ? maxWidth : 0);
     float width = 0;
     for (const auto& line : lines) width = std::max(width, LineWidth(line, fontSize));
-    return {width, LineHeight() * static_cast<float>(lines.size())};
+    // What the text asks for at its own size (a shrunk label still asks for the full size).
+    return {width, static_cast<float>(fontSize) * kLineHeight * lineSpacing * static_cast<float>(lines.size())};
+}
+
+int Text::DrawnFontSize() const {
+    if (overflow != Overflow::Shrink) return fontSize;
+    const RectTransform* rt = RectTransform::Of(gameObject());
+    const std::vector<TextRun> runs = Runs();
+    if (!rt || runs.empty()) return fontSize;
+    const Rect local = rt->LocalRect();
+    const int floor = std::min(fontSize, std::max(1, minFontSize));
+    for (int size = fontSize; size > floor; --size) {
+        const auto lines = Layout(runs, size, wrap ? local.width : 0);
+        float width = 0;
+        for (const auto& line : lines) width = std::max(width, LineWidth(line, size));
+        const float height = static_cast<float>(size) * kLineHeight * lineSpacing * static_cast<float>(lines.size());
+        if (height <= local.height + 0.01f && width <= local.width + 0.01f) return size;
+    }
+    return floor;
 }
 
 std::vector<TextLine> Text::ArrangeLines() const {
@@ -32,12 +50,40 @@ std::vector<TextLine> Text::ArrangeLines() const {
     const std::vector<TextRun> runs = Runs();
     if (!rt || runs.empty()) return {};
     const Rect local = rt->LocalRect();
-    const auto lines = Layout(runs, fontSize, wrap ? local.width : 0);
+    const int size = DrawnFontSize();
+    auto lines = Layout(runs, size, wrap ? local.width : 0);
+    const float lineHeight = LineHeight();
+
+    if (overflow != Overflow::Overflow && !lines.empty()) {
+        // Whole lines that fit the rect's height stay (at least one).
+        const size_t fit = std::max<size_t>(1, static_cast<size_t>((local.height + 0.01f) / lineHeight));
+        const bool cut = lines.size() > fit;
+        if (cut) lines.resize(fit);
+        if (overflow == Overflow::Ellipsis && (cut || LineWidth(lines.back(), size) > local.width + 0.01f)) {
+            // Drop code points from the end of the last line until it and "…" fit.
+            std::vector<TextRun>& last = lines.back();
+            const TextRun style = last.empty() ? runs.back() : last.back();
+            static const std::string kEllipsis = "\xE2\x80\xA6";
+            const float room = local.width - MeasureLine(kEllipsis, size, style);
+            while (!last.empty() && LineWidth(last, size) > room) {
+                std::string& t = last.back().text;
+                const auto cps = utf8::CodePoints(t);
+                if (cps.size() <= 1) {
+                    last.pop_back();
+                    continue;
+                }
+                t.resize(static_cast<size_t>(cps.back().data() - t.data()));
+            }
+            while (!last.empty() && !last.back().text.empty() && last.back().text.back() == ' ') last.back().text.pop_back();
+            TextRun dots = style;
+            dots.text = kEllipsis;
+            last.push_back(dots);
+        }
+    }
 
     const int a = static_cast<int>(alignment);
     const float colFactor = static_cast<float>(a % 3) * 0.5f;
     const float rowFactor = static_cast<float>(a / 3) * 0.5f;
-    const float lineHeight = LineHeight();
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float y = (local.height - blockHeight) * rowFactor;
 
@@ -46,7 +92,7 @@ std::vector<TextLine> Text::ArrangeLines() const {
     for (const auto& line : lines) {
         TextLine tl;
         tl.runs = line;
-        tl.width = LineWidth(line, fontSize);
+        tl.width = LineWidth(line, size);
         tl.position = {(local.width - tl.width) * colFactor, y};
         out.push_back(std::move(tl));
         y += lineHeight;
@@ -84,7 +130,7 @@ bool Text::CaretRect(Rect& out) const {
             const size_t at = std::min(left, n);
             const std::string prefix = plain.substr(0, utf8::ByteOffset(plain, at));
             TextRun style{prefix, color, bold, font == kSansFace ? std::string() : font, tabularDigits};
-            const float x = line.position.x + MeasureLine(prefix, fontSize, style);
+            const float x = line.position.x + MeasureLine(prefix, DrawnFontSize(), style);
             out = {x, line.position.y, 0, lineHeight};
             return true;
         }

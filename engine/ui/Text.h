@@ -54,6 +54,12 @@ public:
     // The face ("" or kSansFace: the clear sans; kBookFace: the book face of titles).
     std::string font;
     bool tabularDigits = false;
+    // What text that does not fit its rect does: runs over it (Overflow), loses the lines
+    // below the rect (Clip), loses them and ends the last line kept with "…" (Ellipsis), or
+    // is set smaller, down to minFontSize, until it fits (Shrink; past that it clips).
+    enum class Overflow { Overflow = 0, Clip, Ellipsis, Shrink };
+    Overflow overflow = Overflow::Overflow;
+    int minFontSize = 30;  // the smallest text of the house style
     static constexpr const char* kSansFace = "sans";
     static constexpr const char* kBookFace = "book";
     // An editing caret drawn before code point `caretIndex` of the text (-1: none). It is
@@ -85,7 +91,9 @@ public:
 
     // The distance between baselines of two lines, in canvas units.
     static constexpr float kLineHeight = 1.2f;
-    float LineHeight() const { return static_cast<float>(fontSize) * kLineHeight * lineSpacing; }
+    float LineHeight() const { return static_cast<float>(DrawnFontSize()) * kLineHeight * lineSpacing; }
+    // The size the text is set at in its rect: fontSize, or smaller for Shrink.
+    int DrawnFontSize() const;
 
     // The text laid out in its rect: wrapped at the rect's width (when `wrap`) and aligned
     // by `alignment` in both directions.

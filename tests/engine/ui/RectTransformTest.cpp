@@ -120,5 +120,24 @@ TEST_F(RectTransformTest, CanvasMatchesTheReferenceWidthOrHeight) {
     }
 }
 
+TEST_F(RectTransformTest, ATurnedRectTakesTapsWhereItIsDrawnAndItsChildrenTurnWithIt) {
+    // A long thin arrow centred at (500, 500), turned a quarter clockwise: it now stands upright.
+    Image* arrow = ImageBox(canvasObject, "Arrow", 300, 480, 400, 40);
+    auto* rt = RectTransform::Of(arrow->gameObject());
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {500, 500};
+    rt->rotation = 90;
+    EXPECT_TRUE(arrow->HitTest({500, 340}));   // above the centre, where the tip now is
+    EXPECT_FALSE(arrow->HitTest({660, 500}));  // where the tip was before it turned
+    // A badge at the arrow's right end turns with it, to below the centre.
+    Image* badge = ImageBox(arrow->gameObject(), "Badge", 380, 10, 20, 20);
+    const RectTransform::Turn turn = RectTransform::Of(badge->gameObject())->WorldTurn();
+    const Vec2 at = turn.Apply({690, 500});
+    EXPECT_NEAR(at.x, 500, 1e-3f);
+    EXPECT_NEAR(at.y, 690, 1e-3f);
+    EXPECT_TRUE(badge->HitTest({500, 690}));
+    EXPECT_EQ(EventSystem::Tap(Vec2{500, 340}), arrow->gameObject());
+}
+
 }  // namespace
 }  // namespace engine::ui::testing

@@ -107,5 +107,42 @@ TEST_F(TextArrangeTest, AlignsLinesInsideTheRect) {
     EXPECT_FLOAT_EQ(lines[1].position.y + label->LineHeight(), 200);
 }
 
+TEST_F(TextArrangeTest, TextThatDoesNotFitClipsEndsInAnEllipsisOrShrinks) {
+    // At the headless estimate a code point is 0.55 of the size wide: 22 units at 40.
+    auto label = [&](Text::Overflow mode) {
+        auto* t = Box(canvasObject, "Label", 0, 0, 220, 100)->AddComponent<Text>();
+        t->fontSize = 40;
+        t->text = "gold wood iron food";  // 19 code points: two lines of 48 units at 40
+        t->overflow = mode;
+        return t;
+    };
+    auto joined = [](const std::vector<TextLine>& lines) {
+        std::vector<std::string> out;
+        for (const auto& l : lines) {
+            std::string s;
+            for (const auto& r : l.runs) s += r.text;
+            out.push_back(s);
+        }
+        return out;
+    };
+    EXPECT_EQ(joined(label(Text::Overflow::Overflow)->ArrangeLines()), (Strings{"gold wood", "iron food"}));
+    Text* clip = label(Text::Overflow::Clip);
+    RectTransform::Of(clip->gameObject())->sizeDelta.y = 60;  // one line
+    EXPECT_EQ(joined(clip->ArrangeLines()), (Strings{"gold wood"}));
+    Text* dots = label(Text::Overflow::Ellipsis);
+    RectTransform::Of(dots->gameObject())->sizeDelta.y = 60;
+    const auto cut = dots->ArrangeLines();
+    EXPECT_EQ(joined(cut), (Strings{"gold wood\xE2\x80\xA6"}));
+    EXPECT_LE(cut[0].width, 220 + 1e-3f);
+    Text* shrink = label(Text::Overflow::Shrink);
+    RectTransform::Of(shrink->gameObject())->sizeDelta = {380, 50};
+    EXPECT_EQ(shrink->DrawnFontSize(), 36);  // the largest size at which 19 code points fit 380
+    RectTransform::Of(shrink->gameObject())->sizeDelta = {100, 50};
+    EXPECT_EQ(shrink->DrawnFontSize(), 30);  // never below the smallest size
+    RectTransform::Of(shrink->gameObject())->sizeDelta = {380, 50};
+    EXPECT_EQ(shrink->ArrangeLines().size(), 1u);
+    EXPECT_FLOAT_EQ(shrink->PreferredSize().y, 48);  // it still asks for its own size
+}
+
 }  // namespace
 }  // namespace engine::ui::testing
