@@ -77,6 +77,9 @@ Popup* MakePopup(GameObject* parent, const std::string& name, const std::string&
     });
 
     Image* panel = Panel(go, "Frame", PanelStyle::Dusk);
+    // Over the screen's own controls the 92 % dusk of map panels lets their labels show
+    // through the frame; a popup's frame is solid.
+    panel->color.a = 1;
     RectTransform* rt = RectTransform::Of(panel->gameObject());
     rt->Place({0.5f, 0.5f}, {0, 0}, {width, 200});
     // The frame grows about its centre to wrap whatever the caller puts in it.

@@ -9,7 +9,7 @@
 //
 //   <name>            Canvas (drawn over the screen), Popup, BackHandler; starts hidden
 //     "Tint"          the dimming tint (a tap closes)
-//     "Frame"         dusk panel, a column that grows with its content, centred
+//     "Frame"         solid dusk panel, a column that grows with its content, centred
 //       "Title"       Heading (when a title is given)
 // Add the popup's texts and buttons to frame().
 
