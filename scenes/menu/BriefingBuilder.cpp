@@ -94,8 +94,6 @@ void BoostList(GameObject* column) {
     kit::Size(head, -1, 96);
     Text* count = kit::Body(head, "Text_BoostCount", "", kit::Theme::ink);
     kit::Flexible(count->gameObject(), 1, 0);
-    Text* chosen = kit::Caption(head, "Text_Selected", "Selected:", kit::Theme::ink);
-    (void)chosen;
 
     GameObject* lists = kit::Row(column, "BoostRow", kit::Theme::gap)->gameObject();
     kit::Size(lists, -1, 200);
