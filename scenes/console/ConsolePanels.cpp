@@ -4,6 +4,7 @@
 
 #include "balance/ChestConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "progression/CheatManager.h"
@@ -68,16 +69,25 @@ LogSlot* LogRow(GameObject* content) {
     return slot;
 }
 
-// A filter button: its name on top, its counter under it.
+// A filter button: its name on top, its counter under it (placed by hand, so the kit's
+// label row is taken off).
 Text* Filter(GameObject* parent, const std::string& name, const std::string& label, float x, LogType type) {
     ui::Button* b = At(parent, name, label, {x, 0}, {184, 120}, {});
+    if (auto* row = b->GetComponent<LayoutGroup>()) GameObject::DestroyImmediate(row);
     auto* labelText = b->GetComponentInChildren<Text>();
-    RectTransform::Of(labelText->gameObject())->Stretch(8, 6, 8, 60);
+    RectTransform::Of(labelText->gameObject())->Stretch(8, 4, 8, 68);
+    labelText->fontSize = kCaption;
     Text* count = Label(b->gameObject(), "Count", "0", kCaption, TextAnchor::MiddleCenter, palette::kGold);
-    RectTransform::Of(count->gameObject())->Stretch(8, 60, 8, 6);
+    RectTransform::Of(count->gameObject())->Stretch(8, 52, 8, 24);
     count->tabularDigits = true;
+    // The filter's lamp: white while the type shows, gray while it is hidden.
+    GameObject* mark = Fill(b->gameObject(), "Mark", 40, 104, 40, 8);
+    auto* lamp = mark->AddComponent<Image>();
+    lamp->cornerRadius = 4;
+    lamp->raycastTarget = false;
     auto* filter = b->gameObject()->AddComponent<FilterButtonScript>();
     filter->type = type;
+    filter->image = lamp;
     b->onClick.AddListener([ref = Ref<FilterButtonScript>(filter)] { if (auto* f = ref.get()) f->ClickAction(); });
     return count;
 }

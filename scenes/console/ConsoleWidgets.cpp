@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/RectTransform.h"
+#include "scenes/kit/Kit.h"
 
 namespace scenes::console {
 
@@ -23,40 +24,26 @@ GameObject* Fill(GameObject* parent, const std::string& name, float left, float 
 
 Image* PanelLook(GameObject* go, Color color) {
     auto* image = go->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = 24;
-    image->outlineColor = Color{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1};
-    image->outlineWidth = 4;
-    image->shadowColor = Color{0, 0, 0, 0.35f};
-    image->shadowBlur = 16;
-    image->shadowOffset = {0, 6};
+    kit::StylePanel(image, color == palette::kNight ? kit::PanelStyle::Night : kit::PanelStyle::Dusk);
     return image;
 }
 
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, TextAnchor align,
             Color color) {
-    GameObject* go = Fill(parent, name);
-    auto* t = go->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
+    Text* t = kit::Label(parent, name, text, size, size >= kit::Theme::heading ? kit::Theme::bookFace : kit::Theme::sansFace,
+                         color);
     t->alignment = align;
-    t->color = color;
     t->overflow = Text::Overflow::Shrink;
+    t->raycastTarget = false;
     return t;
 }
 
 ui::Button* Button(GameObject* parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 pos,
                    Vec2 size, std::function<void()> onClick, bool primary) {
-    GameObject* go = Box(parent, name, anchor, pos, size);
-    Image* look = PanelLook(go, primary ? palette::kGold : palette::kDusk);
-    look->cornerRadius = 16;
-    look->outlineColor = primary ? Color{0xc4 / 255.0f, 0x91 / 255.0f, 0x3a / 255.0f, 1} : palette::kGold;
-    look->shadowBlur = 8;
-    look->shadowOffset = {0, 4};
-    Text* text = Label(go, "Text", label, kCaption, TextAnchor::MiddleCenter, primary ? palette::kInk : palette::kText);
-    RectTransform::Of(text->gameObject())->Stretch(12, 4, 12, 4);
-    auto* button = go->AddComponent<ui::Button>();
-    button->targetGraphic = look;
+    ui::Button* button = primary ? kit::PrimaryButton(parent, name, label) : kit::SecondaryButton(parent, name, label);
+    RectTransform::Of(button->gameObject())->Place(anchor, pos, size);
+    // One size for every label of the console, so a row of buttons reads evenly.
+    if (auto* text = button->GetComponentInChildren<Text>()) text->fontSize = 36;
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The few widgets the debug console is drawn with: house-style panels, buttons, labels and
-// text fields in the console's own compact form (a developer tool shows more per screen than
-// a player's screen, at the house's smallest readable size).
+// The debug console's widgets: the kit's panels, buttons and labels placed at fixed spots (a
+// developer tool packs more on a screen than a player's screen does), and a one-line text
+// field, which the kit does not have yet.
 
 #include <functional>
 #include <string>
@@ -12,21 +12,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "scenes/kit/Theme.h"
 
 namespace scenes::console {
 
 namespace palette {
-inline constexpr engine::Color kNight{0x1f / 255.0f, 0x1b / 255.0f, 0x3a / 255.0f, 1};
-inline constexpr engine::Color kNight2{0x2a / 255.0f, 0x23 / 255.0f, 0x50 / 255.0f, 1};
-inline constexpr engine::Color kDusk{0x3b / 255.0f, 0x2f / 255.0f, 0x5c / 255.0f, 1};
-inline constexpr engine::Color kGold{0xe8 / 255.0f, 0xb6 / 255.0f, 0x4c / 255.0f, 1};
-inline constexpr engine::Color kInk{0x2b / 255.0f, 0x21 / 255.0f, 0x18 / 255.0f, 1};
-inline constexpr engine::Color kText{0.95f, 0.93f, 0.98f, 1};
-inline constexpr engine::Color kBad{0xff / 255.0f, 0x7a / 255.0f, 0x6b / 255.0f, 1};
+inline constexpr engine::Color kNight = kit::Theme::night;
+inline constexpr engine::Color kNight2 = kit::Theme::nightBar;
+inline constexpr engine::Color kDusk = kit::Theme::dusk;
+inline constexpr engine::Color kGold = kit::Theme::gold;
+inline constexpr engine::Color kInk = kit::Theme::ink;
+inline constexpr engine::Color kText = kit::Theme::parchment;
 }  // namespace palette
 
-inline constexpr int kBody = 40;
-inline constexpr int kCaption = 32;
+inline constexpr int kBody = kit::Theme::body;
+inline constexpr int kCaption = kit::Theme::caption;
 
 // A rect child placed at `anchor` plus `pos` with `size` (pivot at the anchor).
 engine::GameObject* Box(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 pos,
