@@ -68,7 +68,8 @@ std::string DebugLogger::ShownText() {
     // after it shows as plain text, which a debug view can live with.
     size_t from = text.size() - kShownTail;
     const size_t line = text.find('\n', from);
-    if (line != std::string::npos) from = line + 1;
+    if (line != std::string::npos) from = text.find_first_not_of('\n', line);
+    if (from == std::string::npos) return {};
     return text.substr(from);
 }
 
