@@ -1,0 +1,25 @@
+#include "tutorial/CompleteTutorialStage.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "tutorial/TutorialController_GameMap.h"
+
+void CompleteTutorialStage::Awake() {
+    if (auto* button = GetComponent<engine::ui::Button>()) {
+        engine::Ref<CompleteTutorialStage> self(this);
+        button->onClick.AddListener([self] {
+            if (self) self->ClickAction();
+        });
+    }
+}
+
+void CompleteTutorialStage::ClickAction() {
+    engine::Debug::Log("CompleteTutorialStage " + ToString(stageType));
+    if (!TutorialController_GameMap::instance) {
+        engine::Debug::LogError("[CompleteTutorialStage] TutorialController_GameMap not set!!!");
+        return;
+    }
+    TutorialController_GameMap::instance->StageComplete(stageType);
+}

@@ -1,0 +1,15 @@
+#include "tutorial/TutorialManager.h"
+
+TutorialManager* TutorialManager::instance = nullptr;
+
+void TutorialManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void TutorialManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool TutorialManager::GetIsTutorialComplete() const {
+    return playerDataSO ? playerDataSO->tutorialComplete : PlayerDataSO::Shared().tutorialComplete;
+}
