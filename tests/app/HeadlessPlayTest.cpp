@@ -3,6 +3,7 @@
 // every kind of step that cannot be done, and the same tree for the same seed and script.
 
 #include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
