@@ -1,0 +1,108 @@
+#include "tutorial/TutorialHint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+
+using engine::Rect;
+using engine::Vec2;
+using engine::ui::Canvas;
+using engine::ui::RectTransform;
+
+namespace {
+
+// A rect at `r` of its parent's space, whatever it was anchored to before.
+void PlaceIn(RectTransform* rt, Rect r) {
+    if (!rt) return;
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->pivot = {0, 0};
+    rt->anchoredPosition = {r.x, r.y};
+    rt->sizeDelta = {std::max(0.0f, r.width), std::max(0.0f, r.height)};
+}
+
+float ScaleOf(const engine::GameObject* go) {
+    const Canvas* canvas = Canvas::RootOf(go);
+    return canvas ? canvas->ScaleFactor() : Canvas::DefaultScaleFactor();
+}
+
+}  // namespace
+
+std::function<engine::GameObject*()> TutorialHint::Named(std::string nameOrPath) {
+    return [nameOrPath]() -> engine::GameObject* {
+        const size_t slash = nameOrPath.find('/');
+        engine::GameObject* root = engine::GameObject::Find(nameOrPath.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        engine::GameObject* child = root->FindChild(nameOrPath.substr(slash + 1));
+        return child && child->activeInHierarchy() ? child : nullptr;
+    };
+}
+
+float TutorialHint::Pulse(float seconds) {
+    const float phase = seconds - std::floor(seconds);
+    return 1.0f + 0.06f * (1.0f - std::cos(2.0f * std::numbers::pi_v<float> * phase));
+}
+
+void TutorialHint::OnEnable() { Place(); }
+
+void TutorialHint::LateUpdate() { Place(); }
+
+void TutorialHint::Place() {
+    RectTransform* shade = top ? RectTransform::Of(top->gameObject()->parent()) : nullptr;
+    if (!shade) return;
+    const Rect area = shade->WorldRect();
+    const Vec2 size{area.width, area.height};
+
+    // The control's rect, from its canvas's units through screen pixels to the shade's.
+    engine::GameObject* control = target ? target() : nullptr;
+    const RectTransform* rt = control ? RectTransform::Of(control) : nullptr;
+    pointing_ = rt && control->activeInHierarchy();
+    if (pointing_) {
+        const Rect r = rt->WorldRect();
+        const float k = ScaleOf(control) / ScaleOf(gameObject());
+        hole_ = {r.x * k - area.x - holePadding, r.y * k - area.y - holePadding, r.width * k + 2 * holePadding,
+                 r.height * k + 2 * holePadding};
+        // Kept on the screen: a control partly outside still leaves its visible part open.
+        const float x0 = std::clamp(hole_.x, 0.0f, size.x), y0 = std::clamp(hole_.y, 0.0f, size.y);
+        const float x1 = std::clamp(hole_.x + hole_.width, 0.0f, size.x);
+        const float y1 = std::clamp(hole_.y + hole_.height, 0.0f, size.y);
+        hole_ = {x0, y0, x1 - x0, y1 - y0};
+        pointing_ = hole_.width > 0 && hole_.height > 0;
+    }
+    if (!pointing_) hole_ = {size.x / 2, size.y / 2, 0, 0};
+
+    const Rect h = hole_;
+    PlaceIn(top.get(), {0, 0, size.x, h.y});
+    PlaceIn(bottom.get(), {0, h.y + h.height, size.x, size.y - h.y - h.height});
+    PlaceIn(left.get(), {0, h.y, h.x, h.height});
+    PlaceIn(right.get(), {h.x + h.width, h.y, size.x - h.x - h.width, h.height});
+
+    const bool lowerHalf = h.y + h.height / 2 > size.y / 2;
+    if (pointer) {
+        pointer->gameObject()->SetActive(pointing_);
+        if (pointing_) {
+            // Above a control in the lower half pointing down, below one in the upper half
+            // pointing up; the tip stays put while the arrow pulses.
+            const Vec2 s = pointer->sizeDelta;
+            pointer->SetAnchors({0, 0}, {0, 0});
+            pointer->pivot = {0.5f, 0.5f};
+            const float cx = h.x + h.width / 2;
+            const float cy = lowerHalf ? h.y - pointerGap - s.y / 2 : h.y + h.height + pointerGap + s.y / 2;
+            pointer->anchoredPosition = {cx, cy};
+            pointer->rotation = lowerHalf ? 90.0f : -90.0f;
+            const float pulse = Pulse(engine::Time::unscaledTime());
+            pointer->scale = {pulse, pulse};
+        }
+    }
+    if (box) {
+        // On the other half of the screen from the control; a note sits in the middle.
+        const float y = !pointing_ ? 0.5f : (lowerHalf ? 0.0f : 1.0f);
+        box->anchorMin = {box->anchorMin.x, y};
+        box->anchorMax = {box->anchorMax.x, y};
+        box->pivot = {0.5f, y};
+        box->anchoredPosition = {box->anchoredPosition.x, !pointing_ ? 0 : (lowerHalf ? boxMargin : -boxMargin)};
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// One step's hint over the screen: the screen dimmed and blocked but for a hole over the
+// control to use, a pointer beside the hole that pulses once a second, and a short text box on
+// the other half of the screen. Taps in the hole reach the control; taps anywhere else land on
+// the dimming and go no further.
+//
+// The control is looked up every frame (panels open, the region hint follows the tapped
+// region), in whatever canvas it is drawn. While it is not on the screen the whole screen
+// stays blocked and the pointer waits. A hint without a target (a note to read) blocks all
+// of the screen and its box carries its own button.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+
+class TutorialHint : public engine::Component {
+public:
+    // The control to use; empty for a note.
+    std::function<engine::GameObject*()> target;
+    // The four dimming rects around the hole (children of a rect that covers the screen).
+    engine::Ref<engine::ui::RectTransform> top, bottom, left, right;
+    engine::Ref<engine::ui::RectTransform> pointer;
+    engine::Ref<engine::ui::RectTransform> box;
+    float holePadding = 16;   // the hole is this much larger than the control on every side
+    float pointerGap = 8;     // between the hole and the pointer's tip
+    float boxMargin = 120;    // of the box from the top or bottom of the screen
+
+    // The lookup of an active object by name, or by path from it ("Canvas_Hud/BottomBar/...").
+    static std::function<engine::GameObject*()> Named(std::string nameOrPath);
+
+    // The hole in the hint's own canvas units (size 0 while the control is off the screen).
+    engine::Rect hole() const { return hole_; }
+    bool pointing() const { return pointing_; }
+    // The pointer's scale at a time in seconds: 1 to 1.12 and back once a second.
+    static float Pulse(float seconds);
+
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    void Place();
+    engine::Rect hole_{};
+    bool pointing_ = false;
+};
