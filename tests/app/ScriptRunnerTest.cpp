@@ -22,15 +22,16 @@
 #include "progression/PlayerDataSO.h"
 #include "services/common/OpenRequests.h"
 #include "tests/app/Support.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 using namespace engine;
 
-class ScriptRunnerTest : public ::testing::Test {
+class ScriptRunnerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         test::AssetsFolder();
         Application::persistentDataPath((dir.path() / "data").string());
         std::string error;
@@ -39,7 +40,7 @@ protected:
     }
     void TearDown() override {
         game.End();
-        Debug::SetEchoToStderr(true);
+        GameTest::TearDown();
     }
 
     // Runs one line; the reason when it cannot be done, else empty.
