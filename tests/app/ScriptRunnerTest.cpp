@@ -23,6 +23,7 @@
 #include "services/common/OpenRequests.h"
 #include "tests/app/Support.h"
 #include "tests/support/GameTest.h"
+#include "ui/SettingsSO.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ TEST_F(ScriptRunnerTest, RestartReadsBackWhatTheQuitSaved) {
     game.End();
     app::ResetForRelaunch(7);
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), PlayerDataSO().diamonds());
+    EXPECT_TRUE(SettingsSO::Shared().music && SettingsSO::Shared().effect) << "the settings as shipped, not all off";
     std::string error;
     ASSERT_TRUE(game.Start(error)) << error;
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 77);
