@@ -7,9 +7,12 @@
 // and test hooks. The registration sits in the .cpp that defines the static, right beside it,
 // so the static and its reset are linked into a program together:
 //
-//     ProgressController* ProgressController::controller = nullptr;
-//     static engine::StaticReset reset_controller("ProgressController.controller",
-//                                                 [] { ProgressController::controller = nullptr; });
+//     Compass* Compass::instance = nullptr;
+//     engine::Event<> Compass::E_Turned;
+//     static const engine::StaticReset resetStatics("Compass", [] {
+//         Compass::instance = nullptr;
+//         Compass::E_Turned.Clear();
+//     });
 //
 // A reset puts its piece back to what a freshly started program holds (a cleared event, a null
 // instance, the shipped values of an asset), never to a value a particular test likes; fixtures
@@ -43,7 +46,7 @@ public:
         Platform = 3,
     };
 
-    // Registers `reset` under `name` (names the piece in failures: "GameData", "CardManager.instance").
+    // Registers `reset` under `name` (the class or the piece: "Compass", "Input").
     StaticReset(std::string name, std::function<void()> reset, Stage stage = Stage::Game);
 
     static void Add(std::string name, std::function<void()> reset, Stage stage = Stage::Game);
