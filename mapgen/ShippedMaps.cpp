@@ -12,6 +12,8 @@ const std::vector<MapPlan>& ShippedMapPlans() {
         {"map_04_fenlands.json", "Fenlands", 24, 5503, true, 1, 2, 3},
         {"map_05_broken_crown.json", "Broken Crown", 31, 6607, false, 2, 2, 4},
         {"map_06_kingdom_of_ash.json", "Kingdom of Ash", 40, 7703, true, 2, 3, 5},
+        // The lesson of a new player (the tutorial mission): small, one rival to buy from.
+        {"map_07_first_fields.json", "First Fields", 7, 801, false, 0, 1, 1},
     };
     return plans;
 }

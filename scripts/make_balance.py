@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the campaign's missions, their map settings and the rival tiers
-(assets/balance/MissionListSO.json, MapConfigSO.json, AiConfigSO.json) from the tables
-below and the maps in assets/maps. Tune the tables, run this, then `realms check-balance`
+(assets/balance/MissionListSO.json, MapConfigSO.json, AiConfigSO.json) and the tutorial
+mission's (assets/tutorial) from the tables below and the maps in assets/maps. Tune the
+tables, run this, then `realms check-balance`
 and `realms sim --all`."""
 
 import json
@@ -82,6 +83,21 @@ MISSIONS = [
 ]
 
 
+# The tutorial mission (assets/tutorial): the lesson's own map, with the player's home at the
+# bottom, one rival region beside it to buy, one far away to take at the end and the rest free
+# to march into. The rivals stand idle (no tier) and no random event strikes, so the lesson
+# always goes as its hints say. Start stocks pay for the army, a food upgrade and a purchase.
+TUTORIAL_MAP = "map_07_first_fields.json"
+TUTORIAL_OWNERS = {"Wolfholt": 0, "Stagworth": 1, "Coldhaven": 2}
+TUTORIAL = {
+    "yearsLimit": 20,
+    "gems": 30,
+    "baseResources": {"gold": 3000, "wood": 600, "iron": 300, "food": 900},
+    "baseProduction": {"gold": 12000, "wood": 150, "iron": 80, "food": 500},
+    "missions": [{"types": TAKEOVER, "target": 0}],
+}
+
+
 def load_map(index):
     with open(os.path.join(ASSETS, "maps", MAPS[index])) as f:
         return json.load(f)
@@ -130,10 +146,23 @@ def main():
     write("MissionListSO.json", {"mission": missions})
     write("MapConfigSO.json", {"mapConfig": map_configs})
     write("AiConfigSO.json", {"aiConfigs": ai})
+    write_tutorial()
 
 
-def write(name, doc):
-    with open(os.path.join(ASSETS, "balance", name), "w") as f:
+def write_tutorial():
+    mapindex = MAPS.index(TUTORIAL_MAP)
+    regions = [{"regionId": r["id"], "ownerId": TUTORIAL_OWNERS.get(r["name"], 3), "population": r["population"]}
+               for r in load_map(mapindex)["regions"]]
+    mission = dict(TUTORIAL, mapConfigId=0, isNewMap=True, eventsConfigId=-1, markerId=0, iconId=0, aiConfigsIndex=[])
+    order = ("yearsLimit", "mapConfigId", "isNewMap", "eventsConfigId", "markerId", "iconId", "gems",
+             "baseResources", "baseProduction", "missions", "aiConfigsIndex")
+    write("MissionListSO.json", {"mission": [{k: mission[k] for k in order}]}, "tutorial")
+    write("MapConfigSO.json", {"mapConfig": [{"mapIndex": mapindex, "regionConfig": regions}]}, "tutorial")
+
+
+def write(name, doc, folder="balance"):
+    os.makedirs(os.path.join(ASSETS, folder), exist_ok=True)
+    with open(os.path.join(ASSETS, folder, name), "w") as f:
         json.dump(doc, f, indent=4)
         f.write("\n")
 

@@ -2,10 +2,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "services/analytics/Analytics.h"
 
 TutorialController_GameMap* TutorialController_GameMap::instance = nullptr;
 engine::Event<GameTutorialStageType> TutorialController_GameMap::E_StageChanged;
+static const engine::StaticReset resetStatics("TutorialController_GameMap", [] {
+    TutorialController_GameMap::instance = nullptr;
+    TutorialController_GameMap::E_StageChanged.Clear();
+});
 
 void TutorialController_GameMap::Awake() {
     if (instance && instance != this) {

@@ -1,6 +1,9 @@
 #include "tutorial/TutorialManager.h"
 
+#include "engine/core/StaticReset.h"
+
 TutorialManager* TutorialManager::instance = nullptr;
+static const engine::StaticReset resetStatics("TutorialManager", [] { TutorialManager::instance = nullptr; });
 
 void TutorialManager::Awake() {
     if (!instance) instance = this;

@@ -1,0 +1,97 @@
+#include "scenes/tutorial/TutorialOverlay.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/kit/Kit.h"
+#include "tutorial/CompleteTutorialStage.h"
+#include "tutorial/TutorialHint.h"
+
+namespace scenes::tutorial {
+
+using engine::GameObject;
+using engine::ui::Image;
+using engine::ui::RectTransform;
+
+namespace {
+
+constexpr float kPointerSize = 112;
+constexpr float kBoxHeight = 296;
+constexpr float kNoteBoxHeight = 448;
+
+RectTransform* ShadePart(GameObject* shade, const char* name) {
+    GameObject* go = GameObject::Create(name, shade);
+    auto* image = go->AddComponent<Image>();
+    image->color = engine::Color(0, 0, 0, 0.55f);
+    image->raycastTarget = true;  // a tap off the hole stops here
+    return RectTransform::Of(go);
+}
+
+}  // namespace
+
+GameObject* Overlay(int sortingOrder) {
+    // The screen's content root sits in the safe area; the hints cover the whole screen, so
+    // they hang from the canvas itself.
+    GameObject* content = kit::Screen(nullptr, "Canvas_Tutorial", sortingOrder, false);
+    return content->parent();
+}
+
+GameObject* Hint(GameObject* overlay, const HintSpec& spec) {
+    GameObject* root = kit::Fill(overlay, "Hint_" + ToString(spec.stage));
+    GameObject* shade = kit::Fill(root, "Shade");
+    auto* hint = root->AddComponent<TutorialHint>();
+    hint->target = spec.target;
+    hint->top = ShadePart(shade, "Top");
+    hint->bottom = ShadePart(shade, "Bottom");
+    hint->left = ShadePart(shade, "Left");
+    hint->right = ShadePart(shade, "Right");
+
+    Image* pointer = kit::Icon(root, "Pointer", "ui-pointer", kPointerSize);
+    hint->pointer = RectTransform::Of(pointer->gameObject());
+
+    const bool note = !spec.target;
+    Image* box = kit::Panel(root, "Box", kit::PanelStyle::Parchment);
+    auto* boxRect = RectTransform::Of(box->gameObject());
+    boxRect->SetAnchors({0, 0.5f}, {1, 0.5f});
+    boxRect->sizeDelta = {-2 * kit::Theme::margin, note ? kNoteBoxHeight : kBoxHeight};
+    kit::ColumnOn(box->gameObject(), kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    engine::ui::Text* text = kit::Body(box->gameObject(), "Text", spec.text, kit::Theme::ink);
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    kit::Flexible(text->gameObject(), 1, 1);
+    if (note) {
+        engine::ui::Button* next = kit::PrimaryButton(box->gameObject(), "Button_Next", spec.next);
+        next->gameObject()->AddComponent<CompleteTutorialStage>()->stageType = spec.stage;
+    }
+    hint->box = boxRect;
+    root->SetActive(false);
+    return root;
+}
+
+void SkipControl(GameObject* overlay, std::function<void()> skip) {
+    kit::Popup* ask = kit::MakePopup(overlay, "Popup_SkipTutorial", "Leave the lesson?", 888, kOverlayLayer + 10);
+    ask->closeOnTint = false;
+    kit::Body(ask->frame(), "Text", "Your reward is already in your treasury: 30 diamonds and an iron chest.")
+        ->alignment = engine::ui::TextAnchor::MiddleCenter;
+    GameObject* row = kit::Row(ask->frame(), "Buttons", kit::Theme::gap)->gameObject();
+    kit::Size(row, -1, kit::Theme::buttonHeight);
+    engine::Ref<kit::Popup> popup(ask);
+    kit::SecondaryButton(row, "Button_Stay", "Keep learning")->onClick.AddListener([popup] {
+        if (popup) popup->Close();
+    });
+    kit::PrimaryButton(row, "Button_Leave", "Leave")->onClick.AddListener([skip] { skip(); });
+
+    // Under the top bar's free strip, at the right edge.
+    // The skip control draws over the hints, so it is the canvas's last child.
+    GameObject* content = overlay->FindChild("Content");
+    if (content) content->SetAsLastSibling();
+    engine::ui::Button* button = kit::SecondaryButton(content ? content : overlay, "Button_Skip", "Skip tutorial");
+    RectTransform::Of(button->gameObject())->Place({1, 0}, {0, 0}, {360, kit::Theme::buttonHeight});
+    button->onClick.AddListener([skip, popup] {
+        skip();
+        if (popup) popup->Open();
+    });
+}
+
+}  // namespace scenes::tutorial
