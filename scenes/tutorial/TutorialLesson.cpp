@@ -1,0 +1,120 @@
+#include "scenes/tutorial/TutorialLesson.h"
+
+#include "campaign/RegionAction.h"
+#include "scenes/tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialController_GameMap.h"
+#include "tutorial/TutorialStageBinder.h"
+
+namespace scenes::tutorial {
+
+using Stage = GameTutorialStageType;
+
+namespace {
+
+constexpr int kRefusedAtMost = 1000;  // a rival never sells for this or less
+
+std::vector<LessonStep> Steps() {
+    const auto low = [](int gold) { return gold > 0 && gold <= kRefusedAtMost; };
+    const auto high = [](int gold) { return gold > kRefusedAtMost; };
+    // One march of the army: its region, the army, the target, the end of the year.
+    const auto march = [](Stage region, Stage army, Stage target, Stage endYear, const char* from, const char* fromName,
+                          const char* to, const char* toText) {
+        return std::vector<LessonStep>{
+            {region, std::string("Your army stands in ") + fromName + ". Tap " + fromName + ".", from},
+            {army, "Tap the army to give it its orders.", "Panel_RegionAction/Button_Army_1"},
+            {target, toText, to},
+            {endYear, "End the year to march.", "EndYearButton"},
+        };
+    };
+
+    std::vector<LessonStep> steps = {
+        {Stage::WELCOME, "Welcome, my lord! These fields are yours to rule. Let us learn how, one step at a time.", "",
+         "Begin"},
+        {Stage::FIRST_STEPS,
+         "Green land is your realm, red and blue belong to your rivals, brown is free. Every turn is one year.", ""},
+        {Stage::SELECT_CREATE_ARMY_REGION, "Tap Wolfholt, your home.", "Region_6"},
+        {Stage::OPEN_CREATE_ARMY, "Armies win land. Tap Raise army.", "Button_CreateArmy"},
+        {Stage::CREATE_ARMY, "Pick an army to raise. It is paid from your stocks.", "Canvas_ArmyList/ArmySlot"},
+        {Stage::SELECT_MOVE_ARMY_REGION, "Your army stands in Wolfholt. Tap Wolfholt again.", "Region_6"},
+        {Stage::SELECT_ARMY, "Tap the army to give it its orders.", "Panel_RegionAction/Button_Army_1"},
+        {Stage::SELECT_TARGET, "Tap Mossbrook, the free land beside you: your army marches there.", "Region_5"},
+        {Stage::GRAB_REGION_ENDYEAR, "Orders are carried out when the year ends. Tap End year.", "EndYearButton"},
+        {Stage::FOOD_INFO,
+         "Mossbrook is yours! Each year your people eat food. With food to spare they grow; without it they starve.",
+         ""},
+        {Stage::CLOSE_YEARD_RESULT, "Here is what the year brought. Tap Continue.", "Canvas_YearResult/Button_Continue"},
+        {Stage::GO_TO_UPDATE, "More food feeds more people. Open the upgrades.", "Button_Upgrades"},
+        {Stage::GO_TO_FOOD, "Tap Farms.", "Button_Food"},
+        {Stage::UPDATE_FOOD, "Build a farm: it adds to the food you make every year.", "Canvas_Food/UpgradeButton"},
+        {Stage::RESOURCES_INFO,
+         "Your people pay gold, your land gives wood, iron and food. Upgrades raise what each makes.", ""},
+        {Stage::GO_TO_MAP, "Back to the map.", "Canvas_Food/Button_Back"},
+        {Stage::SELECT_DIPL_REGION, "Stagworth belongs to a rival, and gold can buy it. Tap Stagworth.", "Region_7"},
+        {Stage::OPEN_DIPLOMATION, "Tap Buy region.", "Button_Diplomation"},
+        {Stage::BY_REGION_SET_LOW_PRISE, "Try a small offer first: slide to 1000 gold or less.", "Canvas_RegionAction/Slider",
+         "", low},
+        {Stage::BY_REGION_SET_LOW_PRISE_BUY, "Make the offer.", "Canvas_RegionAction/BuyButton"},
+        {Stage::BY_REGION_CLOSE_POPUP, "Refused: a rival never sells for 1000 gold or less. Tap to close.",
+         "Popup_DiplomationFail/Tint"},
+        {Stage::BY_REGION_SET_HIGHT_PRISE, "Now offer more than 1000 gold.", "Canvas_RegionAction/Slider", "", high},
+        {Stage::BY_REGION_SET_HIGHT_PRISE_BUY, "Make the offer.", "Canvas_RegionAction/BuyButton"},
+    };
+    for (auto& s : march(Stage::SELECT_MOVE_ARMY_REGION_2, Stage::SELECT_ARMY_2, Stage::SELECT_TARGET_2,
+                         Stage::GRAB_REGION_ENDYEAR_2, "Region_5", "Mossbrook", "Region_4",
+                         "Stagworth is yours! March on to Bramfield, in the middle of the fields."))
+        steps.push_back(s);
+    for (auto& s : march(Stage::SELECT_MOVE_ARMY_REGION_3, Stage::SELECT_ARMY_3, Stage::SELECT_TARGET_3,
+                         Stage::GRAB_REGION_ENDYEAR_3, "Region_4", "Bramfield", "Region_2", "On to Silvermoor, in the north."))
+        steps.push_back(s);
+    for (auto& s : march(Stage::SELECT_MOVE_ARMY_REGION_4, Stage::SELECT_ARMY_4, Stage::SELECT_TARGET_4,
+                         Stage::GRAB_REGION_ENDYEAR_4, "Region_2", "Silvermoor", "Region_1",
+                         "Coldhaven belongs to a rival with no army to hold it. Take it!"))
+        steps.push_back(s);
+    return steps;
+}
+
+}  // namespace
+
+const std::vector<LessonStep>& Lesson() {
+    static const std::vector<LessonStep> steps = Steps();
+    return steps;
+}
+
+TutorialController_GameMap* BuildLesson(engine::GameObject* overlay,
+                                        const std::map<Stage, std::vector<std::function<void()>>>& events) {
+    const auto& steps = Lesson();
+    std::vector<engine::GameObject*> hints;
+    auto* binder = engine::GameObject::Create("TutorialStageBinder")->AddComponent<TutorialStageBinder>();
+    for (const LessonStep& step : steps) {
+        HintSpec spec{step.stage, step.text, {}, step.next};
+        if (!step.control.empty()) {
+            spec.target = [path = step.control]() -> engine::GameObject* {
+                engine::GameObject* go = TutorialStageBinder::FindAnywhere(path);
+                return go && go->activeInHierarchy() ? go : nullptr;
+            };
+            TutorialStageBinder::Binding b{step.stage, step.control, {}};
+            if (step.offer)
+                b.accepts = [offer = step.offer](float) {
+                    return RegionAction::regionAction && offer(RegionAction::regionAction->GetGold());
+                };
+            binder->bindings.push_back(std::move(b));
+        }
+        hints.push_back(Hint(overlay, spec));
+    }
+
+    auto* controller = engine::GameObject::Create("TutorialController")->AddComponent<TutorialController_GameMap>();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        TutorialController_GameMap::TutorialStage entry;
+        entry.tutorialStage = steps[i].stage;
+        // The last step ends the lesson: no stage has a control after it.
+        entry.nextTutorialStage = i + 1 < steps.size() ? steps[i + 1].stage : Stage::WELCOME;
+        entry.hide = {hints[i]};
+        if (i + 1 < steps.size()) entry.show = {hints[i + 1]};
+        if (auto it = events.find(steps[i].stage); it != events.end()) entry.events = it->second;
+        controller->tutorialStages.push_back(std::move(entry));
+    }
+    if (!hints.empty()) hints.front()->SetActive(true);
+    return controller;
+}
+
+}  // namespace scenes::tutorial
