@@ -103,6 +103,6 @@ void TutorialHint::Place() {
         box->anchorMin = {box->anchorMin.x, y};
         box->anchorMax = {box->anchorMax.x, y};
         box->pivot = {0.5f, y};
-        box->anchoredPosition = {box->anchoredPosition.x, !pointing_ ? 0 : (lowerHalf ? boxMargin : -boxMargin)};
+        box->anchoredPosition = {box->anchoredPosition.x, !pointing_ ? 0 : (lowerHalf ? boxTopMargin : -boxBottomMargin)};
     }
 }

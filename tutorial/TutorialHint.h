@@ -27,7 +27,8 @@ public:
     engine::Ref<engine::ui::RectTransform> box;
     float holePadding = 16;   // the hole is this much larger than the control on every side
     float pointerGap = 8;     // between the hole and the pointer's tip
-    float boxMargin = 120;    // of the box from the top or bottom of the screen
+    // Of the box from the top or the bottom of the screen: clear of the bars there.
+    float boxTopMargin = 320, boxBottomMargin = 280;
 
     // The lookup of an active object by name, or by path from it ("Canvas_Hud/BottomBar/...").
     static std::function<engine::GameObject*()> Named(std::string nameOrPath);

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
 #include "tutorial/CompleteTutorialStage.h"
+#include "tutorial/TutorialController_GameMap.h"
 
 namespace {
 
@@ -72,9 +73,14 @@ bool TutorialStageBinder::allBound() const {
 void TutorialStageBinder::Start() { BindPending(); }
 
 void TutorialStageBinder::LateUpdate() {
-    if (reported_ || BindPending()) return;
-    if (++frames_ < reportAfterFrames) return;
-    reported_ = true;
-    for (const Binding& b : bindings)
-        if (!b.bound) engine::Debug::LogError("[TutorialStageBinder] No control " + b.path + " for " + ToString(b.stage));
+    if (BindPending()) return;
+    // A control may come later than its stage's hint (a list filled as it opens); one still
+    // missing a while after its stage came up is a fault of the scene.
+    const auto* controller = TutorialController_GameMap::instance;
+    if (!controller) return;
+    for (Binding& b : bindings) {
+        if (b.bound || b.stage != controller->currentStage) continue;
+        if (++b.missingFrames == reportAfterFrames)
+            engine::Debug::LogError("[TutorialStageBinder] No control " + b.path + " for " + ToString(b.stage));
+    }
 }

@@ -6,8 +6,8 @@
 // completes it when it is moved to a value its stage accepts (a low or a high offer).
 //
 // Controls that appear later (the map's regions, placed once the mission's balance is read)
-// are bound as soon as they exist; a control that never appears leaves its stage unbound and
-// is reported once, after the first frames.
+// are bound as soon as they exist; a control still missing a while after its stage came up
+// is reported once.
 
 #include <functional>
 #include <string>
@@ -28,9 +28,10 @@ public:
         // For a slider: whether a value completes the stage (none: any change does).
         std::function<bool(float)> accepts;
         bool bound = false;
+        int missingFrames = 0;  // while its stage is current
     };
     std::vector<Binding> bindings;
-    int reportAfterFrames = 10;
+    int reportAfterFrames = 30;
 
     // The object at `path`, hidden or not, or nullptr.
     static engine::GameObject* FindAnywhere(const std::string& path);
@@ -40,8 +41,4 @@ public:
 
     void Start() override;
     void LateUpdate() override;
-
-private:
-    int frames_ = 0;
-    bool reported_ = false;
 };

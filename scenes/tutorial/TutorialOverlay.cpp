@@ -23,10 +23,12 @@ constexpr float kNoteBoxHeight = 448;
 
 RectTransform* ShadePart(GameObject* shade, const char* name) {
     GameObject* go = GameObject::Create(name, shade);
+    // Its own rect now: while a scene is built a graphic adds one only once it wakes.
+    RectTransform* rect = RectTransform::Ensure(go);
     auto* image = go->AddComponent<Image>();
     image->color = engine::Color(0, 0, 0, 0.55f);
     image->raycastTarget = true;  // a tap off the hole stops here
-    return RectTransform::Of(go);
+    return rect;
 }
 
 }  // namespace
