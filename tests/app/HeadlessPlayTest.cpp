@@ -82,7 +82,7 @@ TEST(HeadlessPlay, TheSameSeedAndScriptPrintTheSameTree) {
         const auto run = Realms(dir, "play --headless --seed 42 --size 108x192 --data-dir " +
                                          (dir / ("data" + std::to_string(i))).string() + " --script " + script);
         ASSERT_EQ(run.code, 0) << run.err;
-        ASSERT_NE(run.out.find("Canvas/Title  on  -  "), std::string::npos) << run.out;
+        ASSERT_NE(run.out.find("Canvas/Content/Page/Title  on  -  "), std::string::npos) << run.out;
         // The on-screen log shows wall-clock times (the configuration's last fetch), which no
         // seed decides; everything else must match line for line.
         std::string tree;
