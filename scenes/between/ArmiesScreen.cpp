@@ -1,0 +1,100 @@
+// The card screen: the deck's five slots, the cards below, the upgrade button at the bottom.
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progression/CardManager.h"
+#include "progression/CardUpgradeNotice.h"
+#include "progression/ImprovementCardList.h"
+#include "scenes/between/Between.h"
+#include "scenes/between/ProgressionArt.h"
+#include "scenes/kit/Kit.h"
+
+namespace scenes::between {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+constexpr Vec2 kCard{176, 288};
+constexpr float kCardGap = 16;
+
+// The five deck slots: an empty slot is a dim frame that takes the selected card.
+std::vector<Ref<GameObject>> DeckSlots(GameObject* parent) {
+    LinearLayoutGroup* row = kit::Row(parent, "ActiveSlots", kCardGap);
+    row->childAlignment = TextAnchor::MiddleCenter;
+    kit::Size(row->gameObject(), -1, kCard.y);
+    kit::Flexible(row->gameObject(), 1, 0);
+    std::vector<Ref<GameObject>> slots;
+    for (int i = 0; i < CardManager::MAX_ACTIVE_CARD_SLOTS; ++i) {
+        GameObject* slot = GameObject::Create("Slot_" + std::to_string(i), row->gameObject());
+        kit::Size(slot, kCard.x, kCard.y);
+        kit::Flexible(slot, 0, 0);
+        auto* frame = slot->AddComponent<Image>();
+        frame->color = kit::Theme::nightBar;
+        frame->cornerRadius = kit::Theme::cornerRadius;
+        frame->outlineColor = kit::Theme::parchmentRim;
+        frame->outlineWidth = kit::Theme::rim;
+        auto* button = slot->AddComponent<Button>();
+        button->pressedSink = {0, 0};
+        button->onClick.AddListener([i] {
+            if (ImprovementCardList::instance) ImprovementCardList::instance->SlotClick(i);
+        });
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
+}  // namespace
+
+GameObject* BuildArmiesScreen(GameObject* frame) {
+    EnsureProgressionManagers();
+    GameObject* root = kit::Fill(frame, "ImprovementCardList");
+    LinearLayoutGroup* column = kit::ColumnOn(root, 24);
+    column->childAlignment = TextAnchor::UpperCenter;
+
+    kit::Caption(root, "Text_DeckHint", "Your deck: the five kinds you can raise in a mission");
+    std::vector<Ref<GameObject>> slots = DeckSlots(root);
+
+    kit::Heading(root, "Text_Cards", "Cards");
+    GameObject* list = GameObject::Create("List", root);
+    RectTransform::Ensure(list);
+    auto* grid = list->AddComponent<GridLayoutGroup>();
+    grid->cellSize = kCard;
+    grid->spacing = {kCardGap, kCardGap};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 5;
+    grid->childAlignment = TextAnchor::UpperCenter;
+    kit::Flexible(list, 1, 0);
+
+    kit::Spacer(root);
+    Button* update = kit::PrimaryButton(root, "Button_Update", "Upgrade");
+    kit::Flexible(update->gameObject(), 0, 0);
+    kit::Icon(update->gameObject(), "Icon_Diamond", "resource-diamonds", 56);
+    Text* cost = kit::Figure(update->gameObject(), "Text_Cost", "0", kit::Theme::ink);
+    cost->wrap = false;
+    Text* notice = kit::Caption(root, "Text_Notice", "", kit::Theme::bad);
+    notice->alignment = TextAnchor::MiddleCenter;
+
+    // Fields first, then the component wakes (and builds the cards) with them in place.
+    AwakeBatch batch;
+    auto* screen = root->AddComponent<ImprovementCardList>();
+    screen->activeSlots = slots;
+    screen->list = list;
+    screen->updateButton = update->gameObject();
+    screen->updateCostText = cost;
+    screen->cardPrefab = &CardPrefab;
+    Ref<ImprovementCardList> self = screen;
+    update->onClick.AddListener([self] {
+        if (ImprovementCardList* s = self.get()) s->ClickUpdateButton();
+    });
+    root->AddComponent<CardUpgradeNotice>()->text = notice;
+    return root;
+}
+
+}  // namespace scenes::between

@@ -1,0 +1,78 @@
+#include "scenes/between/ProgressionArt.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/SpriteAssets.h"
+#include "progression/BoostManager.h"
+#include "progression/CardManager.h"
+#include "progression/ChestManager.h"
+#include "scenes/kit/Icon.h"
+#include "scenes/kit/Theme.h"
+
+namespace scenes::between {
+
+using engine::ui::SpriteAssets;
+
+namespace {
+
+// Rasterised once, large enough for the biggest place it shows (the reward card).
+constexpr int kArtPixels = 256;
+
+engine::ui::SpriteRef Art(const std::string& id) { return SpriteAssets::Load(kit::IconPath(id), kArtPixels, kArtPixels); }
+
+void CardArt(CardManager& cards) {
+    if (!cards.cardsIconAndColor.empty()) return;
+    const std::pair<ArmiesType, const char*> kinds[] = {
+        {ArmiesType::VILLAGER, "army-villager"}, {ArmiesType::SWORDMAN, "army-swordman"},
+        {ArmiesType::ARCHERS, "army-archers"},   {ArmiesType::BERSERK, "army-berserk"},
+        {ArmiesType::WHITCH, "army-whitch"},     {ArmiesType::MAGE, "army-mage"},
+        {ArmiesType::BOMBER, "army-bomber"},     {ArmiesType::ARCHMAGE, "army-archmage"},
+    };
+    // The stripe colours: heraldic tones that stay apart from the owner colours of the map.
+    const engine::Color stripes[] = {
+        kit::Hex("#a88b74"), kit::Hex("#8e9aaf"), kit::Hex("#5f8f4e"), kit::Hex("#b5523b"),
+        kit::Hex("#7d5ba6"), kit::Hex("#3f7fbf"), kit::Hex("#c27c2c"), kit::Hex("#c9a227"),
+    };
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        cards.cardsIconAndColor.push_back({kinds[i].first, Art(kinds[i].second), stripes[i]});
+}
+
+void ChestArt(ChestManager& chests) {
+    if (!chests.chestIcons.empty()) return;
+    chests.chestIcons = {
+        {ChestType::IRON, "Iron chest", Art("chest-iron")},
+        {ChestType::STEEL, "Steel chest", Art("chest-steel")},
+        {ChestType::NEFRIT, "Jade chest", Art("chest-nefrit")},
+        {ChestType::CRYSTAL, "Crystal chest", Art("chest-crystal")},
+        {ChestType::SPIKED, "Spiked chest", Art("chest-spiked")},
+    };
+}
+
+void BoostArt(BoostManager& boosts) {
+    if (!boosts.icons.empty()) return;
+    // Boost::iconId indexes this list: the shipped balance numbers its boosts in this order.
+    for (const char* id : {"boost-start-gold", "boost-start-wood", "boost-rate-iron", "boost-rate-food", "boost-no-event",
+                           "boost-population-growth", "boost-rivals-idle", "boost-rival-sabotage", "boost-start-iron",
+                           "boost-start-food", "boost-rate-gold", "boost-rate-wood"})
+        boosts.icons.push_back(Art(id));
+}
+
+}  // namespace
+
+void EnsureProgressionManagers() {
+    engine::GameObject* holder = nullptr;
+    auto host = [&holder] {
+        if (!holder) holder = engine::GameObject::Create("Progression");
+        return holder;
+    };
+    if (!CardManager::instance) host()->AddComponent<CardManager>();
+    if (!ChestManager::instance) host()->AddComponent<ChestManager>();
+    if (!BoostManager::instance) host()->AddComponent<BoostManager>();
+    if (CardManager::instance) CardArt(*CardManager::instance);
+    if (ChestManager::instance) ChestArt(*ChestManager::instance);
+    if (BoostManager::instance) BoostArt(*BoostManager::instance);
+}
+
+}  // namespace scenes::between
