@@ -12,6 +12,12 @@ void BoostStoreSlot::SetData(const Boost& data) {
     if (text) text->text = boost.name;
     if (cost) cost->text = std::to_string(boost.cost);
     UpdateCount(count);
+    ShowIcon();
+}
+
+void BoostStoreSlot::OnEnable() { ShowIcon(); }
+
+void BoostStoreSlot::ShowIcon() {
     if (icon && BoostManager::instance) icon->sprite = BoostManager::instance->GetIcon(boost.iconId);
 }
 

@@ -26,4 +26,11 @@ public:
     void Add();
     void Remove();
     void UpdateCount(int32_t c);
+
+    // The picture again each time the row shows: the store may be built before the boost
+    // manager that holds the pictures wakes.
+    void OnEnable() override;
+
+private:
+    void ShowIcon();
 };

@@ -59,6 +59,7 @@ void ChestList::UpdateUI() {
     ClearUi();
     if (!ChestManager::instance) return;
     chests = ChestManager::instance->GetChestInventory();
+    if (hideWhenEmpty) hideWhenEmpty->SetActive(!chests.empty());  // before the tiles start their timers
     for (size_t id = 0; id < chests.size() && id < chestSlots.size(); ++id) {
         if (!chestSlots[id]) continue;
         engine::GameObject* go = engine::Instantiate(chestPrefab, chestSlots[id]);

@@ -27,6 +27,9 @@ public:
     // The panel SetPanelPos moves: this object when none is set.
     engine::Ref<engine::GameObject> panel;
     std::vector<engine::Ref<ChestUI>> activeChest;
+    // Shown only while the player holds a chest (none: always shown), so that an empty list
+    // neither shows nor covers what lies under it.
+    engine::Ref<engine::GameObject> hideWhenEmpty;
 
     void UpdateUI();
     void ClearUi();

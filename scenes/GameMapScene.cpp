@@ -28,6 +28,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progression/CardManager.h"
+#include "progression/ChestManager.h"
 #include "scenes/ArmyTokenPrefab.h"
 #include "scenes/Art.h"
 #include "scenes/Build.h"
@@ -207,6 +208,8 @@ void BuildGameMap(Scene& /*scene*/) {
 
     // One card service per scene; a kept one from start-up serves this scene too.
     if (!CardManager::instance) Make<CardManager>("CardManager");
+    // The chests: a first win of the frontier mission may give one (E_MissionSuccess).
+    if (!ChestManager::instance) Make<ChestManager>("ChestManager");
     Make<ArmiesManager>("ArmiesManager");
     Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
 

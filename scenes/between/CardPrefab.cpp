@@ -122,9 +122,8 @@ GameObject* CardPrefab(GameObject* parent) {
     card->maxLevelText->text = "MAX";
     card->maxLevelText->gameObject()->SetActive(false);
 
-    // The cards just received, in the picture's top-right corner, in a green dark enough to
-    // read on parchment.
-    Text* added = CardText(go, "Text_AddCount", kit::Theme::figure, true, {1, 0}, {-40, 56}, {88, 48}, kit::Hex("#2e7d32"));
+    // The cards just received, above the card: only the reward popup shows them, over its tint.
+    Text* added = CardText(go, "Text_AddCount", kit::Theme::figure, true, {0.5f, 0}, {0, -60}, {176, 48}, kit::Theme::good);
     card->addCardCount = added;
     added->gameObject()->SetActive(false);
 

@@ -21,7 +21,7 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr Vec2 kTile{288, 320};
+constexpr Vec2 kTile{296, 128};
 constexpr float kTileGap = 24;
 
 // The 1 Hz pulse of a ready chest: half a second out, half a second back.
@@ -44,15 +44,16 @@ void AuthorPulse(Animator* animator) {
 }
 
 GameObject* ChestTilePrefab(GameObject* parent) {
+    // The chest at the left, its state and timer beside it.
     GameObject* go = GameObject::Create("Chest", parent);
     RectTransform::Ensure(go)->Stretch();
     auto* face = go->AddComponent<Image>();
     kit::StylePanel(face, kit::PanelStyle::Night);
+    face->shadowColor = Color::Clear();  // the tiles sit on the strip's panel
     auto* tile = go->AddComponent<ChestUI>();
 
     GameObject* icon = GameObject::Create("Icon", go);
-    RectTransform::Ensure(icon)->Place({0.5f, 0}, {0, 20}, {168, 168});
-    RectTransform::Of(icon)->pivot = {0.5f, 0};
+    RectTransform::Ensure(icon)->Place({0, 0.5f}, {16, 0}, {104, 104});
     auto* image = icon->AddComponent<Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -60,21 +61,18 @@ GameObject* ChestTilePrefab(GameObject* parent) {
     tile->readyPulse = icon->AddComponent<Animator>();
     AuthorPulse(tile->readyPulse);
 
-    Text* title = kit::Label(go, "Text_Title", "", kit::Theme::caption, kit::Theme::sansFace, kit::Theme::gold);
-    RectTransform::Ensure(title->gameObject())->Place({0.5f, 0}, {0, 212}, {264, 40});
-    title->bold = true;
-    title->alignment = TextAnchor::MiddleCenter;
-    title->wrap = false;
-    title->overflow = Text::Overflow::Shrink;
-    tile->title = title;
-
-    Text* time = kit::Label(go, "Text_Time", "", kit::Theme::figure, kit::Theme::sansFace, kit::Theme::parchment);
-    RectTransform::Ensure(time->gameObject())->Place({0.5f, 0}, {0, 264}, {264, 48});
-    time->bold = true;
-    time->tabularDigits = true;
-    time->alignment = TextAnchor::MiddleCenter;
-    time->wrap = false;
-    tile->time = time;
+    auto text = [go](const std::string& name, int size, Color color, float y) {
+        Text* t = kit::Label(go, name, "", size, kit::Theme::sansFace, color);
+        RectTransform::Ensure(t->gameObject())->Place({0, 0.5f}, {132, y}, {152, 48});
+        t->bold = true;
+        t->wrap = false;
+        t->overflow = Text::Overflow::Shrink;
+        t->alignment = TextAnchor::MiddleLeft;
+        return t;
+    };
+    tile->title = text("Text_Title", kit::Theme::caption, kit::Theme::gold, -22);
+    tile->time = text("Text_Time", kit::Theme::caption, kit::Theme::parchment, 22);
+    tile->time->tabularDigits = true;
 
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = face;
@@ -90,12 +88,17 @@ GameObject* ChestTilePrefab(GameObject* parent) {
 
 GameObject* BuildChestList(GameObject* parent) {
     EnsureProgressionManagers();
-    // The panel is as wide as three tiles; the row inside moves so the tiles drawn stay centred.
+    // A strip as wide as three tiles; the row inside moves so the tiles drawn stay centred.
     const float width = 3 * kTile.x + 2 * kTileGap;
-    GameObject* holder = GameObject::Create("ChestList", parent);
-    RectTransform::Ensure(holder)->Place({0.5f, 0.5f}, {0, 0}, {width, kTile.y});
-    kit::Size(holder, width, kTile.y);
+    const float height = kTile.y + 2 * kTileGap;
+    GameObject* holder = GameObject::Create("Chests", parent);
+    RectTransform::Ensure(holder)->Place({0.5f, 0}, {0, 0}, {width, height});
+    RectTransform::Of(holder)->pivot = {0.5f, 0};
+    kit::Size(holder, width, height);
     kit::Flexible(holder, 0, 0);
+    Image* strip = holder->AddComponent<Image>();
+    kit::StylePanel(strip, kit::PanelStyle::Dusk);
+    strip->raycastTarget = false;  // only the tiles take taps; the map shows between them
 
     GameObject* row = GameObject::Create("Panel_Chests", holder);
     RectTransform::Ensure(row)->Place({0.5f, 0.5f}, {0, 0}, {width, kTile.y});
@@ -111,6 +114,7 @@ GameObject* BuildChestList(GameObject* parent) {
     list->chestPrefab = &ChestTilePrefab;
     list->chestSlots = slots;
     list->panel = row;
+    list->hideWhenEmpty = holder;
     // By number of tiles: the row slides right by half a tile and gap for each missing tile.
     const float step = (kTile.x + kTileGap) / 2;
     list->chestPanelPos = {0, 2 * step, step, 0};

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/SpriteAssets.h"
-#include "progression/BoostManager.h"
 #include "progression/CardManager.h"
 #include "progression/ChestManager.h"
 #include "scenes/kit/Icon.h"
@@ -50,15 +49,6 @@ void ChestArt(ChestManager& chests) {
     };
 }
 
-void BoostArt(BoostManager& boosts) {
-    if (!boosts.icons.empty()) return;
-    // Boost::iconId indexes this list: the shipped balance numbers its boosts in this order.
-    for (const char* id : {"boost-start-gold", "boost-start-wood", "boost-rate-iron", "boost-rate-food", "boost-no-event",
-                           "boost-population-growth", "boost-rivals-idle", "boost-rival-sabotage", "boost-start-iron",
-                           "boost-start-food", "boost-rate-gold", "boost-rate-wood"})
-        boosts.icons.push_back(Art(id));
-}
-
 }  // namespace
 
 void EnsureProgressionManagers() {
@@ -69,10 +59,8 @@ void EnsureProgressionManagers() {
     };
     if (!CardManager::instance) host()->AddComponent<CardManager>();
     if (!ChestManager::instance) host()->AddComponent<ChestManager>();
-    if (!BoostManager::instance) host()->AddComponent<BoostManager>();
     if (CardManager::instance) CardArt(*CardManager::instance);
     if (ChestManager::instance) ChestArt(*ChestManager::instance);
-    if (BoostManager::instance) BoostArt(*BoostManager::instance);
 }
 
 }  // namespace scenes::between
