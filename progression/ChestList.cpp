@@ -6,6 +6,7 @@
 #include "persistence/GoogleAuth.h"
 #include "progression/ChestManager.h"
 #include "progression/ChestUI.h"
+#include "progression/TakeOut.h"
 
 ChestList* ChestList::instance = nullptr;
 
@@ -51,7 +52,7 @@ void ChestList::UpdateUiDelegate(ChestType, const std::vector<CardData>&, int32_
 
 void ChestList::ClearUi() {
     for (const auto& tile : activeChest)
-        if (tile) engine::GameObject::DestroyImmediate(tile->gameObject());
+        if (tile) progression::TakeOut(tile->gameObject());
     activeChest.clear();
 }
 

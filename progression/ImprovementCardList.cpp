@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "progression/CardManager.h"
 #include "progression/CardUi.h"
+#include "progression/TakeOut.h"
 
 ImprovementCardList* ImprovementCardList::instance = nullptr;
 engine::Event<CardUi*> ImprovementCardList::E_SelectCard;
@@ -46,12 +47,12 @@ void ImprovementCardList::ClearActiveSlots() {
     for (const auto& slot : activeSlots)
         if (slot)
             for (engine::GameObject* child : slot->children())
-                if (child->GetComponent<CardUi>()) engine::GameObject::DestroyImmediate(child);
+                if (child->GetComponent<CardUi>()) progression::TakeOut(child);
 }
 
 void ImprovementCardList::ClearListSlots() {
     if (!list) return;
-    for (engine::GameObject* child : list->children()) engine::GameObject::DestroyImmediate(child);
+    for (engine::GameObject* child : list->children()) progression::TakeOut(child);
 }
 
 bool ImprovementCardList::Shown(ArmiesType kind) const {

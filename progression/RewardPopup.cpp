@@ -7,6 +7,7 @@
 #include "progression/CardManager.h"
 #include "progression/CardUi.h"
 #include "progression/DiamondCardUi.h"
+#include "progression/TakeOut.h"
 
 void RewardPopup::Reset() {
     if (animator) {
@@ -14,7 +15,7 @@ void RewardPopup::Reset() {
         animator->Play("HideCardState");
     }
     if (cardSlot)
-        for (engine::GameObject* child : cardSlot->children()) engine::GameObject::DestroyImmediate(child);
+        for (engine::GameObject* child : cardSlot->children()) progression::TakeOut(child);
 }
 
 void RewardPopup::Shown(bool tapHide) {

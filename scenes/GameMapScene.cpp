@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progression/BoostManager.h"
 #include "progression/CardManager.h"
 #include "progression/ChestManager.h"
 #include "scenes/ArmyTokenPrefab.h"
@@ -210,6 +211,8 @@ void BuildGameMap(Scene& /*scene*/) {
     if (!CardManager::instance) Make<CardManager>("CardManager");
     // The chests: a first win of the frontier mission may give one (E_MissionSuccess).
     if (!ChestManager::instance) Make<ChestManager>("ChestManager");
+    // The boosts picked on the briefing act on this mission (E_BoostActivation).
+    if (!BoostManager::instance) Make<BoostManager>("BoostManager");
     Make<ArmiesManager>("ArmiesManager");
     Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
 

@@ -32,7 +32,7 @@ std::vector<Ref<GameObject>> DeckSlots(GameObject* parent) {
     kit::Flexible(row->gameObject(), 1, 0);
     std::vector<Ref<GameObject>> slots;
     for (int i = 0; i < CardManager::MAX_ACTIVE_CARD_SLOTS; ++i) {
-        GameObject* slot = GameObject::Create("Slot_" + std::to_string(i), row->gameObject());
+        GameObject* slot = GameObject::Create("ActiveSlot_" + std::to_string(i), row->gameObject());
         kit::Size(slot, kCard.x, kCard.y);
         kit::Flexible(slot, 0, 0);
         auto* frame = slot->AddComponent<Image>();

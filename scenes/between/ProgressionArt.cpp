@@ -52,15 +52,24 @@ void ChestArt(ChestManager& chests) {
 }  // namespace
 
 void EnsureProgressionManagers() {
-    engine::GameObject* holder = nullptr;
-    auto host = [&holder] {
-        if (!holder) holder = engine::GameObject::Create("Progression");
-        return holder;
-    };
-    if (!CardManager::instance) host()->AddComponent<CardManager>();
-    if (!ChestManager::instance) host()->AddComponent<ChestManager>();
-    if (CardManager::instance) CardArt(*CardManager::instance);
-    if (ChestManager::instance) ChestArt(*ChestManager::instance);
+    // A scene is built before its components wake, so the managers made by the builder before
+    // this one are not registered yet: they are remembered here (the handle reads none once
+    // the scene is gone).
+    static engine::Ref<engine::GameObject> made;
+    if (!made && (!CardManager::instance || !ChestManager::instance)) {
+        engine::GameObject* holder = engine::GameObject::Create("Progression");
+        if (!CardManager::instance) holder->AddComponent<CardManager>();
+        if (!ChestManager::instance) holder->AddComponent<ChestManager>();
+        made = holder;
+    }
+    CardManager* cards = CardManager::instance;
+    ChestManager* chests = ChestManager::instance;
+    if (made) {
+        if (!cards) cards = made->GetComponent<CardManager>();
+        if (!chests) chests = made->GetComponent<ChestManager>();
+    }
+    if (cards) CardArt(*cards);
+    if (chests) ChestArt(*chests);
 }
 
 }  // namespace scenes::between
