@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "progression/CardManager.h"
 #include "progression/CardUpgradeNotice.h"
@@ -21,7 +22,7 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr Vec2 kCard{176, 288};
+constexpr Vec2 kCard{168, 288};  // five across the narrowest frame (920 rp)
 constexpr float kCardGap = 16;
 
 // The five deck slots: an empty slot is a dim frame that takes the selected card.
@@ -55,30 +56,43 @@ std::vector<Ref<GameObject>> DeckSlots(GameObject* parent) {
 GameObject* BuildArmiesScreen(GameObject* frame) {
     EnsureProgressionManagers();
     GameObject* root = kit::Fill(frame, "ImprovementCardList");
-    LinearLayoutGroup* column = kit::ColumnOn(root, 24);
-    column->childAlignment = TextAnchor::UpperCenter;
 
-    kit::Caption(root, "Text_DeckHint", "Your deck: the five kinds you can raise in a mission");
-    std::vector<Ref<GameObject>> slots = DeckSlots(root);
+    // The deck on top, the upgrade button at the bottom, the cards scrolling between them.
+    constexpr float kDeckHeight = 48 + 16 + kCard.y + 16 + 64;
+    constexpr float kUpgradeHeight = kit::Theme::buttonHeight + 8 + 48;
+    GameObject* deck = kit::Dock(root, "Deck", kit::Edge::Top, kDeckHeight);
+    kit::ColumnOn(deck, 16)->childAlignment = TextAnchor::UpperCenter;
+    kit::Caption(deck, "Text_DeckHint", "Your deck: the five kinds you can raise in a mission");
+    std::vector<Ref<GameObject>> slots = DeckSlots(deck);
+    kit::Heading(deck, "Text_Cards", "Cards");
 
-    kit::Heading(root, "Text_Cards", "Cards");
-    GameObject* list = GameObject::Create("List", root);
-    RectTransform::Ensure(list);
+    GameObject* view = GameObject::Create("Scroll_Cards", root);
+    RectTransform::Ensure(view)->Stretch(0, kDeckHeight, 0, kUpgradeHeight);
+    view->AddComponent<Image>()->color = Color::Clear();  // takes the drags between cards
+    auto* scroll = view->AddComponent<ScrollView>();
+    GameObject* list = GameObject::Create("List", view);
+    RectTransform* listRect = RectTransform::Ensure(list);
+    listRect->SetAnchors({0, 0}, {1, 0});
+    listRect->pivot = {0.5f, 0};
     auto* grid = list->AddComponent<GridLayoutGroup>();
     grid->cellSize = kCard;
     grid->spacing = {kCardGap, kCardGap};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 5;
     grid->childAlignment = TextAnchor::UpperCenter;
-    kit::Flexible(list, 1, 0);
+    grid->padding = {0, 0, 12, 12};  // room for a selected card's lift
+    grid->fitHeight = true;
+    scroll->content = listRect;
+    scroll->horizontal = false;
 
-    kit::Spacer(root);
-    Button* update = kit::PrimaryButton(root, "Button_Update", "Upgrade");
+    GameObject* bottom = kit::Dock(root, "Upgrade", kit::Edge::Bottom, kUpgradeHeight);
+    kit::ColumnOn(bottom, 8)->childAlignment = TextAnchor::LowerCenter;
+    Button* update = kit::PrimaryButton(bottom, "Button_Update", "Upgrade");
     kit::Flexible(update->gameObject(), 0, 0);
     kit::Icon(update->gameObject(), "Icon_Diamond", "resource-diamonds", 56);
     Text* cost = kit::Figure(update->gameObject(), "Text_Cost", "0", kit::Theme::ink);
     cost->wrap = false;
-    Text* notice = kit::Caption(root, "Text_Notice", "", kit::Theme::bad);
+    Text* notice = kit::Caption(bottom, "Text_Notice", "", kit::Theme::bad);
     notice->alignment = TextAnchor::MiddleCenter;
 
     // Fields first, then the component wakes (and builds the cards) with them in place.

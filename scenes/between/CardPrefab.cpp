@@ -63,7 +63,7 @@ void AuthorSelection(Animator* animator, Image* face) {
 }  // namespace
 
 GameObject* CardPrefab(GameObject* parent) {
-    // Laid out on a 176 x 288 card; the parts keep their places when the slot differs a little.
+    // Laid out on a 168 x 288 card; the parts keep their places when the slot differs a little.
     GameObject* go = GameObject::Create("Card", parent);
     RectTransform::Ensure(go)->Stretch();
     auto* face = go->AddComponent<Image>();
@@ -91,12 +91,12 @@ GameObject* CardPrefab(GameObject* parent) {
     iconImage->raycastTarget = false;
     card->icon = iconImage;
 
-    card->cardName = CardText(go, "Text_Name", kit::Theme::caption, true, {0.5f, 0}, {0, 138}, {160, 40});
-    card->cardPower = CardText(go, "Text_Power", kit::Theme::figure, true, {0.5f, 0}, {0, 180}, {160, 44});
+    card->cardName = CardText(go, "Text_Name", kit::Theme::caption, true, {0.5f, 0}, {0, 138}, {156, 40});
+    card->cardPower = CardText(go, "Text_Power", kit::Theme::figure, true, {0.5f, 0}, {0, 180}, {156, 44});
 
     // The bar: a track with the fill anchored at its left, the counts over both.
     GameObject* track = GameObject::Create("ProgressBar", go);
-    RectTransform::Ensure(track)->Place({0.5f, 1}, {0, -14}, {152, 40});
+    RectTransform::Ensure(track)->Place({0.5f, 1}, {0, -14}, {144, 40});
     auto* trackImage = track->AddComponent<Image>();
     trackImage->color = kit::Theme::parchmentRim;
     trackImage->cornerRadius = 12;
@@ -105,7 +105,7 @@ GameObject* CardPrefab(GameObject* parent) {
     RectTransform* fillRect = RectTransform::Ensure(fill);
     fillRect->anchorMin = fillRect->anchorMax = {0, 0.5f};
     fillRect->pivot = {0, 0.5f};
-    fillRect->sizeDelta = {152, 40};
+    fillRect->sizeDelta = {144, 40};
     auto* fillImage = fill->AddComponent<Image>();
     fillImage->color = kit::Theme::good;  // enough cards for the next level
     fillImage->cornerRadius = 12;

@@ -147,7 +147,7 @@ GameObject* RewardFrame(GameObject* parent) {
     popup->cardPrefab = [](GameObject* p) {
         GameObject* card = CardPrefab(p);
         RectTransform* rect = RectTransform::Ensure(card);
-        rect->Place({0.5f, 0}, {0, 0}, {176, 288});
+        rect->Place({0.5f, 0}, {0, 0}, {168, 288});
         rect->pivot = {0.5f, 0};
         rect->scale = {2, 2};
         return card;

@@ -111,6 +111,7 @@ GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (Menu
     kit::ColumnOn(column, kit::Theme::gap, kit::Pad(kit::Theme::padding));
     GameObject* head = kit::Row(column, "Head", kit::Theme::gap)->gameObject();
     kit::Size(head, -1, kit::Theme::touchTarget);
+    kit::Flexible(head, 1, 0);  // the body takes the room left, not half of it
     Text* heading = kit::Title(head, "Text_Title", title);
     kit::Flexible(heading->gameObject(), 1, 0);
     Button* closeButton = kit::IconButton(head, "Button_Close", "ui-close", 56);

@@ -159,7 +159,7 @@ TEST_F(Between, TheUpgradeButtonShowsOnlyWithTheCardsAndSaysWhyItFailed) {
     Tap(ListCards()[0]);
     ASSERT_TRUE(UpgradeShown());
     EXPECT_EQ(ImprovementCardList::instance->updateCostText->text, "10");
-    Text* notice = screen->FindChild("Text_Notice")->GetComponent<Text>();
+    Text* notice = screen->FindChild("Upgrade/Text_Notice")->GetComponent<Text>();
     ImprovementCardList::instance->updateButton->GetComponent<engine::ui::Button>()->Click();
     EXPECT_TRUE(notice->gameObject()->activeSelf()) << "4 diamonds for a price of 10";
     EXPECT_EQ(player().userCardData[1].level, 0);
