@@ -92,7 +92,7 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
         selected->outlineColor = kit::Theme::gold;
         selected->shadowColor = Color::Clear();
         GameObject* face = kit::Fill(tab, "Face");
-        kit::ColumnOn(face, 0, {0, 8, 0, 4})->childAlignment = TextAnchor::MiddleCenter;
+        kit::ColumnOn(face, 0, {0, 0, 8, 4})->childAlignment = TextAnchor::MiddleCenter;
         kit::Icon(face, "Icon", t.icon, 72);
         Text* label = kit::Caption(face, "Text", t.label);
         label->alignment = TextAnchor::MiddleCenter;
