@@ -128,7 +128,10 @@ TEST_P(MainMenuLayoutTest, TheBriefingStaysInTheFreeAreaAndEndsWithItsPlayButton
     EXPECT_TRUE(Inside(panel, freeArea)) << panel.y << " " << panel.height << " in " << screen.height;
     const Rect play = RectOf(frame->FindChild("Button_Play"));
     EXPECT_LE(panel.y + panel.height - (play.y + play.height), 48.0f) << "a hole under the play button";
-    EXPECT_TRUE(GameObject::Find("BoostRow")->activeInHierarchy()) << "a player with boosts sees them";
+    GameObject* boosts = GameObject::Find("BoostRow");
+    ASSERT_TRUE(boosts && boosts->activeInHierarchy()) << "a player with boosts sees them";
+    const Rect row = RectOf(boosts);
+    EXPECT_LE(play.y - (row.y + row.height), 24.0f) << "a hole between the boosts and the play button";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, MainMenuLayoutTest,
