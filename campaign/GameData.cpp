@@ -1,6 +1,7 @@
 #include "campaign/GameData.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "ui/UpdateResourceUI.h"
 
 int32_t GameData::_currenYear = 1;
@@ -20,6 +21,17 @@ float GameData::goldRate = 1;
 float GameData::woodRate = 1;
 float GameData::ironRate = 1;
 float GameData::foodRate = 1;
+static const engine::StaticReset resetStatics("GameData", [] {
+    GameData::currenYear(1);
+    GameData::Gold(0);
+    GameData::Wood(0);
+    GameData::Iron(0);
+    GameData::Food(0);
+    GameData::regions.clear();
+    for (auto* list : {&GameData::goldFactory, &GameData::woodFactory, &GameData::ironFactory, &GameData::foodFactory})
+        list->clear();
+    GameData::goldRate = GameData::woodRate = GameData::ironRate = GameData::foodRate = 1;
+});
 
 void GameData::currenYear(int32_t value) {
     _currenYear = value;

@@ -9,12 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/core/StaticReset.h"
 #include "progression/BoostManager.h"
 #include "progression/BoostStoreSlot.h"
 #include "progression/ProgressSave.h"
 #include "services/analytics/Analytics.h"
 
 BoostStore* BoostStore::instance = nullptr;
+static const engine::StaticReset resetStatics("BoostStore", [] { BoostStore::instance = nullptr; });
 
 void BoostStore::Awake() {
     if (instance && instance != this) {

@@ -3,12 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/StaticReset.h"
 #include "persistence/GoogleAuth.h"
 #include "progression/ChestManager.h"
 #include "progression/ChestUI.h"
 #include "progression/TakeOut.h"
 
 ChestList* ChestList::instance = nullptr;
+static const engine::StaticReset resetStatics("ChestList", [] { ChestList::instance = nullptr; });
 
 void ChestList::Awake() {
     if (instance && instance != this) {

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/core/StaticReset.h"
 #include "progression/CardManager.h"
 #include "progression/CardUi.h"
 #include "progression/TakeOut.h"
@@ -14,6 +15,13 @@ engine::Event<CardUi*> ImprovementCardList::E_SelectCard;
 engine::Event<CardUi*> ImprovementCardList::E_UnselectCard;
 engine::Event<CardUi*, int32_t> ImprovementCardList::E_MoveToActiveCard;
 engine::Event<CardUi*> ImprovementCardList::E_ClickUnavableCard;
+static const engine::StaticReset resetStatics("ImprovementCardList", [] {
+    ImprovementCardList::instance = nullptr;
+    ImprovementCardList::E_SelectCard.Clear();
+    ImprovementCardList::E_UnselectCard.Clear();
+    ImprovementCardList::E_MoveToActiveCard.Clear();
+    ImprovementCardList::E_ClickUnavableCard.Clear();
+});
 
 void ImprovementCardList::Awake() {
     if (instance && instance != this) {

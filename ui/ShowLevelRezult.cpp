@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 
 ShowLevelRezult* ShowLevelRezult::instance = nullptr;
+static const engine::StaticReset resetStatics("ShowLevelRezult", [] { ShowLevelRezult::instance = nullptr; });
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {

@@ -1,8 +1,10 @@
 #include "ui/ShowRegionHint.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 
 ShowRegionHint* ShowRegionHint::instance = nullptr;
+static const engine::StaticReset resetStatics("ShowRegionHint", [] { ShowRegionHint::instance = nullptr; });
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 
 ShowYearRezult* ShowYearRezult::instance = nullptr;
+static const engine::StaticReset resetStatics("ShowYearRezult", [] { ShowYearRezult::instance = nullptr; });
 
 namespace {
 // Gains are written with a plus; nothing and losses plainly.

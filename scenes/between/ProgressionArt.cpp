@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/SpriteAssets.h"
 #include "progression/CardManager.h"
 #include "progression/ChestManager.h"
@@ -11,6 +12,12 @@
 #include "scenes/kit/Theme.h"
 
 namespace scenes::between {
+
+// A scene is built before its components wake, so the managers made by the builder before
+// this one are not registered yet: they are remembered here (the handle reads none once the
+// scene is gone).
+static engine::Ref<engine::GameObject> madeManagers;
+static const engine::StaticReset resetStatics("scenes::between::ProgressionArt", [] { madeManagers = nullptr; });
 
 using engine::ui::SpriteAssets;
 
@@ -52,10 +59,7 @@ void ChestArt(ChestManager& chests) {
 }  // namespace
 
 void EnsureProgressionManagers() {
-    // A scene is built before its components wake, so the managers made by the builder before
-    // this one are not registered yet: they are remembered here (the handle reads none once
-    // the scene is gone).
-    static engine::Ref<engine::GameObject> made;
+    engine::Ref<engine::GameObject>& made = madeManagers;
     if (!made && (!CardManager::instance || !ChestManager::instance)) {
         engine::GameObject* holder = engine::GameObject::Create("Progression");
         if (!CardManager::instance) holder->AddComponent<CardManager>();

@@ -36,9 +36,11 @@ MenuFrame BuildFrame() {
 void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     Image* bar = kit::Panel(frame.topBar, "Bar", kit::PanelStyle::Dusk);
     GameObject* row = bar->gameObject();
-    kit::RowOn(row, kit::Theme::gap, {24, 16, 16, 16});
+    kit::RowOn(row, kit::Theme::gap, {24, 16, 16, 16})->childAlignment = TextAnchor::MiddleLeft;
 
-    GameObject* diamonds = kit::Row(row, "Diamonds", 8)->gameObject();
+    LinearLayoutGroup* diamondRow = kit::Row(row, "Diamonds", 8);
+    diamondRow->childAlignment = TextAnchor::MiddleLeft;  // the figure level with its icon
+    GameObject* diamonds = diamondRow->gameObject();
     kit::Size(diamonds, 240, -1);
     kit::Icon(diamonds, "Icon", "resource-diamonds", 72);
     Text* count = kit::Figure(diamonds, "Text_Diamonds", "0", kit::Theme::gold);
@@ -92,7 +94,7 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
         selected->outlineColor = kit::Theme::gold;
         selected->shadowColor = Color::Clear();
         GameObject* face = kit::Fill(tab, "Face");
-        kit::ColumnOn(face, 0, {0, 8, 0, 4});
+        kit::ColumnOn(face, 0, {0, 0, 8, 4})->childAlignment = TextAnchor::MiddleCenter;
         kit::Icon(face, "Icon", t.icon, 72);
         Text* label = kit::Caption(face, "Text", t.label);
         label->alignment = TextAnchor::MiddleCenter;
@@ -109,9 +111,11 @@ GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (Menu
     Image* panel = kit::Panel(screen, "Panel", kit::PanelStyle::Dusk);
     GameObject* column = panel->gameObject();
     kit::ColumnOn(column, kit::Theme::gap, kit::Pad(kit::Theme::padding));
-    GameObject* head = kit::Row(column, "Head", kit::Theme::gap)->gameObject();
+    LinearLayoutGroup* headRow = kit::Row(column, "Head", kit::Theme::gap);
+    headRow->childAlignment = TextAnchor::MiddleLeft;
+    GameObject* head = headRow->gameObject();
     kit::Size(head, -1, kit::Theme::touchTarget);
-    kit::Flexible(head, 1, 0);  // the body takes the room left, not half of it
+    kit::Flexible(head, 1, 0);  // the body takes the room left, not the heading
     Text* heading = kit::Title(head, "Text_Title", title);
     kit::Flexible(heading->gameObject(), 1, 0);
     Button* closeButton = kit::IconButton(head, "Button_Close", "ui-close", 56);

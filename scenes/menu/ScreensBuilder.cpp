@@ -34,7 +34,7 @@ GameObject* PackEntry(GameObject* parent) {
     Image* face = kit::Panel(parent, "Pack", kit::PanelStyle::Night);
     GameObject* row = face->gameObject();
     kit::Size(row, -1, 136);
-    kit::RowOn(row, kit::Theme::gap, {24, 12, 20, 12});
+    kit::RowOn(row, kit::Theme::gap, {24, 12, 20, 12})->childAlignment = TextAnchor::MiddleLeft;
     kit::Icon(row, "Icon", "resource-diamonds", 80);
     auto* slot = row->AddComponent<BuyStoreSlot>();
     slot->count = kit::Figure(row, "Text_Count", "", kit::Theme::gold);
