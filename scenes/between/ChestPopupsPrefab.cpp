@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,13 @@ class OpenMotion : public Component {
 public:
     void OnEnable() override { Tweener::Play(gameObject(), Tween::PanelOpen()); }
 };
+
+// Escape (or the phone's Back) on a popup does what a tap on the background does.
+void BackIsBackgroundTap(GameObject* go) {
+    go->AddComponent<BackHandler>()->onBack.AddListener([] {
+        if (ShowPopup::instance) ShowPopup::instance->TintClickAction();
+    });
+}
 
 void TapIsBackgroundTap(GameObject* go, Graphic* target) {
     auto* button = go->AddComponent<Button>();
@@ -90,6 +98,7 @@ GameObject* OpenNowPopup(GameObject* parent) {
         if (ChestTimeSubtractAdsButton* a = adsRef.get()) a->ClickAction();
     });
     popup->adsButton = ads;
+    BackIsBackgroundTap(go);
     return go;
 }
 
@@ -100,6 +109,7 @@ GameObject* OpenChestFrame(GameObject* parent) {
     popup->icon = kit::Icon(go, "Icon", "chest-iron-open", 360);
     Centred(kit::Caption(go, "Text_Hint", "Tap to see your rewards"));
     TapIsBackgroundTap(go, go->GetComponent<Image>());
+    BackIsBackgroundTap(go);
     return go;
 }
 
@@ -161,6 +171,7 @@ GameObject* RewardFrame(GameObject* parent) {
     auto* hit = go->AddComponent<Image>();
     hit->color = Color::Clear();
     TapIsBackgroundTap(go, hit);
+    BackIsBackgroundTap(go);
     go->SetActive(false);
     return go;
 }
