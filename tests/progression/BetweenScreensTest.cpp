@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "monetization/ChestTimeSubtractAdsButton.h"
+#include "persistence/GoogleAuth.h"
 #include "progression/BoostManager.h"
 #include "progression/BoostStore.h"
 #include "progression/BoostStoreSlot.h"
@@ -271,6 +272,12 @@ TEST_F(Between, TheListDrawsATileAPerChestCentredByTheirNumber) {
     }
     EXPECT_EQ(positions, list->chestPanelPos);
     EXPECT_FALSE(ChestManager::instance->AddChest(ChestType::IRON)) << "three at most";
+
+    // A cloud load replaces the list under the screen; the sign-in redraws it through its hook.
+    player().userChestData.resize(1);
+    ASSERT_TRUE(GoogleAuth::refreshChestList);
+    GoogleAuth::refreshChestList();
+    EXPECT_EQ(list->activeChest.size(), 1u);
 }
 
 TEST_F(Between, ATileCountsDownLiveAndTurnsToGetReward) {
