@@ -1,8 +1,8 @@
 #pragma once
 // The screens between missions, built into the main menu: the card screen and the boost store
 // inside the frames the menu gives them (a title and a close button above), the chest list,
-// and the chest popups on the scene's popup service. The card, chest and boost managers are
-// made when the scene has none (ProgressionArt.h).
+// and the chest popups on the scene's popup service. The card and chest managers are made when
+// the scene has none (ProgressionArt.h); the boost manager comes with the mission briefing.
 
 #include "engine/core/GameObject.h"
 
