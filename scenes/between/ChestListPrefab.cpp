@@ -49,7 +49,6 @@ GameObject* ChestTilePrefab(GameObject* parent) {
     RectTransform::Ensure(go)->Stretch();
     auto* face = go->AddComponent<Image>();
     kit::StylePanel(face, kit::PanelStyle::Night);
-    face->shadowColor = Color::Clear();  // the tiles sit on the strip's panel
     auto* tile = go->AddComponent<ChestUI>();
 
     GameObject* icon = GameObject::Create("Icon", go);
@@ -88,7 +87,8 @@ GameObject* ChestTilePrefab(GameObject* parent) {
 
 GameObject* BuildChestList(GameObject* parent) {
     EnsureProgressionManagers();
-    // A strip as wide as three tiles; the row inside moves so the tiles drawn stay centred.
+    // A strip as wide as three tiles under the top bar; the row inside moves so the tiles drawn
+    // stay centred.
     const float width = 3 * kTile.x + 2 * kTileGap;
     const float height = kTile.y + 2 * kTileGap;
     GameObject* holder = GameObject::Create("Chests", parent);
@@ -96,9 +96,7 @@ GameObject* BuildChestList(GameObject* parent) {
     RectTransform::Of(holder)->pivot = {0.5f, 0};
     kit::Size(holder, width, height);
     kit::Flexible(holder, 0, 0);
-    Image* strip = holder->AddComponent<Image>();
-    kit::StylePanel(strip, kit::PanelStyle::Dusk);
-    strip->raycastTarget = false;  // only the tiles take taps; the map shows between them
+    // No panel of its own: the tiles stand on the map like its markers, and only they take taps.
 
     GameObject* row = GameObject::Create("Panel_Chests", holder);
     RectTransform::Ensure(row)->Place({0.5f, 0.5f}, {0, 0}, {width, kTile.y});
