@@ -109,6 +109,9 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
 
 GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (MenuScreenManager::*close)()) {
     Image* panel = kit::Panel(screen, "Panel", kit::PanelStyle::Dusk);
+    // A screen covers the mission map; at the map panels' 92 % the markers and badges show
+    // through its rows.
+    panel->color.a = 1;
     GameObject* column = panel->gameObject();
     kit::ColumnOn(column, kit::Theme::gap, kit::Pad(kit::Theme::padding));
     LinearLayoutGroup* headRow = kit::Row(column, "Head", kit::Theme::gap);
