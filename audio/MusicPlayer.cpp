@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "audio/SoundBank.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "startup/SceneLoader.h"
 
 MusicPlayer* MusicPlayer::instance = nullptr;
+static const engine::StaticReset resetStatics("MusicPlayer", [] { MusicPlayer::instance = nullptr; });
 
 MusicPlayer* MusicPlayer::Ensure() {
     if (instance) return instance;

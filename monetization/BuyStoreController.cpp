@@ -1,10 +1,12 @@
 #include "monetization/BuyStoreController.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
 #include "monetization/BuyStoreSlot.h"
 #include "monetization/InAppManager.h"
 
 BuyStoreController* BuyStoreController::instance = nullptr;
+static const engine::StaticReset resetStatics("BuyStoreController", [] { BuyStoreController::instance = nullptr; });
 
 void BuyStoreController::Awake() {
     instance = this;

@@ -27,7 +27,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progression/BoostManager.h"
 #include "progression/CardManager.h"
+#include "progression/ChestManager.h"
 #include "scenes/ArmyTokenPrefab.h"
 #include "scenes/Art.h"
 #include "scenes/Build.h"
@@ -207,6 +209,10 @@ void BuildGameMap(Scene& /*scene*/) {
 
     // One card service per scene; a kept one from start-up serves this scene too.
     if (!CardManager::instance) Make<CardManager>("CardManager");
+    // The chests: a first win of the frontier mission may give one (E_MissionSuccess).
+    if (!ChestManager::instance) Make<ChestManager>("ChestManager");
+    // The boosts picked on the briefing act on this mission (E_BoostActivation).
+    if (!BoostManager::instance) Make<BoostManager>("BoostManager");
     Make<ArmiesManager>("ArmiesManager");
     Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
 

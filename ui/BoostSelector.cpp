@@ -4,9 +4,11 @@
 #include <string>
 
 #include "campaign/ActiveMissionData.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
 
 BoostSelector* BoostSelector::instance = nullptr;
+static const engine::StaticReset resetStatics("BoostSelector", [] { BoostSelector::instance = nullptr; });
 
 void BoostSelector::Awake() {
     instance = this;

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
 #include "ui/BoostSlot.h"
 
 FillBoostList* FillBoostList::instance = nullptr;
+static const engine::StaticReset resetStatics("FillBoostList", [] { FillBoostList::instance = nullptr; });
 
 void FillBoostList::Awake() { instance = this; }
 

@@ -1,10 +1,12 @@
 #include "ui/LevelSelector.h"
 
 #include "campaign/ActiveMissionData.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
 #include "startup/SceneLoader.h"
 
 LevelSelector* LevelSelector::instance = nullptr;
+static const engine::StaticReset resetStatics("LevelSelector", [] { LevelSelector::instance = nullptr; });
 
 void LevelSelector::Start() { instance = this; }
 

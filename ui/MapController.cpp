@@ -1,5 +1,7 @@
 #include "ui/MapController.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <string>
 
 #include "balance/BalanceManager.h"
@@ -76,3 +78,8 @@ void MapController::SlotClickAction(int32_t missionId) {
 void MapController::OpenLevel(int32_t missionId) {
     if (LevelSelector::instance) LevelSelector::instance->OpenLevel(missionId);
 }
+
+static const engine::StaticReset resetStatics("MapController", [] {
+    MapController::instance = nullptr;
+    MapController::E_UpdateLastLevel.Clear();
+});

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "balance/MissionListSO.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "ui/BoostSelector.h"
 #include "ui/MapController.h"
 
 MapMissionInfo* MapMissionInfo::instance = nullptr;
+static const engine::StaticReset resetStatics("MapMissionInfo", [] { MapMissionInfo::instance = nullptr; });
 
 void MapMissionInfo::Awake() { instance = this; }
 

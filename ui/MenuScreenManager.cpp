@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
 
 MenuScreenManager* MenuScreenManager::instance = nullptr;
+static const engine::StaticReset resetStatics("MenuScreenManager", [] { MenuScreenManager::instance = nullptr; });
 
 void MenuScreenManager::Awake() {
     if (!instance) instance = this;

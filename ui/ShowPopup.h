@@ -2,11 +2,16 @@
 // The owner of a scene's modal popups and the dimming tint behind them. This is the start of
 // that component, with the popup the region purchase opens when an offer is refused.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+
+struct CardData;
+struct ChestData;
+enum class ChestType : int32_t;
 
 class ShowPopup : public engine::Component {
 public:
@@ -23,6 +28,37 @@ public:
     static void DiplomationFail();
     static void HideDiplomationFail();
     void TintClickAction();
+
+    // ---- The chest popups: the opening sequence, the reward card, the open-now offer ----
+    // Their contents live with the chest screens, a layer above this one: each popup object
+    // carries a component with the matching face, which these operations hand the data to.
+    struct OpenChestContent {
+        virtual ~OpenChestContent() = default;
+        virtual void Init(ChestType chestType, const std::vector<CardData>& addCardDatas, int32_t diamonds) = 0;
+    };
+    struct RewardContent {
+        virtual ~RewardContent() = default;
+        virtual void Init(const CardData& cardData, bool tapHide) = 0;
+        virtual void Init(int32_t diamonds, bool tapHide) = 0;
+    };
+    struct OpenChestNowContent {
+        virtual ~OpenChestNowContent() = default;
+        virtual void Init(const ChestData& chestData) = 0;
+    };
+    engine::Ref<engine::GameObject> openChestPopup;
+    engine::Ref<engine::GameObject> rewardPopup;
+    engine::Ref<engine::GameObject> openChestNowPopup;
+
+    static void OpenChest(ChestType chestType, const std::vector<CardData>& addCardDatas, int32_t diamonds);
+    static void HideOpenChest();
+    static void Reward(int32_t diamonds, bool tapHide);
+    static void Reward(const CardData& cardData, bool tapHide);
+    static void HideReward();
+    static void OpenChestNow(const ChestData& chestData);
+    static void HideOpenChestNow();
+    // Hides the tint and every listed popup; the list itself is left as it is.
+    static void HideAllActivePopups();
+    // ---- end of the chest popups ----
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "scenes/console/ConsolePanels.h"
 
+#include <cctype>
 #include <string>
 
 #include "balance/ChestConfig.h"
@@ -11,6 +12,8 @@
 #include "progression/Debug_AddChest.h"
 #include "progression/EnumNames.h"
 #include "scenes/console/ConsoleWidgets.h"
+#include "scenes/kit/Field.h"
+#include "scenes/kit/Layout.h"
 #include "tools/console/FilterButtonScript.h"
 #include "tools/console/LogController.h"
 #include "tools/console/ProfilePanel.h"
@@ -23,21 +26,16 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr float kWidth = 984;  // the safe area's width on the reference canvas
-constexpr float kGap = 16;
+constexpr float kGap = kit::Theme::gap;
+constexpr float kFilterHeight = 120;
+constexpr float kTraceHeight = 440;
 
-// A button's rect with its top-left at `pos`.
-ui::Button* At(GameObject* parent, const std::string& name, const std::string& label, Vec2 pos, Vec2 size,
-               std::function<void()> onClick, bool primary = false) {
-    ui::Button* b = Button(parent, name, label, {0, 0}, pos, size, std::move(onClick), primary);
-    RectTransform::Of(b->gameObject())->pivot = {0, 0};
-    return b;
-}
-
-GameObject* TopBox(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    GameObject* go = Box(parent, name, {0, 0}, pos, size);
-    RectTransform::Of(go)->pivot = {0, 0};
-    return go;
+// A panel of the switcher: stretched over the panels' area, its content in a column.
+GameObject* PanelRoot(GameObject* parent, const std::string& name, float spacing = kGap,
+                      Padding padding = {}) {
+    GameObject* panel = Fill(parent, name);
+    kit::ColumnOn(panel, spacing, padding);
+    return panel;
 }
 
 // One row of the log list.
@@ -69,29 +67,43 @@ LogSlot* LogRow(GameObject* content) {
     return slot;
 }
 
-// A filter button: its name on top, its counter under it (placed by hand, so the kit's
-// label row is taken off).
-Text* Filter(GameObject* parent, const std::string& name, const std::string& label, float x, LogType type) {
-    ui::Button* b = At(parent, name, label, {x, 0}, {184, 120}, {});
+// A button of the filter bar: its name on top, a line for a figure under it and a lamp along
+// the bottom (placed inside the button by hand, so the kit's label row is taken off).
+struct BarButton {
+    ui::Button* button;
+    Text* figure;
+    Image* lamp;
+};
+
+BarButton BarButtonOf(GameObject* bar, const std::string& name, const std::string& label, std::function<void()> onClick) {
+    ui::Button* b = Button(bar, name, label, std::move(onClick));
+    Even(b->gameObject(), kFilterHeight);
     if (auto* row = b->GetComponent<LayoutGroup>()) GameObject::DestroyImmediate(row);
     auto* labelText = b->GetComponentInChildren<Text>();
     RectTransform::Of(labelText->gameObject())->Stretch(8, 4, 8, 68);
     labelText->fontSize = kCaption;
-    Text* count = Label(b->gameObject(), "Count", "0", kCaption, TextAnchor::MiddleCenter, palette::kGold);
-    RectTransform::Of(count->gameObject())->Stretch(8, 52, 8, 24);
-    count->tabularDigits = true;
-    // The filter's lamp: white while the type shows, gray while it is hidden.
+    Text* figure = Label(b->gameObject(), "Count", "", kCaption, TextAnchor::MiddleCenter, palette::kGold);
+    RectTransform::Of(figure->gameObject())->Stretch(8, 52, 8, 24);
+    figure->tabularDigits = true;
     GameObject* mark = Fill(b->gameObject(), "Mark", 40, 104, 40, 8);
     auto* lamp = mark->AddComponent<Image>();
     lamp->cornerRadius = 4;
     lamp->raycastTarget = false;
-    auto* filter = b->gameObject()->AddComponent<FilterButtonScript>();
-    filter->type = type;
-    filter->image = lamp;
-    b->onClick.AddListener([ref = Ref<FilterButtonScript>(filter)] { if (auto* f = ref.get()) f->ClickAction(); });
-    return count;
+    return {b, figure, lamp};
 }
 
+// A type filter: its counter, and its lamp white while the type shows, gray while it is hidden.
+Text* Filter(GameObject* bar, const std::string& name, const std::string& label, LogType type) {
+    BarButton b = BarButtonOf(bar, name, label, {});
+    auto* filter = b.button->gameObject()->AddComponent<FilterButtonScript>();
+    filter->type = type;
+    filter->image = b.lamp;
+    b.button->onClick.AddListener([ref = Ref<FilterButtonScript>(filter)] { if (auto* f = ref.get()) f->ClickAction(); });
+    b.figure->text = "0";
+    return b.figure;
+}
+
+// A panel of text, as high as its column leaves it.
 Text* TextPanel(GameObject* panel) {
     PanelLook(panel);
     Text* text = Label(panel, "Text", "", kCaption, TextAnchor::UpperLeft);
@@ -100,24 +112,36 @@ Text* TextPanel(GameObject* panel) {
     return text;
 }
 
-Text* Caption(GameObject* parent, const std::string& name, const std::string& text, float y) {
-    GameObject* box = TopBox(parent, name, {8, y}, {kWidth - 16, 48});
-    return Label(box, "Text", text, kCaption, TextAnchor::MiddleLeft, palette::kGold);
+void Caption(GameObject* column, const std::string& name, const std::string& text) {
+    Text* caption = Label(column, name, text, kCaption, TextAnchor::MiddleLeft, palette::kGold);
+    kit::Size(caption->gameObject(), -1, kCaptionHeight);
+    kit::Flexible(caption->gameObject(), 1, 0);
 }
 
 }  // namespace
 
 GameObject* LogPanel(GameObject* parent, LogController* log) {
-    GameObject* panel = Fill(parent, "Panel_Log");
+    GameObject* panel = PanelRoot(parent, "Panel_Log");
     Ref<LogController> ref(log);
-    GameObject* filters = TopBox(panel, "Filters", {0, 0}, {kWidth, 120});
-    log->LogCountText = Filter(filters, "Filter_Log", "Log", 0, LogType::Log);
-    log->WarningCountText = Filter(filters, "Filter_Warning", "Warning", 200, LogType::Warning);
-    log->ErrorCountText = Filter(filters, "Filter_Error", "Error", 400, LogType::Error);
-    At(filters, "Collapse", "Collapse", {600, 0}, {184, 120}, [ref] { if (auto* l = ref.get()) l->ColapseClick(); });
-    At(filters, "Clear", "Clear", {800, 0}, {184, 120}, [ref] { if (auto* l = ref.get()) l->ClearClick(); });
+    GameObject* filters = ButtonRow(panel, "Filters", kFilterHeight);
+    log->LogCountText = Filter(filters, "Filter_Log", "Log", LogType::Log);
+    log->WarningCountText = Filter(filters, "Filter_Warning", "Warning", LogType::Warning);
+    log->ErrorCountText = Filter(filters, "Filter_Error", "Error", LogType::Error);
+    // Collapse shows its mode on a lamp as the filters do: white while equal entries share a row.
+    BarButton collapse = BarButtonOf(filters, "Collapse", "Collapse", {});
+    collapse.lamp->color = log->colapse() ? FilterButtonScript::kOn : FilterButtonScript::kOff;
+    collapse.button->onClick.AddListener([ref, lamp = Ref<Image>(collapse.lamp)] {
+        LogController* l = ref.get();
+        if (!l) return;
+        l->ColapseClick();
+        if (Image* i = lamp.get()) i->color = l->colapse() ? FilterButtonScript::kOn : FilterButtonScript::kOff;
+    });
+    ui::Button* clear = Button(filters, "Clear", "Clear", [ref] { if (auto* l = ref.get()) l->ClearClick(); });
+    Even(clear->gameObject(), kFilterHeight);
+    clear->GetComponentInChildren<Text>()->fontSize = kCaption;
 
-    GameObject* list = Fill(panel, "List", 0, 136, 0, 456);
+    GameObject* list = Fill(panel, "List");
+    kit::Flexible(list, 1, 1);
     PanelLook(list, palette::kNight);
     GameObject* viewport = Fill(list, "Viewport", 8, 8, 8, 8);
     GameObject* content = GameObject::Create("Content", viewport);
@@ -128,11 +152,15 @@ GameObject* LogPanel(GameObject* parent, LogController* log) {
     log->logContent = content;
     log->slotPrefab = LogRow;
 
+    // The trace of the tapped row, under a caption that says what fills it.
     GameObject* trace = Fill(panel, "Trace");
-    RectTransform::Of(trace)->SetAnchors({0, 1}, {1, 1});
-    RectTransform::Of(trace)->pivot = {0.5f, 1};
-    RectTransform::Of(trace)->sizeDelta = {0, 440};
-    Text* traceText = TextPanel(trace);
+    kit::Size(trace, -1, kTraceHeight);
+    kit::Flexible(trace, 1, 0);
+    PanelLook(trace);
+    Text* heading = Label(trace, "Caption", "Trace of the tapped line", kCaption, TextAnchor::UpperLeft, palette::kGold);
+    RectTransform::Of(heading->gameObject())->Stretch(32, 24, 32, kTraceHeight - 72);
+    Text* traceText = Label(trace, "Text", "", kCaption, TextAnchor::UpperLeft);
+    RectTransform::Of(traceText->gameObject())->Stretch(32, 80, 32, 24);
     traceText->richText = false;
     traceText->overflow = Text::Overflow::Clip;
     log->traceText = traceText;
@@ -154,63 +182,48 @@ GameObject* StatePanelObject(GameObject* parent) {
 GameObject* CheatsPanel(GameObject* parent) {
     GameObject* panel = Fill(parent, "Panel_Cheats");
     PanelLook(panel);
-    GameObject* body = Fill(panel, "Body", 24, 24, 24, 24);
+    GameObject* body = Fill(panel, "Body");
+    kit::ColumnOn(body, kGap, kit::Pad(24));
     auto* cheats = panel->AddComponent<CheatManager>();
     Ref<CheatManager> ref(cheats);
-    const float inner = kWidth - 48;
-    float y = 0;
 
-    Caption(body, "Caption_Diamonds", "Diamonds", y);
-    y += 56;
-    const int amounts[4] = {100, 1000, -100, -1000};
-    const float quarter = (inner - 3 * kGap) / 4;
-    for (int i = 0; i < 4; ++i) {
-        const int n = amounts[i];
-        At(body, "Button_AddGems_" + std::to_string(n), (n > 0 ? "+" : "") + std::to_string(n),
-           {(quarter + kGap) * static_cast<float>(i), y}, {quarter, 104}, [ref, n] { if (auto* c = ref.get()) c->AddGems(n); });
+    Caption(body, "Caption_Diamonds", "Diamonds");
+    GameObject* gems = ButtonRow(body, "Row_Gems");
+    for (const int n : {100, 1000, -100, -1000}) {
+        Button(gems, "Button_AddGems_" + std::to_string(n), (n > 0 ? "+" : "") + std::to_string(n),
+               [ref, n] { if (auto* c = ref.get()) c->AddGems(n); });
     }
-    y += 104 + 24;
 
-    const float half = (inner - kGap) / 2;
-    Caption(body, "Caption_Level", "Frontier level", y);
-    y += 56;
-    cheats->levelInputField = Field(body, "Field_Level", "Level", {0, 0}, {0, y}, {half, 104},
-                                    InputField::ContentType::IntegerNumber);
-    RectTransform::Of(cheats->levelInputField->gameObject())->pivot = {0, 0};
-    At(body, "Button_SetLevel", "Set level", {half + kGap, y}, {half, 104}, [ref] { if (auto* c = ref.get()) c->SetLevel(); });
-    y += 104 + 24;
+    Caption(body, "Caption_Level", "Frontier level");
+    GameObject* level = ButtonRow(body, "Row_Level");
+    cheats->levelInputField = kit::Field(level, "Field_Level", "Level", InputField::ContentType::IntegerNumber, 9);
+    Even(cheats->levelInputField->gameObject(), kRowHeight);
+    Button(level, "Button_SetLevel", "Set level", [ref] { if (auto* c = ref.get()) c->SetLevel(); });
 
-    Caption(body, "Caption_Chest", "Chest by type number (1 to 5)", y);
-    y += 56;
-    cheats->addChestInputField = Field(body, "Field_Chest", "Chest type", {0, 0}, {0, y}, {half, 104},
-                                       InputField::ContentType::IntegerNumber);
-    RectTransform::Of(cheats->addChestInputField->gameObject())->pivot = {0, 0};
-    At(body, "Button_AddChest", "Add chest", {half + kGap, y}, {half, 104}, [ref] { if (auto* c = ref.get()) c->AddChest(); });
-    y += 104 + kGap;
-    const ChestType types[5] = {ChestType::IRON, ChestType::STEEL, ChestType::NEFRIT, ChestType::CRYSTAL, ChestType::SPIKED};
-    const float fifth = (inner - 4 * kGap) / 5;
-    for (int i = 0; i < 5; ++i) {
-        const std::string name = progression::ChestTypeName(types[i]);
-        std::string label = name.substr(0, 1) + name.substr(1);
+    Caption(body, "Caption_Chest", "Chest by type number (1 to 5)");
+    GameObject* chest = ButtonRow(body, "Row_Chest");
+    cheats->addChestInputField = kit::Field(chest, "Field_Chest", "Chest type", InputField::ContentType::IntegerNumber, 9);
+    Even(cheats->addChestInputField->gameObject(), kRowHeight);
+    Button(chest, "Button_AddChest", "Add chest", [ref] { if (auto* c = ref.get()) c->AddChest(); });
+    GameObject* chests = ButtonRow(body, "Row_Chests");
+    for (ChestType type : {ChestType::IRON, ChestType::STEEL, ChestType::NEFRIT, ChestType::CRYSTAL, ChestType::SPIKED}) {
+        const std::string name = progression::ChestTypeName(type);
+        std::string label = name;
         for (size_t k = 1; k < label.size(); ++k) label[k] = static_cast<char>(std::tolower(label[k]));
-        ui::Button* b = At(body, "Debug_AddChest_" + name, label, {(fifth + kGap) * static_cast<float>(i), y},
-                           {fifth, 104}, {});
+        ui::Button* b = Button(chests, "Debug_AddChest_" + name, label, {});
         auto* add = b->gameObject()->AddComponent<Debug_AddChest>();
-        add->chestType = types[i];
+        add->chestType = type;
         b->onClick.AddListener([r = Ref<Debug_AddChest>(add)] { if (auto* a = r.get()) a->AddChest(); });
     }
-    y += 104 + 24;
 
-    Caption(body, "Caption_Progress", "Progress", y);
-    y += 56;
-    At(body, "Button_ClearBoostInv", "Clear boosts", {0, y}, {half, 104}, [ref] { if (auto* c = ref.get()) c->ClearBoostInv(); });
-    At(body, "Button_ClearCardData", "Clear cards", {half + kGap, y}, {half, 104},
-       [ref] { if (auto* c = ref.get()) c->ClearCardData(); });
-    y += 104 + kGap;
-    At(body, "Button_ClearPlayerData", "Clear player data", {0, y}, {half, 104},
-       [ref] { if (auto* c = ref.get()) c->ClearPlayerData(); });
-    At(body, "Button_SaveToRemoute", "Save to cloud", {half + kGap, y}, {half, 104},
-       [ref] { if (auto* c = ref.get()) c->SaveToRemoute(); }, true);
+    Caption(body, "Caption_Progress", "Progress");
+    GameObject* clears = ButtonRow(body, "Row_Clear");
+    Button(clears, "Button_ClearBoostInv", "Clear boosts", [ref] { if (auto* c = ref.get()) c->ClearBoostInv(); });
+    Button(clears, "Button_ClearCardData", "Clear cards", [ref] { if (auto* c = ref.get()) c->ClearCardData(); });
+    GameObject* data = ButtonRow(body, "Row_Data");
+    Button(data, "Button_ClearPlayerData", "Clear player data", [ref] { if (auto* c = ref.get()) c->ClearPlayerData(); });
+    Button(data, "Button_SaveToRemoute", "Save to cloud", [ref] { if (auto* c = ref.get()) c->SaveToRemoute(); }, true);
+    kit::Spacer(body);  // the rows stay packed at the top on a tall screen
     return panel;
 }
 

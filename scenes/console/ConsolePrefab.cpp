@@ -6,9 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "persistence/GameSettings.h"
 #include "scenes/console/ConsolePanels.h"
 #include "scenes/console/ConsoleWidgets.h"
+#include "scenes/kit/Layout.h"
+#include "scenes/kit/Tabs.h"
 #include "tools/console/CanvasSwitcher.h"
 #include "tools/console/ConsoleReach.h"
 #include "tools/console/DebugLoggerInstance.h"
@@ -107,12 +111,15 @@ GameObject* PinPad(GameObject* root, ConsoleReach* reach) {
         } else {
             press = [ref, key] { if (auto* c = ref.get()) c->AddItem(key); };
         }
-        ui::Button* b = Button(panel, "Key_" + key, key, {0.5f, 0}, pos, {184, 136}, std::move(press), key == "Enter");
+        ui::Button* b = Button(panel, "Key_" + key, key, std::move(press), key == "Enter");
+        RectTransform::Of(b->gameObject())->Place({0.5f, 0}, pos, {184, 136});
         RectTransform::Of(b->gameObject())->pivot = {0.5f, 0};
         if (key.size() == 1) b->GetComponentInChildren<Text>()->fontSize = 52;
     }
-    ui::Button* close = Button(panel, "Close", "Close", {0.5f, 1}, {0, -32}, {584, 104},
-                               [r = Ref<ConsoleReach>(reach)] { if (auto* c = r.get()) c->ClosePad(); });
+    ui::Button* close = Button(panel, "Close", "Close", [r = Ref<ConsoleReach>(reach)] {
+        if (auto* c = r.get()) c->ClosePad();
+    });
+    RectTransform::Of(close->gameObject())->Place({0.5f, 1}, {0, -32}, {584, 104});
     RectTransform::Of(close->gameObject())->pivot = {0.5f, 1};
     pad->AddComponent<BackHandler>()->onBack.AddListener([r = Ref<ConsoleReach>(reach)] {
         if (auto* c = r.get()) c->ClosePad();
@@ -124,20 +131,10 @@ GameObject* ConsoleWindow(GameObject* root, ConsoleReach* reach, LogController* 
     GameObject* window = Fill(root, "Console");
     window->AddComponent<Image>()->color = Color{palette::kNight.r, palette::kNight.g, palette::kNight.b, 0.97f};
     GameObject* safe = Safe(window);
+    kit::ColumnOn(safe, kit::Theme::gap);
 
-    auto* switcher = root->AddComponent<CanvasSwitcher>();
-    GameObject* panels = Fill(safe, "Panels", 0, 120, 0, 0);
-    switcher->canvases = {
-        {ECanvasType::LOGER, LogPanel(panels, log)},
-        {ECanvasType::PROFILE, ProfilePanelObject(panels)},
-        {ECanvasType::CHEATS, CheatsPanel(panels)},
-        {ECanvasType::STATE, StatePanelObject(panels)},
-    };
-
-    GameObject* tabs = Fill(safe, "Tabs");
-    RectTransform::Of(tabs)->SetAnchors({0, 0}, {1, 0});
-    RectTransform::Of(tabs)->sizeDelta = {0, 104};
-    RectTransform::Of(tabs)->pivot = {0.5f, 0};
+    // The tabs share the bar evenly, so every label is set at the same size; Close ends it.
+    ToggleGroup* bar = kit::TabBar(safe, "Tabs");
     const struct {
         const char* name;
         const char* label;
@@ -146,18 +143,28 @@ GameObject* ConsoleWindow(GameObject* root, ConsoleReach* reach, LogController* 
                    {"Tab_Profile", "Profile", ECanvasType::PROFILE},
                    {"Tab_Cheats", "Cheats", ECanvasType::CHEATS},
                    {"Tab_State", "State", ECanvasType::STATE}};
-    const float w = (984 - 4 * 16) / 5.0f;
-    for (int i = 0; i < 4; ++i) {
-        ui::Button* b = Button(tabs, tabList[i].name, tabList[i].label, {0, 0}, {(w + 16) * static_cast<float>(i), 0},
-                               {w, 104}, {});
-        RectTransform::Of(b->gameObject())->pivot = {0, 0};
-        auto* tab = b->gameObject()->AddComponent<PanelButton>();
-        tab->type = tabList[i].type;
-        b->onClick.AddListener([ref = Ref<PanelButton>(tab)] { if (auto* t = ref.get()) t->ClickAction(); });
+    for (const auto& entry : tabList) {
+        Toggle* toggle = kit::Tab(bar, entry.name, entry.label);
+        auto* tab = toggle->gameObject()->AddComponent<PanelButton>();
+        tab->type = entry.type;
+        toggle->onValueChanged.AddListener([ref = Ref<PanelButton>(tab)](bool on) {
+            if (PanelButton* t = ref.get(); t && on) t->ClickAction();
+        });
     }
-    ui::Button* close = Button(tabs, "Close", "Close", {1, 0}, {0, 0}, {w, 104},
+    ui::Button* close = Button(bar->gameObject(), "Close", "Close",
                                [r = Ref<ConsoleReach>(reach)] { if (auto* c = r.get()) c->CloseConsole(); }, true);
-    RectTransform::Of(close->gameObject())->pivot = {1, 0};
+    kit::Size(close->gameObject(), 200, kit::Theme::touchTarget);
+    kit::Flexible(close->gameObject(), 0, 0);
+
+    GameObject* panels = Fill(safe, "Panels");
+    kit::Flexible(panels, 1, 1);
+    auto* switcher = root->AddComponent<CanvasSwitcher>();
+    switcher->canvases = {
+        {ECanvasType::LOGER, LogPanel(panels, log)},
+        {ECanvasType::PROFILE, ProfilePanelObject(panels)},
+        {ECanvasType::CHEATS, CheatsPanel(panels)},
+        {ECanvasType::STATE, StatePanelObject(panels)},
+    };
 
     window->AddComponent<BackHandler>()->onBack.AddListener([r = Ref<ConsoleReach>(reach)] {
         if (auto* c = r.get()) c->CloseConsole();

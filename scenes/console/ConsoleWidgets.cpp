@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/kit/Kit.h"
 
@@ -38,34 +40,34 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& text
     return t;
 }
 
-ui::Button* Button(GameObject* parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 pos,
-                   Vec2 size, std::function<void()> onClick, bool primary) {
+ui::Button* Button(GameObject* parent, const std::string& name, const std::string& label, std::function<void()> onClick,
+                   bool primary) {
     ui::Button* button = primary ? kit::PrimaryButton(parent, name, label) : kit::SecondaryButton(parent, name, label);
-    RectTransform::Of(button->gameObject())->Place(anchor, pos, size);
-    // One size for every label of the console, so a row of buttons reads evenly.
-    if (auto* text = button->GetComponentInChildren<Text>()) text->fontSize = 36;
+    // Narrow insets: five buttons share a row on a phone, and the label is centred anyway.
+    if (auto* row = button->GetComponent<LayoutGroup>()) row->padding = {8, 8, 8, 8};
+    if (auto* text = button->GetComponentInChildren<Text>()) text->fontSize = kButtonLabel;
+    Even(button->gameObject(), kRowHeight);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
 
-InputField* Field(GameObject* parent, const std::string& name, const std::string& placeholder, Vec2 anchor, Vec2 pos,
-                  Vec2 size, InputField::ContentType type) {
-    GameObject* go = Box(parent, name, anchor, pos, size);
-    Image* look = PanelLook(go, palette::kNight);
-    look->cornerRadius = 12;
-    look->outlineColor = palette::kGold;
-    look->shadowColor = Color::Clear();
-    Text* hint = Label(go, "Placeholder", placeholder, kCaption, TextAnchor::MiddleLeft, Color{0.7f, 0.68f, 0.78f, 1});
-    RectTransform::Of(hint->gameObject())->Stretch(20, 0, 20, 0);
-    Text* text = Label(go, "Text", "", kBody, TextAnchor::MiddleLeft);
-    RectTransform::Of(text->gameObject())->Stretch(20, 0, 20, 0);
-    text->overflow = Text::Overflow::Clip;
-    auto* field = go->AddComponent<InputField>();
-    field->contentType = type;
-    field->characterLimit = 9;
-    field->textComponent = text;
-    field->placeholder = hint;
-    return field;
+void Even(GameObject* go, float height) {
+    auto* e = go->GetComponent<LayoutElement>();
+    if (!e) e = go->AddComponent<LayoutElement>();
+    e->minWidth = kit::Theme::touchTarget;
+    e->preferredWidth = 0;
+    e->flexibleWidth = 1;
+    if (height >= 0) {
+        e->minHeight = e->preferredHeight = height;
+        e->flexibleHeight = 0;
+    }
+}
+
+GameObject* ButtonRow(GameObject* parent, const std::string& name, float height) {
+    GameObject* row = kit::Row(parent, name, kit::Theme::gap)->gameObject();
+    kit::Size(row, -1, height);
+    kit::Flexible(row, 1, 0);
+    return row;
 }
 
 }  // namespace scenes::console

@@ -1,7 +1,8 @@
 #pragma once
-// The debug console's widgets: the kit's panels, buttons and labels placed at fixed spots (a
-// developer tool packs more on a screen than a player's screen does), and a one-line text
-// field, which the kit does not have yet.
+// The debug console's widgets: the kit's panels, buttons and labels, set for a developer tool
+// that packs more on a screen than a player's screen does. Rows of the console share their
+// width evenly (Even), and every button label of the console is set at one size, so that a
+// row of buttons reads evenly at every shape of screen.
 
 #include <functional>
 #include <string>
@@ -10,7 +11,6 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "scenes/kit/Theme.h"
 
@@ -27,6 +27,12 @@ inline constexpr engine::Color kText = kit::Theme::parchment;
 
 inline constexpr int kBody = kit::Theme::body;
 inline constexpr int kCaption = kit::Theme::caption;
+// Every button label of the console: the longest ("Crystal", "Collapse") still fits a fifth
+// of the narrowest row at this size.
+inline constexpr int kButtonLabel = 36;
+// The height of a row of buttons, and of a caption over it.
+inline constexpr float kRowHeight = kit::Theme::buttonHeight;
+inline constexpr float kCaptionHeight = 48;
 
 // A rect child placed at `anchor` plus `pos` with `size` (pivot at the anchor).
 engine::GameObject* Box(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 pos,
@@ -34,19 +40,21 @@ engine::GameObject* Box(engine::GameObject* parent, const std::string& name, eng
 // A rect child stretched over its parent with insets.
 engine::GameObject* Fill(engine::GameObject* parent, const std::string& name, float left = 0, float top = 0,
                          float right = 0, float bottom = 0);
-// A rounded dusk panel with its rim and shadow, on `go`.
+// A rounded dusk (or night) panel with its rim and shadow, on `go`.
 engine::ui::Image* PanelLook(engine::GameObject* go, engine::Color color = palette::kDusk);
 // A label stretched over its parent.
 engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
                         engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter,
                         engine::Color color = palette::kText);
-// A button with a "Text" label: gold (primary) or dusk with a gold rim (secondary).
+// A button with a "Text" label: gold (primary) or dusk with a gold rim (secondary). In a row
+// it takes an even share of the width (Even); elsewhere, place it.
 engine::ui::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& label,
-                           engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size, std::function<void()> onClick,
-                           bool primary = false);
-// A one-line field with a placeholder.
-engine::ui::InputField* Field(engine::GameObject* parent, const std::string& name, const std::string& placeholder,
-                              engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size,
-                              engine::ui::InputField::ContentType type);
+                           std::function<void()> onClick, bool primary = false);
+
+// In a layout group: `height` high (negative: left to the group) and an even share of the
+// width, whatever the child's content asks for.
+void Even(engine::GameObject* go, float height);
+// A row of children sharing its width evenly, `height` high, in a column.
+engine::GameObject* ButtonRow(engine::GameObject* parent, const std::string& name, float height = kRowHeight);
 
 }  // namespace scenes::console

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
 #include "progression/BoostManager.h"
+#include "progression/PlayerDataSO.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/BoostSelector.h"
@@ -25,16 +26,23 @@ using namespace engine::ui;
 namespace {
 
 // The panel's heading follows the mission it shows, and the panel opens with the house motion.
+// Without boosts in the inventory the boost row has nothing to show, so it gives its room
+// back and the panel closes up around the count line.
 class BriefingLook : public Component {
 public:
     Ref<Text> title;
     Ref<GameObject> frame;
+    Ref<GameObject> boostRow;
     int shown = -1;
 
     void OnEnable() override {
         if (frame) Tweener::Play(frame.get(), Tween::PanelOpen());
     }
     void LateUpdate() override {
+        if (boostRow) {
+            const bool owned = !PlayerDataSO::Shared().boostInventory.empty();
+            if (boostRow->activeSelf() != owned) boostRow->SetActive(owned);
+        }
         if (!MapMissionInfo::instance || !title || MapMissionInfo::instance->selectedLevel == shown) return;
         shown = MapMissionInfo::instance->selectedLevel;
         title->text = "Mission " + std::to_string(shown + 1);
@@ -89,8 +97,11 @@ GameObject* BoostTile(GameObject* parent, const std::string& name) {
     return tile;
 }
 
-void BoostList(GameObject* column) {
-    GameObject* head = kit::Row(column, "Boosts", kit::Theme::gap)->gameObject();
+// Returns the row of tiles (the inventory and the selected boost).
+GameObject* BoostList(GameObject* column) {
+    LinearLayoutGroup* headRow = kit::Row(column, "Boosts", kit::Theme::gap);
+    headRow->childAlignment = TextAnchor::MiddleLeft;
+    GameObject* head = headRow->gameObject();
     kit::Size(head, -1, 96);
     Text* count = kit::Body(head, "Text_BoostCount", "", kit::Theme::ink);
     kit::Flexible(count->gameObject(), 1, 0);
@@ -127,6 +138,7 @@ void BoostList(GameObject* column) {
     selector->boostCountText = count;
     selector->boostListAnimator = animator;
     selector->selectedBoostSlot = selected->GetComponent<BoostSlot>();
+    return lists;
 }
 
 }  // namespace
@@ -156,12 +168,20 @@ void BuildBriefing(const MenuFrame&) {
         if (MapMissionInfo::instance) MapMissionInfo::instance->HideCanvas();
     });
 
+    // As high as what it shows, centred between the house margins: a mission with one target
+    // and no boosts gets a short panel, not a tall one with a hole above the play button.
     Image* panel = kit::Panel(content, "Frame", kit::PanelStyle::Parchment);
     GameObject* frame = panel->gameObject();
-    RectTransform::Of(frame)->Stretch(0, 40, 0, 40);
-    kit::ColumnOn(frame, kit::Theme::gap, kit::Pad(kit::Theme::padding + 8));
+    auto* frameRect = RectTransform::Of(frame);
+    frameRect->SetAnchors({0, 0.5f}, {1, 0.5f});
+    frameRect->pivot = {0.5f, 0.5f};
+    frameRect->anchoredPosition = {0, 0};
+    frameRect->sizeDelta = {0, 0};
+    kit::ColumnOn(frame, kit::Theme::gap, kit::Pad(kit::Theme::padding + 8))->fitHeight = true;
 
-    GameObject* head = kit::Row(frame, "Head", kit::Theme::gap)->gameObject();
+    LinearLayoutGroup* headRow = kit::Row(frame, "Head", kit::Theme::gap);
+    headRow->childAlignment = TextAnchor::MiddleLeft;
+    GameObject* head = headRow->gameObject();
     kit::Size(head, -1, kit::Theme::touchTarget);
     Text* title = kit::Title(head, "Text_Title", "Mission", kit::Theme::ink);
     kit::Flexible(title->gameObject(), 1, 0);
@@ -171,7 +191,6 @@ void BuildBriefing(const MenuFrame&) {
     });
 
     GameObject* start = kit::Row(frame, "Start", kit::Theme::gap)->gameObject();
-    kit::Size(start, -1, 330);
     info->missionResourses = kit::Body(start, "Text_Resources", "", kit::Theme::ink);
     info->missionProduction = kit::Body(start, "Text_Production", "", kit::Theme::ink);
     kit::Flexible(info->missionResourses->gameObject(), 1, 1);
@@ -184,8 +203,7 @@ void BuildBriefing(const MenuFrame&) {
     info->missionContent = targets;
     info->slot = [](GameObject* parent) { return TargetRow(parent); };
 
-    BoostList(frame);
-    kit::Spacer(frame);
+    GameObject* boostRow = BoostList(frame);
     Button* play = kit::PrimaryButton(frame, "Button_Play", "Play");
     play->onClick.AddListener([] {
         if (MapMissionInfo::instance) MapMissionInfo::instance->OpenLevel();
@@ -194,6 +212,7 @@ void BuildBriefing(const MenuFrame&) {
     auto* look = canvas->AddComponent<BriefingLook>();
     look->title = title;
     look->frame = frame;
+    look->boostRow = boostRow;
     canvas->SetActive(false);
 }
 

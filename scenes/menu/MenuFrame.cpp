@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
 #include "monetization/MenuRewardAdsButton.h"
+#include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/MenuScreenManager.h"
@@ -35,9 +36,11 @@ MenuFrame BuildFrame() {
 void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     Image* bar = kit::Panel(frame.topBar, "Bar", kit::PanelStyle::Dusk);
     GameObject* row = bar->gameObject();
-    kit::RowOn(row, kit::Theme::gap, {24, 16, 16, 16});
+    kit::RowOn(row, kit::Theme::gap, {24, 16, 16, 16})->childAlignment = TextAnchor::MiddleLeft;
 
-    GameObject* diamonds = kit::Row(row, "Diamonds", 8)->gameObject();
+    LinearLayoutGroup* diamondRow = kit::Row(row, "Diamonds", 8);
+    diamondRow->childAlignment = TextAnchor::MiddleLeft;  // the figure level with its icon
+    GameObject* diamonds = diamondRow->gameObject();
     kit::Size(diamonds, 240, -1);
     kit::Icon(diamonds, "Icon", "resource-diamonds", 72);
     Text* count = kit::Figure(diamonds, "Text_Diamonds", "0", kit::Theme::gold);
@@ -50,10 +53,11 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
         if (ref) ref->ClickAction();
     });
 
-    // The chest tiles (up to three) sit here; the chest list fills it.
+    // The chest tiles (up to three) are too many for the bar at the house's smallest text:
+    // they hang in a strip under it, over the map and under the screens.
     GameObject* chests = kit::Row(row, "ChestList", kit::Theme::gap)->gameObject();
     kit::Flexible(chests, 1, 1);
-    // scenes::between::BuildChestList(chests);   <- the chest list connects here
+    scenes::between::BuildChestList(frame.middle)->SetSiblingIndex(1);
 
     Button* settings = kit::IconButton(row, "Button_Settings", "ui-settings", 64);
     settings->onClick.AddListener([ref = Ref<MenuScreenManager>(screens)] {
@@ -90,7 +94,7 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
         selected->outlineColor = kit::Theme::gold;
         selected->shadowColor = Color::Clear();
         GameObject* face = kit::Fill(tab, "Face");
-        kit::ColumnOn(face, 0, {0, 8, 0, 4});
+        kit::ColumnOn(face, 0, {0, 0, 8, 4})->childAlignment = TextAnchor::MiddleCenter;
         kit::Icon(face, "Icon", t.icon, 72);
         Text* label = kit::Caption(face, "Text", t.label);
         label->alignment = TextAnchor::MiddleCenter;
@@ -105,10 +109,16 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
 
 GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (MenuScreenManager::*close)()) {
     Image* panel = kit::Panel(screen, "Panel", kit::PanelStyle::Dusk);
+    // A screen covers the mission map; at the map panels' 92 % the markers and badges show
+    // through its rows.
+    panel->color.a = 1;
     GameObject* column = panel->gameObject();
     kit::ColumnOn(column, kit::Theme::gap, kit::Pad(kit::Theme::padding));
-    GameObject* head = kit::Row(column, "Head", kit::Theme::gap)->gameObject();
+    LinearLayoutGroup* headRow = kit::Row(column, "Head", kit::Theme::gap);
+    headRow->childAlignment = TextAnchor::MiddleLeft;
+    GameObject* head = headRow->gameObject();
     kit::Size(head, -1, kit::Theme::touchTarget);
+    kit::Flexible(head, 1, 0);  // the body takes the room left, not the heading
     Text* heading = kit::Title(head, "Text_Title", title);
     kit::Flexible(heading->gameObject(), 1, 0);
     Button* closeButton = kit::IconButton(head, "Button_Close", "ui-close", 56);

@@ -25,9 +25,16 @@ using namespace engine::ui;
 namespace {
 
 constexpr int kSlots = 15;
-constexpr float kSegmentHeight = 1560;
+constexpr float kSegmentHeight = 1600;
 constexpr float kSegmentGap = 24;
 constexpr float kMarker = 176;
+// The road's board: as wide as the parchment on the narrowest phone, centred on wider ones.
+constexpr float kBoardWidth = 984;
+// A "New map" badge stands this far above its pin, and is this high.
+constexpr float kBadgeGap = 8;
+constexpr float kBadgeHeight = 48;
+// The first row stands low enough for a badge over the highest pin.
+constexpr float kFirstRow = 216;
 
 // Where marker i of a segment stands, as a fraction of the width and rp from the top: a road
 // that snakes down in rows of three.
@@ -36,7 +43,7 @@ Vec2 SlotPoint(int i, float width) {
     const int across = row % 2 == 0 ? col : 2 - col;
     const float x = (0.2f + 0.3f * static_cast<float>(across)) * width;
     const float wobble = (col == 1 ? -36.0f : 24.0f);
-    return {x, 150 + static_cast<float>(row) * 300 + wobble};
+    return {x, kFirstRow + static_cast<float>(row) * 300 + wobble};
 }
 
 // A stretch of road between two markers: a rotated band.
@@ -84,7 +91,14 @@ GameObject* Marker(GameObject* missionGO, int i, Vec2 at) {
     mapSlot->text = number;
     Text* badge = kit::Badge(slot, "NewMap", "New map", kit::Theme::gold);
     badge->color = kit::Theme::ink;
-    mapSlot->newMapIcon = slot->FindChild("NewMap");
+    // Over the pin like a signpost, centred: beside it, it would cover the road's next marker.
+    GameObject* newMap = slot->FindChild("NewMap");
+    auto* badgeRect = RectTransform::Of(newMap);
+    badgeRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    badgeRect->pivot = {0.5f, 1};
+    badgeRect->anchoredPosition = {0, -kBadgeGap};
+    badgeRect->sizeDelta = {badgeRect->sizeDelta.x, kBadgeHeight};
+    mapSlot->newMapIcon = newMap;
     auto* button = slot->AddComponent<Button>();
     button->targetGraphic = levelMarker->GetComponent<Image>();
     button->onClick.AddListener([ref = Ref<MapSlot>(mapSlot)] {
@@ -98,11 +112,16 @@ GameObject* Segment(GameObject* parent) {
     GameObject* segment = land->gameObject();
     kit::Size(segment, -1, kSegmentHeight);
     land->raycastTarget = false;  // drags reach the scroll view
-    const float width = 984;  // the content's width inside the house margins
-    for (int i = 0; i + 1 < kSlots; ++i) Road(segment, SlotPoint(i, width), SlotPoint(i + 1, width));
-    GameObject* mission = GameObject::Create("Mission", segment);
-    RectTransform::Ensure(mission)->Stretch();
-    for (int i = 0; i < kSlots; ++i) Marker(mission, i, SlotPoint(i, width));
+    auto board = [segment](const std::string& name) {
+        GameObject* go = GameObject::Create(name, segment);
+        RectTransform::Ensure(go)->Place({0.5f, 0}, {0, 0}, {kBoardWidth, kSegmentHeight});
+        RectTransform::Of(go)->pivot = {0.5f, 0};
+        return go;
+    };
+    GameObject* roads = board("Roads");
+    for (int i = 0; i + 1 < kSlots; ++i) Road(roads, SlotPoint(i, kBoardWidth), SlotPoint(i + 1, kBoardWidth));
+    GameObject* mission = board("Mission");
+    for (int i = 0; i < kSlots; ++i) Marker(mission, i, SlotPoint(i, kBoardWidth));
     segment->AddComponent<MapSegment>();
     return segment;
 }

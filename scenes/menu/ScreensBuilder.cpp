@@ -10,6 +10,9 @@
 #include "monetization/InAppManager.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/ShowGoogleAuthButton.h"
+#include "progression/BoostStore.h"
+#include "progression/ImprovementCardList.h"
+#include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/MenuScreenManager.h"
@@ -31,7 +34,7 @@ GameObject* PackEntry(GameObject* parent) {
     Image* face = kit::Panel(parent, "Pack", kit::PanelStyle::Night);
     GameObject* row = face->gameObject();
     kit::Size(row, -1, 136);
-    kit::RowOn(row, kit::Theme::gap, {24, 12, 20, 12});
+    kit::RowOn(row, kit::Theme::gap, {24, 12, 20, 12})->childAlignment = TextAnchor::MiddleLeft;
     kit::Icon(row, "Icon", "resource-diamonds", 80);
     auto* slot = row->AddComponent<BuyStoreSlot>();
     slot->count = kit::Figure(row, "Text_Count", "", kit::Theme::gold);
@@ -124,16 +127,18 @@ void BuildScreens(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject* armies = Overlay(frame, "ArmiesScreen");
     screens->armiesScreen = armies;
     GameObject* armiesBody = ScreenFrame(armies, "Armies", &MenuScreenManager::HideArmies);
-    (void)armiesBody;
-    // scenes::between::BuildArmiesScreen(armiesBody);   <- the card screen connects here, and
-    // its ImprovementCardList::UpdateUi joins screens->onShowArmies.
+    scenes::between::BuildArmiesScreen(armiesBody);
+    screens->onShowArmies.AddListener([] {
+        if (ImprovementCardList::instance) ImprovementCardList::instance->UpdateUi();
+    });
 
     GameObject* boost = Overlay(frame, "BoostScreen");
     screens->boostScreen = boost;
     GameObject* boostBody = ScreenFrame(boost, "Boosts", &MenuScreenManager::HideBoost);
-    (void)boostBody;
-    // scenes::between::BuildBoostScreen(boostBody);   <- the boost store connects here, and its
-    // BoostStore::FillList joins screens->onHideBoost.
+    scenes::between::BuildBoostScreen(boostBody);
+    screens->onHideBoost.AddListener([] {
+        if (BoostStore::instance) BoostStore::instance->FillList();
+    });
 
     Settings(frame, screens);
 }

@@ -1,5 +1,7 @@
 #include "tools/console/CanvasSwitcher.h"
 
+#include "engine/core/StaticReset.h"
+
 #include "engine/core/Debug.h"
 
 void CanvasSwitcher::Awake() {
@@ -38,3 +40,5 @@ engine::GameObject* CanvasSwitcher::shown() const {
         if (engine::GameObject* go = c.canvas.get(); go && go->activeSelf()) return go;
     return nullptr;
 }
+
+static const engine::StaticReset resetStatics("CanvasSwitcher", [] { CanvasSwitcher::instance = nullptr; });

@@ -1,5 +1,7 @@
 #include "tools/console/DebugBase.h"
 
+#include "engine/core/StaticReset.h"
+
 #include "engine/core/GameObject.h"
 
 namespace Quarn::Utils::Components::Debug {
@@ -19,3 +21,10 @@ void DebugBase::Awake() {
 }
 
 }  // namespace Quarn::Utils::Components::Debug
+
+// Whether the debug tools stay is the build's choice or the --debug-log switch's: the front end's,
+// so a relaunch keeps it.
+static const engine::StaticReset resetStatics(
+    "DebugBase",
+    [] { Quarn::Utils::Components::Debug::DebugBase::keep = Quarn::Utils::Components::Debug::DebugBase::DevBuild(); },
+    engine::StaticReset::Stage::Platform);

@@ -1,5 +1,7 @@
 #include "tools/console/DebugLogger.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <string_view>
 
 namespace Quarn::Utils::Components::Debug {
@@ -84,3 +86,5 @@ void DebugLogger::ResetForTests() {
 }
 
 }  // namespace Quarn::Utils::Components::Debug
+
+static const engine::StaticReset resetStatics("DebugLogger", [] { Quarn::Utils::Components::Debug::DebugLogger::ResetForTests(); });

@@ -1,5 +1,7 @@
 #include "tools/console/LogController.h"
 
+#include "engine/core/StaticReset.h"
+
 #include "engine/ui/RectTransform.h"
 
 using engine::LogType;
@@ -161,3 +163,8 @@ void LogController::UpdateCount() {
     if (engine::ui::Text* t = WarningCountText.get()) t->text = std::to_string(warningCount_);
     if (engine::ui::Text* t = ErrorCountText.get()) t->text = std::to_string(errorCount_);
 }
+
+static const engine::StaticReset resetStatics("LogController", [] {
+    LogController::instance = nullptr;
+    LogController::E_MesageResive.Clear();
+});

@@ -1,5 +1,7 @@
 #include "tools/console/OpenDebuger.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <algorithm>
 
 #include "engine/core/Debug.h"
@@ -45,3 +47,5 @@ void OpenDebuger::Validate() {
 }
 
 void OpenDebuger::ClearChecks() { std::fill(checks.begin(), checks.end(), false); }
+
+static const engine::StaticReset resetStatics("OpenDebuger", [] { OpenDebuger::instance = nullptr; });

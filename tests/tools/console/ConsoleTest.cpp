@@ -4,6 +4,7 @@
 #include "balance/ChestConfigSO.h"
 #include "persistence/GPGS_Manager.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/ChestManager.h"
 #include "tests/tools/console/ConsoleFixture.h"
@@ -173,7 +174,9 @@ TEST_F(ConsoleTest, EachCheatButtonReachesItsOperationOnce) {
     }
     engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
     Part("Console")->SetActive(true);
-    ASSERT_TRUE(Press("Console/Safe/Tabs/Tab_Cheats"));
+    Part("Console/Safe/Tabs/Tab_Cheats")->GetComponent<engine::ui::Toggle>()->isOn(true);
+    ASSERT_TRUE(Active("Console/Safe/Panels/Panel_Cheats"));
+    EXPECT_FALSE(Active("Console/Safe/Panels/Panel_Log"));
     const std::string cheats = "Console/Safe/Panels/Panel_Cheats/Body/";
 
     struct Gems {
@@ -181,37 +184,37 @@ TEST_F(ConsoleTest, EachCheatButtonReachesItsOperationOnce) {
         int32_t after;
     };
     player.diamonds(500);
-    for (const Gems& g : {Gems{"Button_AddGems_100", 600}, Gems{"Button_AddGems_1000", 1600},
-                          Gems{"Button_AddGems_-100", 1500}, Gems{"Button_AddGems_-1000", 500}}) {
+    for (const Gems& g : {Gems{"Row_Gems/Button_AddGems_100", 600}, Gems{"Row_Gems/Button_AddGems_1000", 1600},
+                          Gems{"Row_Gems/Button_AddGems_-100", 1500}, Gems{"Row_Gems/Button_AddGems_-1000", 500}}) {
         ASSERT_TRUE(Press(cheats + g.button)) << g.button;
         EXPECT_EQ(player.diamonds(), g.after) << g.button;
     }
 
-    Part(cheats + "Field_Level")->GetComponent<engine::ui::InputField>()->text("7");
-    ASSERT_TRUE(Press(cheats + "Button_SetLevel"));
+    Part(cheats + "Row_Level/Field_Level")->GetComponent<engine::ui::InputField>()->text("7");
+    ASSERT_TRUE(Press(cheats + "Row_Level/Button_SetLevel"));
     EXPECT_EQ(player.lastLevel(), 7);
 
-    Part(cheats + "Field_Chest")->GetComponent<engine::ui::InputField>()->text("3");
-    ASSERT_TRUE(Press(cheats + "Button_AddChest"));
+    Part(cheats + "Row_Chest/Field_Chest")->GetComponent<engine::ui::InputField>()->text("3");
+    ASSERT_TRUE(Press(cheats + "Row_Chest/Button_AddChest"));
     ASSERT_EQ(player.userChestData.size(), 1u);
     EXPECT_EQ(player.userChestData[0].chestType, ChestType::NEFRIT);
-    EXPECT_EQ(Part(cheats + "Field_Chest")->GetComponent<engine::ui::InputField>()->text(), "");
-    ASSERT_TRUE(Press(cheats + "Debug_AddChest_SPIKED"));
+    EXPECT_EQ(Part(cheats + "Row_Chest/Field_Chest")->GetComponent<engine::ui::InputField>()->text(), "");
+    ASSERT_TRUE(Press(cheats + "Row_Chests/Debug_AddChest_SPIKED"));
     ASSERT_EQ(player.userChestData.size(), 2u);
     EXPECT_EQ(player.userChestData[1].chestType, ChestType::SPIKED);
 
     player.boostInventory.resize(2);
-    ASSERT_TRUE(Press(cheats + "Button_ClearBoostInv"));
+    ASSERT_TRUE(Press(cheats + "Row_Clear/Button_ClearBoostInv"));
     EXPECT_TRUE(player.boostInventory.empty());
 
     player.userCardData.resize(1);
     player.boostInventory.resize(1);
-    ASSERT_TRUE(Press(cheats + "Button_ClearCardData"));
+    ASSERT_TRUE(Press(cheats + "Row_Clear/Button_ClearCardData"));
     EXPECT_TRUE(player.userCardData.empty() && player.userChestData.empty() && player.userArmiesHeaps.empty());
     EXPECT_EQ(player.boostInventory.size(), 1u);  // cards only
 
     player.useGoogleAuth = true;
-    ASSERT_TRUE(Press(cheats + "Button_ClearPlayerData"));
+    ASSERT_TRUE(Press(cheats + "Row_Data/Button_ClearPlayerData"));
     EXPECT_TRUE(player.boostInventory.empty());
     EXPECT_EQ(player.diamonds(), 0);
     EXPECT_EQ(player.lastLevel(), 0);
@@ -220,7 +223,7 @@ TEST_F(ConsoleTest, EachCheatButtonReachesItsOperationOnce) {
     games->signedIn = true;
     GPGS_Manager::savedGameClient = &services::GameServices::Instance();
     logs.clear();
-    ASSERT_TRUE(Press(cheats + "Button_SaveToRemoute"));
+    ASSERT_TRUE(Press(cheats + "Row_Data/Button_SaveToRemoute"));
     int uploads = 0;
     for (const std::string& line : logs) uploads += line.rfind("[CloudSave] Save length", 0) == 0;
     EXPECT_EQ(uploads, 1);
