@@ -1,7 +1,5 @@
 #include "campaign/GameData.h"
 
-#include "engine/core/GameObject.h"
-#include "ui/UpdateResourceUI.h"
 
 int32_t GameData::_currenYear = 1;
 int32_t GameData::_gold = 0;
@@ -21,7 +19,6 @@ float GameData::woodRate = 1;
 float GameData::ironRate = 1;
 float GameData::foodRate = 1;
 
-void GameData::currenYear(int32_t value) {
-    _currenYear = value;
-    if (UpdateResourceUI* bar = UpdateResourceUI::OnMainCamera()) bar->UpdateUI();
-}
+// The resource bar sits above the mission state and follows the year itself, each frame
+// before drawing.
+void GameData::currenYear(int32_t value) { _currenYear = value; }

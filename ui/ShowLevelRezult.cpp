@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "startup/SceneLoader.h"
 
 ShowLevelRezult* ShowLevelRezult::instance = nullptr;
 
@@ -13,6 +14,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 void ShowLevelRezult::ShowRezult(bool victory, int gemCount) {
+    for (const auto& layer : canvases) Show(layer, false);
     Show(canvas, true);
     const bool gems = gemCount > 0;
     Show(gemZone, gems);
@@ -23,6 +25,20 @@ void ShowLevelRezult::ShowRezult(bool victory, int gemCount) {
     }
     Show(victoryTitle, victory);
     Show(defeatTitle, !victory);
+    if (!victory) return;
+    const ChestType chest = lastChest ? lastChest() : ChestType::NONE;
+    if (chest == ChestType::NONE) return;
+    Show(chestReward, true);
+    Show(gemReward, false);
+    if (chestIcon && chestIconOf) chestIcon->sprite = chestIconOf(chest);
+}
+
+void ShowLevelRezult::Continue() {
+    if (SceneLoader::instance) SceneLoader::instance->LoadScene("MainMenu");
+}
+
+void ShowLevelRezult::Reload() {
+    if (SceneLoader::instance) SceneLoader::instance->ReloadScene();
 }
 
 void ShowLevelRezult::Start() { instance = this; }

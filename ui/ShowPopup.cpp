@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 ShowPopup* ShowPopup::instance = nullptr;
 engine::Event<> ShowPopup::E_TintClick;
@@ -27,6 +28,29 @@ void ShowPopup::HideDiplomationFail() {
     Show(instance->tint, false);
     auto& list = instance->activePopups;
     if (auto it = std::find(list.begin(), list.end(), instance->diplomationFailPopup); it != list.end()) list.erase(it);
+}
+
+void ShowPopup::Info(const std::string& text) {
+    if (!instance) return;
+    Show(instance->infoPopup, true);
+    Show(instance->tint, true);
+    if (instance->infoPopup)
+        if (auto* label = instance->infoPopup->GetComponentInChildren<engine::ui::Text>(true)) label->text = text;
+    instance->activePopups.push_back(instance->infoPopup);
+}
+
+void ShowPopup::HideInfo() {
+    if (!instance) return;
+    Show(instance->infoPopup, false);
+    Show(instance->tint, false);
+    auto& list = instance->activePopups;
+    if (auto it = std::find(list.begin(), list.end(), instance->infoPopup); it != list.end()) list.erase(it);
+}
+
+void ShowPopup::HideAllActivePopups() {
+    if (!instance) return;
+    Show(instance->tint, false);
+    for (const auto& popup : instance->activePopups) Show(popup, false);
 }
 
 void ShowPopup::TintClickAction() { E_TintClick.Invoke(); }

@@ -1,6 +1,15 @@
 #include "ui/ShowRegionHint.h"
 
+#include <algorithm>
+
+#include "campaign/Region.h"
+#include "campaign/RegionAction.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/RegionInteractionUI.h"
 
 ShowRegionHint* ShowRegionHint::instance = nullptr;
 
@@ -10,25 +19,82 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 }  // namespace
 
-void ShowRegionHint::ShowInteractRegion(Region* /*region*/) {
-    Show(regionInteractionButtons, true);
-    Show(RegInfo, true);
-}
-
-void ShowRegionHint::HideRegionHints() {
-    Show(regionInteractionButtons, false);
-    Show(RegInfo, false);
-}
-
-void ShowRegionHint::UpdateArmySlots(Region* /*region*/) {
-    // The slot buttons show the region's armies once the region hint screen draws them.
+void ShowRegionHint::Awake() {
+    // The purchase canvas registers itself as it wakes, and hides itself when it starts.
+    Show(canvas_RegionAction, true);
 }
 
 void ShowRegionHint::Start() {
     instance = this;
-    HideRegionHints();
+    HideRegionButton();
+    HideRegionInfo();
 }
 
 void ShowRegionHint::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void ShowRegionHint::ShowInteractRegion(Region* region) {
+    if (!region) return;
+    ShowRegionButton(region, region->ownerId() != 0);
+    ShowRegionInfo(region, false);
+}
+
+void ShowRegionHint::ShowRegionButton(Region* region, bool isAiOwner) {
+    if (!regionInteractionButtons) return;
+    regionInteractionButtons->SetActive(true);
+    if (auto* ui = regionInteractionButtons->GetComponent<RegionInteractionUI>()) ui->ShowHint(region, isAiOwner);
+    MoveToRegion(region);
+}
+
+void ShowRegionHint::MoveToRegion(Region* region) {
+    auto* panel = engine::ui::RectTransform::Of(regionInteractionButtons.get());
+    auto* target = region ? engine::ui::RectTransform::Of(region->gameObject()) : nullptr;
+    if (!panel || !target) return;
+    // Both canvases lay out the same reference, so the region's canvas point is the panel's.
+    const engine::Rect r = target->WorldRect();
+    const engine::Rect area = panel->ParentRect();
+    const engine::Rect self = panel->WorldRect();
+    const float halfW = self.width / 2, halfH = self.height / 2;
+    engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    centre.x = std::clamp(centre.x, area.x + halfW, std::max(area.x + halfW, area.x + area.width - halfW));
+    centre.y = std::clamp(centre.y, area.y + halfH, std::max(area.y + halfH, area.y + area.height - halfH));
+    const engine::Vec2 now{self.x + halfW, self.y + halfH};
+    panel->anchoredPosition = panel->anchoredPosition + (centre - now);
+}
+
+void ShowRegionHint::ShowRegionInfo(Region* region, bool /*isAiOwner*/) {
+    if (!RegInfo) return;
+    RegInfo->SetActive(true);
+    if (engine::GameObject* label = RegInfo->FindChild("Text"))
+        if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = GetRegionInfo(region);
+}
+
+void ShowRegionHint::HideRegionButton() { Show(regionInteractionButtons, false); }
+void ShowRegionHint::HideRegionInfo() { Show(RegInfo, false); }
+
+std::string ShowRegionHint::GetRegionInfo(Region* region) {
+    return "Region population: " + std::to_string(region ? region->regionPopulation : 0);
+}
+
+void ShowRegionHint::HideRegionHints() {
+    HideRegionButton();
+    HideRegionInfo();
+    if (RegionAction::regionAction) RegionAction::regionAction->HideCanvas();
+}
+
+void ShowRegionHint::UpdateArmySlots(Region* region) {
+    if (!regionInteractionButtons) return;
+    if (auto* ui = regionInteractionButtons->GetComponent<RegionInteractionUI>()) ui->SetArmySlots(region);
+}
+
+void ShowRegionHint::Update() {
+    if (engine::ui::Input::touchCount() == 0) return;
+    const engine::ui::Touch& touch = engine::ui::Input::GetTouch(0);
+    if (touch.phase != engine::ui::TouchPhase::Began) return;
+    if (engine::ui::EventSystem::IsPointerOverGameObject(0)) return;
+    if (regionInteractionButtons && regionInteractionButtons->activeSelf()) {
+        HideRegionButton();
+        HideRegionInfo();
+    }
 }
