@@ -5,9 +5,9 @@
 #include "ui/SettingController.h"
 
 namespace {
-bool On(const engine::Ref<engine::ui::Slider>& s) { return s && s->value() > 0; }
-void Set(const engine::Ref<engine::ui::Slider>& s, bool on) {
-    if (s) s->SetValueWithoutNotify(on ? 1.0f : 0.0f);
+bool On(const engine::Ref<engine::ui::Toggle>& s) { return s && s->isOn(); }
+void Set(const engine::Ref<engine::ui::Toggle>& s, bool on) {
+    if (s) s->SetIsOnWithoutNotify(on);
 }
 void Save() { Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant(); }
 }  // namespace

@@ -1,17 +1,18 @@
 #pragma once
-// The pause panel of a mission: three switches (music, sound effects, the year result every
-// year; sliders of 0..1 whose value 1 is on), the restart of the mission and the way out to the
-// main menu. Each switch writes the setting and saves the player's files at once.
+// The pause panel of a mission: three on/off switches (music, sound effects, the year result
+// every year), the restart of the mission and the way out to the main menu. Each switch writes
+// the setting and saves the player's files at once; the panel shows the settings as it wakes.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 class PauseCanvas : public engine::Component {
 public:
-    engine::Ref<engine::ui::Slider> musicSlider;
-    engine::Ref<engine::ui::Slider> effectSlider;
-    engine::Ref<engine::ui::Slider> showYearRezultSlider;
+    // The screen's switches (the names the settings have always had).
+    engine::Ref<engine::ui::Toggle> musicSlider;
+    engine::Ref<engine::ui::Toggle> effectSlider;
+    engine::Ref<engine::ui::Toggle> showYearRezultSlider;
 
     void SetMusic();
     void SetEffect();

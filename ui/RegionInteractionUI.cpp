@@ -1,6 +1,7 @@
 #include "ui/RegionInteractionUI.h"
 
 #include <string>
+#include <string_view>
 
 #include "campaign/Army.h"
 #include "campaign/Region.h"
@@ -10,8 +11,17 @@
 #include "engine/ui/Text.h"
 
 namespace {
+// The buttons may sit in the panel's rows: the first object of that name below the panel.
+engine::GameObject* Below(engine::GameObject* go, std::string_view name) {
+    for (engine::GameObject* child : go->children()) {
+        if (child->name == name) return child;
+        if (engine::GameObject* found = Below(child, name)) return found;
+    }
+    return nullptr;
+}
+
 void Find(engine::GameObject* self, engine::Ref<engine::GameObject>& ref, const char* name) {
-    if (!ref) ref = self->FindChild(name);
+    if (!ref) ref = Below(self, name);
 }
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);

@@ -27,7 +27,7 @@ public:
     void Start() override;
 
 private:
-    // Looks a missing reference up again by its child name.
+    // Looks a missing reference up again by its name (anywhere below the panel).
     void FindButtons();
     engine::GameObject* Slot(int32_t k);
 };
