@@ -24,7 +24,9 @@
 #include "scenes/SoundPrefab.h"
 #include "scenes/campaign/Art.h"
 #include "scenes/campaign/CampaignScreen.h"
+#include "scenes/kit/Theme.h"
 #include "ui/MapList.h"
+#include "ui/SettingController.h"
 #include "ui/UpdateUiInfo.h"
 
 namespace scenes {
@@ -46,6 +48,9 @@ void BuildGameMap(Scene& /*scene*/) {
     GameObject* mapArea = campaign::MapArea();
     Make<MapList>("MapList")->maps = ShippedMapPrefabs();
 
+    // The settings' controller, before the year cycle that reads the year-result switch.
+    if (!SettingController::controller) Make<SettingController>("SettingController");
+
     // Creation order is subscription order: the year cycle sets the stocks before the map is
     // placed, and the move mode ends before the rivals act.
     Make<ProgressController>("ProgressController");
@@ -53,6 +58,9 @@ void BuildGameMap(Scene& /*scene*/) {
     regions->content = mapArea;
     regions->playerColor = PlayerColor();
     regions->Ai_Color = RivalColors();
+    // The maps give their unclaimed land to owner 3, who has no controller: it takes the
+    // neutral colour rather than the see-through fallback.
+    regions->Ai_Color.push_back(kit::Theme::neutral);
     regions->armyMarker = ArmyTokenPrefab;
     Make<WarsController>("WarsController");
     Make<MissionController>("MissionController");

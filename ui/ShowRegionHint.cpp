@@ -52,11 +52,14 @@ void ShowRegionHint::MoveToRegion(Region* region) {
     auto* target = region ? engine::ui::RectTransform::Of(region->gameObject()) : nullptr;
     if (!panel || !target) return;
     // Both canvases lay out the same reference, so the region's canvas point is the panel's.
-    const engine::Rect r = target->WorldRect();
+    // The panel hangs just below the region's point (its name and tokens stay in sight), and
+    // moves over it only where the screen ends.
+    const engine::Vec2 at = target->LocalToWorld({0, 0});
     const engine::Rect area = panel->ParentRect();
     const engine::Rect self = panel->WorldRect();
     const float halfW = self.width / 2, halfH = self.height / 2;
-    engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    constexpr float kBelow = 96;
+    engine::Vec2 centre{at.x, at.y + kBelow * target->WorldScale().y + halfH};
     centre.x = std::clamp(centre.x, area.x + halfW, std::max(area.x + halfW, area.x + area.width - halfW));
     centre.y = std::clamp(centre.y, area.y + halfH, std::max(area.y + halfH, area.y + area.height - halfH));
     const engine::Vec2 now{self.x + halfW, self.y + halfH};

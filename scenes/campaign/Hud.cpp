@@ -6,6 +6,7 @@
 #include "campaign/ProgressController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAssets.h"
 #include "monetization/MapRewardAdsButtons.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
@@ -36,15 +37,22 @@ Text* Stock(GameObject* row, const std::string& name, const std::string& iconId)
 }
 
 GameObject* TargetRow(GameObject* parent) {
-    GameObject* row = kit::ListRow(parent, "MissionRow", "marker-open", "");
-    // The row's parts under the names the target row looks for.
-    GameObject* icon = row->FindChild("Icon");
-    icon->name = "Image";
-    if (auto* sprite = icon->GetComponent<kit::IconSprite>()) sprite->id.clear();
-    GameObject* trailing = row->FindChild("Trailing");
-    kit::Figure(trailing, "Text_Progress", "");
+    GameObject* row = kit::ListRow(parent, "MissionRow", "", "");
+    GameObject* icon = GameObject::Create("Image", row);
+    RectTransform::Ensure(icon);
+    kit::Size(icon, 64, 64);
+    icon->SetSiblingIndex(0);
+    auto* image = icon->AddComponent<Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    Text* progress = kit::Figure(row->FindChild("Trailing"), "Text_Progress", "");
+    progress->wrap = false;
     auto* info = row->AddComponent<ShowMissionInfo>();
     info->text = row->FindChild("Texts/Text")->GetComponent<Text>();
+    info->textProgress = progress;
+    info->image = image;
+    info->Progress = SpriteAssets::Load(kit::IconPath("marker-open"), 64, 64);
+    info->Susses = SpriteAssets::Load(kit::IconPath("marker-done"), 64, 64);
     return row;
 }
 

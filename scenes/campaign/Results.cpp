@@ -3,6 +3,7 @@
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/SpriteAssets.h"
@@ -70,9 +71,11 @@ void YearResult() {
 
     GameObject* event = kit::Row(menu, "EventHint", kit::Theme::gap)->gameObject();
     kit::Size(event, -1, 264);
+    result->eventHint = event;
     GameObject* picture = GameObject::Create("Image_Event", event);
     RectTransform::Ensure(picture);
     kit::Size(picture, 160, 160);
+    kit::Flexible(picture, 0, 0);
     result->eventIcon = picture->AddComponent<Image>();
     result->eventIcon->preserveAspect = true;
     result->eventIcon->raycastTarget = false;
@@ -91,17 +94,37 @@ void YearResult() {
     menu->SetActive(false);
 }
 
+// The reward card shows while one of its blocks does (a defeat leaves both as they were: off).
+class RewardCard : public Component {
+public:
+    Ref<GameObject> chest, gems;
+    void LateUpdate() override {
+        const bool any = (chest && chest->activeSelf()) || (gems && gems->activeSelf());
+        if (auto* image = GetComponent<Image>(); image && image->enabled() != any) {
+            image->enabled(any);
+            image->raycastTarget = any;
+        }
+    }
+};
+
+GameObject* TitleBlock(GameObject* page, const std::string& name, const std::string& title, const std::string& line,
+                       Color color) {
+    LinearLayoutGroup* block = kit::Column(page, name, kit::Theme::unit, {}, true);
+    block->childAlignment = TextAnchor::UpperCenter;
+    kit::Title(block->gameObject(), "Title", title, color)->alignment = TextAnchor::MiddleCenter;
+    kit::Body(block->gameObject(), "Text", line)->alignment = TextAnchor::MiddleCenter;
+    return block->gameObject();
+}
+
 void LevelResult() {
     GameObject* keeper = GameObject::Create("LevelResult");
     auto* result = keeper->AddComponent<ShowLevelRezult>();
     GameObject* content = kit::Screen(keeper, "Canvas_LevelResult", kResultLayer + 10);
     result->canvas = content->parent();
-    GameObject* page = kit::ColumnOn(content, kit::Theme::gap * 2, {0, 0, 96, 0})->gameObject();
+    GameObject* page = kit::ColumnOn(content, kit::Theme::padding, {0, 0, 96, 0})->gameObject();
     OpensWithMotion(page);
-    result->victoryTitle = kit::Title(page, "Text_Victory", "Victory", kit::Theme::gold)->gameObject();
-    result->defeatTitle = kit::Title(page, "Text_Defeat", "Defeat", kit::Theme::bad)->gameObject();
-    for (const auto& title : {result->victoryTitle, result->defeatTitle})
-        title->GetComponent<Text>()->alignment = TextAnchor::MiddleCenter;
+    result->victoryTitle = TitleBlock(page, "Victory", "Victory", "The realm has done all you asked of it.", kit::Theme::gold);
+    result->defeatTitle = TitleBlock(page, "Defeat", "Defeat", "The mission is lost. Try it again?", kit::Theme::bad);
 
     GameObject* gems = kit::Row(page, "GemZone", kit::Theme::gap)->gameObject();
     kit::Size(gems, -1, 120);
@@ -110,35 +133,48 @@ void LevelResult() {
     result->gemText = kit::Figure(gems, "Text", "", kit::Theme::gold);
     result->gemText->fontSize = kit::Theme::title;
     result->gemText->wrap = false;
+    kit::Flexible(result->gemText->gameObject(), 0, 0);
     kit::Spacer(gems);
     result->gemZone = gems;
 
     Image* card = kit::Panel(page, "Panel_Reward", kit::PanelStyle::Parchment);
     kit::Size(card->gameObject(), -1, 480);
-    GameObject* chest = kit::Column(card->gameObject(), "ChestReward", kit::Theme::gap, kit::Pad(kit::Theme::padding))->gameObject();
-    GameObject* chestPicture = GameObject::Create("Image_Chest", chest);
+    LinearLayoutGroup* chest = kit::Column(card->gameObject(), "ChestReward", kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    chest->childAlignment = TextAnchor::MiddleCenter;
+    GameObject* chestPicture = GameObject::Create("Image_Chest", chest->gameObject());
     RectTransform::Ensure(chestPicture);
-    kit::Size(chestPicture, -1, 280);
+    kit::Size(chestPicture, 280, 280);
     result->chestIcon = chestPicture->AddComponent<Image>();
     result->chestIcon->preserveAspect = true;
     result->chestIcon->raycastTarget = false;
-    Text* chestText = kit::Heading(chest, "Text_Chest", "A chest for your treasury", kit::Theme::ink);
-    chestText->alignment = TextAnchor::MiddleCenter;
-    chest->SetActive(false);
-    result->chestReward = chest;
+    kit::Heading(chest->gameObject(), "Text_Chest", "A chest for your treasury", kit::Theme::ink)->alignment =
+        TextAnchor::MiddleCenter;
+    chest->gameObject()->SetActive(false);
+    result->chestReward = chest->gameObject();
 
-    GameObject* gemReward = kit::Column(card->gameObject(), "GemReward", kit::Theme::gap, kit::Pad(kit::Theme::padding))->gameObject();
-    kit::Icon(gemReward, "Icon", "resource-diamonds", 200);
-    GameObject* small = kit::Row(gemReward, "GemSmallReward", 0)->gameObject();
+    LinearLayoutGroup* gemReward = kit::Column(card->gameObject(), "GemReward", kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    gemReward->childAlignment = TextAnchor::MiddleCenter;
+    kit::Icon(gemReward->gameObject(), "Icon", "resource-diamonds", 200);
+    GameObject* small = kit::Row(gemReward->gameObject(), "GemSmallReward", 0)->gameObject();
     kit::Size(small, -1, 96);
-    result->gemSmallText = kit::Title(small, "Text", "", kit::Theme::ink);
+    result->gemSmallText = kit::Figure(small, "Text", "", kit::Theme::ink);
+    result->gemSmallText->fontSize = kit::Theme::title;
     result->gemSmallText->alignment = TextAnchor::MiddleCenter;
     result->gemSmallReward = small;
-    result->gemReward = gemReward;
+    // Until a victory shows a reward, the card holds nothing.
+    gemReward->gameObject()->SetActive(false);
+    result->gemReward = gemReward->gameObject();
+    auto* look = card->gameObject()->AddComponent<RewardCard>();
+    look->chest = result->chestReward;
+    look->gems = result->gemReward;
 
     kit::Spacer(page);
-    Button* again = kit::SecondaryButton(page, "Button_Reload", "Play again");
-    Button* next = kit::PrimaryButton(page, "Button_Continue", "Continue");
+    GameObject* buttons = kit::Row(page, "Buttons", kit::Theme::gap)->gameObject();
+    kit::Size(buttons, -1, kit::Theme::buttonHeight);
+    Button* again = kit::SecondaryButton(buttons, "Button_Reload", "Play again");
+    Button* next = kit::PrimaryButton(buttons, "Button_Continue", "Continue");
+    kit::Flexible(again->gameObject(), 1, 0);
+    kit::Flexible(next->gameObject(), 1, 0);
     OnTap(again, [ref = Ref<ShowLevelRezult>(result)] {
         if (ref) ref->Reload();
     });
