@@ -52,18 +52,27 @@ void ShowRegionHint::MoveToRegion(Region* region) {
     auto* target = region ? engine::ui::RectTransform::Of(region->gameObject()) : nullptr;
     if (!panel || !target) return;
     // Both canvases lay out the same reference, so the region's canvas point is the panel's.
-    // The panel hangs just below the region's point (its name and tokens stay in sight), and
-    // moves over it only where the screen ends.
+    // The panel hangs below the region's point, so its name and tokens stay in sight, or above
+    // it where the screen ends; the information box sits on top of the panel.
     const engine::Vec2 at = target->LocalToWorld({0, 0});
+    const float scale = target->WorldScale().y;
     const engine::Rect area = panel->ParentRect();
     const engine::Rect self = panel->WorldRect();
+    auto* box = engine::ui::RectTransform::Of(RegInfo.get());
+    const float boxHeight = box ? box->WorldRect().height + 8 : 0;
     const float halfW = self.width / 2, halfH = self.height / 2;
-    constexpr float kBelow = 96;
-    engine::Vec2 centre{at.x, at.y + kBelow * target->WorldScale().y + halfH};
+    constexpr float kBelow = 72, kAbove = 136;
+    engine::Vec2 centre{at.x, at.y + kBelow * scale + boxHeight + halfH};
+    if (centre.y + halfH > area.y + area.height) centre.y = at.y - kAbove * scale - halfH;
     centre.x = std::clamp(centre.x, area.x + halfW, std::max(area.x + halfW, area.x + area.width - halfW));
-    centre.y = std::clamp(centre.y, area.y + halfH, std::max(area.y + halfH, area.y + area.height - halfH));
+    centre.y = std::clamp(centre.y, area.y + boxHeight + halfH, std::max(area.y + boxHeight + halfH, area.y + area.height - halfH));
     const engine::Vec2 now{self.x + halfW, self.y + halfH};
     panel->anchoredPosition = panel->anchoredPosition + (centre - now);
+    if (box) {
+        const engine::Rect b = box->WorldRect();
+        const engine::Vec2 want{centre.x - b.width / 2, centre.y - halfH - 8 - b.height};
+        box->anchoredPosition = box->anchoredPosition + (want - engine::Vec2{b.x, b.y});
+    }
 }
 
 void ShowRegionHint::ShowRegionInfo(Region* region, bool /*isAiOwner*/) {

@@ -11,6 +11,7 @@
 #include "app/Script.h"
 #include "balance/BalanceManager.h"
 #include "campaign/ActiveMissionData.h"
+#include "campaign/AiController.h"
 #include "campaign/Army.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
@@ -104,6 +105,78 @@ TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
     EXPECT_EQ(army->GetTargetRegion(), region->neigborRegions[0].get());
     EXPECT_TRUE(army->arrowImage->gameObject()->activeSelf());
     EXPECT_GT(army->arrowWidth, 0);
+}
+
+TEST_F(CampaignScreen, TheYearResultShowsTheYearsFiguresAndThePauseSwitchIsSaved) {
+    ASSERT_EQ(Step("tap Button_Pause\ntap Switch_YearResult"), "");
+    EXPECT_TRUE(SettingsSO::Shared().showYearRezult);
+    // Escape closes the topmost layer; with none open it opens the pause panel.
+    ASSERT_EQ(Step("key Escape\nframes 12\nexpect-active Canvas_Pause off\nkey Escape\nexpect-active Canvas_Pause on\n"
+                   "key Escape\nframes 12"),
+              "");
+
+    const int32_t gold = GameData::Gold();
+    ASSERT_EQ(Step("tap EndYearButton\nexpect-active Panel_YearResult on"), "");
+    const int32_t change = GameData::Gold() - gold;
+    EXPECT_EQ(Step("expect-text Panel_YearResult/Gold/Text " + std::string(change > 0 ? "+" : "") + std::to_string(change)),
+              "");
+    EXPECT_EQ(Step("tap Panel_YearResult/Button_Continue\nexpect-active Panel_YearResult off"), "");
+
+    // Saved at once: a relaunch reads the switch back, and the panel shows it.
+    ASSERT_EQ(Step("restart\nwait-scene Map_Tutorial"), "");
+    EXPECT_TRUE(SettingsSO::Shared().showYearRezult);
+    OpenMission(0);
+    ASSERT_EQ(Step("tap Button_Pause\ntap Switch_YearResult"), "");
+    ASSERT_EQ(Step("restart\nwait-scene Map_Tutorial"), "");
+    EXPECT_FALSE(SettingsSO::Shared().showYearRezult);
+}
+
+TEST_F(CampaignScreen, ALowOfferIsRefusedWithAPopupThatTheTintCloses) {
+    const std::string rival = RegionOf(1);
+    const int32_t gold = GameData::Gold();
+    ASSERT_EQ(Step("tap " + rival + "\ntap Button_Diplomation\nslider Slider 0.1"), "");
+    EXPECT_EQ(Step("expect-text Text_Gold Gold: " + std::to_string(GameData::Gold() / 10)), "");
+    ASSERT_EQ(Step("tap BuyButton\nframes 12"), "");
+    EXPECT_EQ(Step("expect-active Popup_DiplomationFail on\nexpect-active Tint on"), "");
+    EXPECT_EQ(Step("tapat 540 200\nexpect-active Popup_DiplomationFail off\nexpect-active Tint off"), "");
+    EXPECT_EQ(GameData::Gold(), gold);
+    EXPECT_EQ(RegionOf(1), rival) << "the rival keeps its region";
+}
+
+TEST_F(CampaignScreen, ARegionAndAnUpgradeCanBeBought) {
+    const std::string rival = RegionOf(1);
+    GameData::Gold(1000000);
+    GameData::Wood(1000000);
+    GameData::Iron(1000000);
+    RegionController::controller->GetAiController(1)->Gold = 0;
+    ASSERT_EQ(Step("frames 30\ntap " + rival + "\ntap Button_Diplomation\nslider Slider 1\ntap BuyButton\nframes 2"), "");
+    EXPECT_EQ(GameData::Gold(), 0);
+    EXPECT_EQ(Step("expect-active Canvas_RegionAction off\nexpect-active Panel_RegionAction off"), "");
+    bool bought = false;
+    for (const auto& r : GameData::regions) bought = bought || (r && r->gameObject()->name == rival);
+    EXPECT_TRUE(bought);
+
+    GameData::Gold(1000000);
+    const size_t factories = GameData::goldFactory.size();
+    ASSERT_EQ(Step("tap Button_Upgrades\ntap Button_Gold\ntap Canvas_Gold/GoldContent/UpgradeButton"), "");
+    EXPECT_EQ(GameData::goldFactory.size(), factories + 1);
+    EXPECT_LT(GameData::Gold(), 1000000);
+}
+
+TEST_F(CampaignScreen, ALostMissionReplaysAndAWonOneGoesBackToTheMenu) {
+    GameData::currenYear(BalanceManager::GetMissionConfig()->yearsLimit);
+    ASSERT_EQ(Step("tap EndYearButton\nframes 12"), "");
+    EXPECT_EQ(Step("expect-active Canvas_LevelResult on\nexpect-active Defeat on\nexpect-active Victory off\n"
+                   "expect-active Canvas_Hud off"),
+              "");
+    ASSERT_EQ(Step("tap Button_Reload\nframes 2\nwait-scene GameMap\nframes 3"), "");
+    EXPECT_EQ(Step("expect-active Canvas_Hud on"), "");
+    EXPECT_EQ(GameData::currenYear(), 1);
+
+    GameData::Gold(1000000);  // the first mission asks for gold
+    ASSERT_EQ(Step("tap EndYearButton\nframes 12"), "");
+    EXPECT_EQ(Step("expect-active Victory on\nexpect-active Defeat off\nexpect-active GemZone on"), "");
+    EXPECT_EQ(Step("tap Button_Continue\nwait-scene MainMenu"), "");
 }
 
 }  // namespace
