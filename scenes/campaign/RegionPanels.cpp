@@ -119,7 +119,10 @@ void RegionPanels(Layers& layers) {
     Button* buy = kit::PrimaryButton(purchaseBody, "BuyButton", "Make the offer");
     auto* buyer = buy->gameObject()->AddComponent<RegionBuyBtn>();
     OnTap(buy, [ref = Ref<RegionBuyBtn>(buyer)] {
-        if (ref) ref->BuyAction();
+        if (!ref) return;
+        const int32_t gold = GameData::Gold();
+        ref->BuyAction();
+        if (GameData::Gold() != gold && GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
     });
 
     // The army list: one button per kind of the deck.
@@ -155,6 +158,7 @@ void RegionPanels(Layers& layers) {
     RectTransform::Of(room)->Stretch(0, metrics::kTopBar + kit::Theme::gap, 0, metrics::kBottomBar + kit::Theme::gap);
     GameObject* panel = kit::Centered(room, "Panel_RegionAction", {720, 304});
     kit::StylePanel(panel->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    panel->GetComponent<Image>()->color.a = 1;  // solid over the map's names
     kit::ColumnOn(panel, kit::Theme::gap, kit::Pad(kit::Theme::gap));
     OpensWithMotion(panel);
     GameObject* actions = kit::Row(panel, "Actions", kit::Theme::gap)->gameObject();

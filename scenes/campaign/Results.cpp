@@ -57,7 +57,9 @@ std::string ChestArt(ChestType type) {
 void YearResult() {
     GameObject* root = OverlayCanvas("Canvas_YearResult", kResultLayer);
     GameObject* menu = kit::Centered(root, "Panel_YearResult", {kYearWidth, kYearTall});
+    // Solid: the map's names must not show through the figures.
     kit::StylePanel(menu->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    menu->GetComponent<Image>()->color.a = 1;
     kit::ColumnOn(menu, kit::Theme::gap, kit::Pad(kit::Theme::padding));
     OpensWithMotion(menu);
     kit::Heading(menu, "Text_Title", "The year is over");
