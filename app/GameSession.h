@@ -16,9 +16,9 @@ void StartGame();
 // the services' threads.
 void EndGame();
 
-// Puts the process-wide game state back to what a fresh launch finds (the shared assets, the
-// start-up's and the save library's flags, the mission state, the random source), so that the
-// next StartGame is a relaunch on the same data folder. `seed` is the launch's --seed.
+// Puts the process-wide game state back to what a fresh launch finds (every registered static
+// but the front end's own choices: engine/core/StaticReset.h), so that the next StartGame is a
+// relaunch on the same data folder. `seed` is the launch's --seed.
 void ResetForRelaunch(std::optional<uint64_t> seed);
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Window.h"
+#include "tools/console/DebugBase.h"
 
 namespace app {
 
@@ -43,6 +44,7 @@ int Play(engine::render::Window::Options options) {
 }
 
 int RunPlay(const Invocation& inv) {
+    if (inv.Has("--debug-log")) Quarn::Utils::Components::Debug::DebugBase::keep = true;
     if (inv.Has("--headless")) return RunHeadlessPlay(inv);
     for (const char* only : {"--frames", "--script", "--out", "--scene", "--mission"})
         if (inv.Has(only)) throw UsageError(std::string(only) + " is for --headless play");
@@ -63,10 +65,11 @@ Command PlayCommand() {
     Command c;
     c.name = "play";
     c.summary = "play the game in a window, or headless with a script";
-    c.usage = "realms [play] [--size WxH] [--headless [--frames N] [--script FILE] [--out F.png] [--scene NAME [--mission N]]]";
+    c.usage = "realms [play] [--size WxH] [--debug-log] [--headless [--frames N] [--script FILE] [--out F.png] [--scene NAME [--mission N]]]";
     c.details = HeadlessPlayDetails();
     c.options = {
         {"--size", "WxH", "window or picture size (default 540x960; a window shrinks to fit the screen)"},
+        {"--debug-log", "", "keep the on-screen log (a shipped build removes it; toggle it with ` or five fingers)"},
         {"--headless", "", "play without a window, on the software renderer, 1/60 s of game time a frame"},
         {"--frames", "N", "headless: end after N frames (default 60 without a script)"},
         {"--script", "FILE", "headless: play the steps of FILE (see the README)"},

@@ -10,6 +10,7 @@
 #include "campaign/RegionController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/ControlTap.h"
 #include "progression/CardManager.h"
 
@@ -17,6 +18,7 @@ using engine::ui::AudioGroup;
 using engine::ui::AudioSource;
 
 GameSounds* GameSounds::instance = nullptr;
+static const engine::StaticReset resetStatics("GameSounds", [] { GameSounds::instance = nullptr; });
 
 namespace {
 AudioSource* Source(engine::GameObject* parent, const char* name, AudioGroup group) {

@@ -174,12 +174,108 @@ Samples Music() {
     return loop;
 }
 
+// Lays a tune of (semitones above D4, beats) pairs on a loop of `beats` beats, each note mixed
+// with its tail wrapping to the start, so the loop repeats without a seam.
+template <class Voice>
+void LayTune(Samples& loop, const std::vector<std::pair<float, float>>& tune, float beat, float gain, Voice voice) {
+    constexpr float kRest = -100;
+    float at = 0;
+    for (auto [note, beats] : tune) {
+        if (note != kRest) MixIntoLoop(loop, voice(D(note), beats * beat), SampleCount(at * beat), gain);
+        at += beats;
+    }
+}
+
+// The menu's air: a lighter tune in the same key, a plucked melody over rolling broken chords
+// (D, C, G, A), sixteen bars at an easy walking pace.
+Samples MenuMusic() {
+    constexpr float kBeat = 0.42f;
+    constexpr int kBeats = 64;
+    const float seconds = kBeat * kBeats;
+    Samples loop(static_cast<size_t>(SampleCount(seconds)), 0.0f);
+    constexpr float R = -100;
+    const std::vector<std::pair<float, float>> tune = {
+        {12, 1}, {14, 1}, {15, 1}, {17, 1}, {19, 2}, {17, 1}, {15, 1},      // D E F G A . G F
+        {14, 2}, {10, 1}, {12, 1}, {14, 3}, {R, 1},                          // E C D E
+        {7, 1}, {9, 1}, {10, 1}, {12, 1}, {14, 2}, {12, 1}, {10, 1},         // A B C D E . D C
+        {9, 2}, {7, 1}, {5, 1}, {7, 3}, {R, 1},                              // B A G A
+        {12, 1}, {14, 1}, {15, 1}, {17, 1}, {19, 2}, {22, 1}, {21, 1},       // D E F G A . C B
+        {19, 2}, {17, 1}, {15, 1}, {14, 3}, {R, 1},                          // A G F E
+        {15, 1}, {14, 1}, {12, 1}, {10, 1}, {9, 2}, {10, 1}, {9, 1},         // F E D C B . C B
+        {7, 2}, {9, 1}, {10, 1}, {12, 3}, {R, 1},                            // A B C D
+    };
+    LayTune(loop, tune, kBeat, 0.22f, [](float f, float s) { return Pluck(f, s + 0.8f, 1); });
+    // Broken chords, one bar each, four bars per chord, an octave under the tune.
+    const float chords[4][3] = {{0, 7, 12}, {-2, 5, 10}, {-7, 2, 5}, {-5, 2, 7}};  // Dm C G Am
+    std::vector<std::pair<float, float>> roll;
+    for (int bar = 0; bar < 16; ++bar) {
+        const float* c = chords[(bar / 2) % 4];
+        for (float n : {c[0], c[1], c[2], c[1]}) roll.push_back({n, 1});
+    }
+    LayTune(loop, roll, kBeat, 0.09f, [](float f, float s) { return Pluck(f, s + 0.6f, 1); });
+    Samples drone(loop.size(), 0.0f);
+    MixInto(drone, Harmonics(LoopFrequency(D(-12), seconds), seconds, 1, {1, 0.25f}), 0, 0.5f);
+    MixInto(loop, drone, 0, 0.05f);
+    Normalize(loop, 0.22f);
+    return loop;
+}
+
+// One stroke of a low drum: a thud and a breath of noise, both gone in a quarter second.
+Samples Drum(float volume, uint32_t seed) {
+    Samples s = Harmonics(70, 0.3f, 1, {1, 0.4f});
+    Decay(s, 0.06f);
+    Samples hiss = Noise(0.3f, 0.5f, seed);
+    LowPass(hiss, 900);
+    Decay(hiss, 0.03f);
+    MixInto(s, hiss, 0);
+    Fade(s, 0.002f, 0.05f);
+    Normalize(s, volume);
+    return s;
+}
+
+// The mission's march: a horn tune in D minor over a drum on every beat (the first of each bar
+// heavier), eight bars, a little quicker than the menu, for the work of a campaign year.
+Samples MissionMusic() {
+    constexpr float kBeat = 0.4f;
+    constexpr int kBeats = 32;
+    const float seconds = kBeat * kBeats;
+    Samples loop(static_cast<size_t>(SampleCount(seconds)), 0.0f);
+    constexpr float R = -100;
+    const std::vector<std::pair<float, float>> tune = {
+        {0, 1.5f}, {0, 0.5f}, {5, 1}, {7, 1},           // D D G A
+        {8, 1.5f}, {7, 0.5f}, {5, 1}, {3, 1},           // Bb A G F
+        {5, 1.5f}, {3, 0.5f}, {2, 1}, {3, 1},           // G F E F
+        {0, 3}, {R, 1},                                 // D
+        {7, 1.5f}, {7, 0.5f}, {10, 1}, {12, 1},         // A A C D
+        {10, 1.5f}, {8, 0.5f}, {7, 1}, {5, 1},          // C Bb A G
+        {3, 1}, {5, 1}, {2, 1}, {-3, 1},                // F G E A,
+        {0, 3}, {R, 1},                                 // D
+    };
+    LayTune(loop, tune, kBeat, 0.2f, [](float f, float s) {
+        Samples n = Horn(f, s * 0.9f, 1);
+        LowPass(n, 2400);
+        return n;
+    });
+    std::vector<std::pair<float, float>> bass;
+    for (int bar = 0; bar < 8; ++bar) {
+        const float root = (bar % 4 == 1) ? -4 : (bar % 4 == 2) ? -7 : -12;  // D Bb G D
+        bass.push_back({root, 2});
+        bass.push_back({root + 7, 2});
+    }
+    LayTune(loop, bass, kBeat, 0.08f, [](float f, float s) { return Pluck(f, s + 0.3f, 1); });
+    for (int b = 0; b < kBeats; ++b)
+        MixIntoLoop(loop, Drum(1, 41 + static_cast<uint32_t>(b)), SampleCount(b * kBeat), b % 4 == 0 ? 0.14f : 0.07f);
+    Normalize(loop, 0.22f);
+    return loop;
+}
+
 using Maker = std::function<Samples()>;
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> makers = {
         {SoundBank::kClick, Click},     {SoundBank::kBattle, Battle},   {SoundBank::kYearEnd, YearEnd},
         {SoundBank::kYearEndBattle, YearEndBattle}, {SoundBank::kVictory, Victory},
         {SoundBank::kDefeat, Defeat},   {SoundBank::kCoin, Coin},       {SoundBank::kMusic, Music},
+        {SoundBank::kMenuMusic, MenuMusic}, {SoundBank::kMissionMusic, MissionMusic},
     };
     return makers;
 }
@@ -199,6 +295,11 @@ AudioClipRef SoundBank::Get(const std::string& name) {
 
 const std::vector<std::string>& SoundBank::Names() {
     static const std::vector<std::string> names = {kClick, kBattle, kYearEnd, kYearEndBattle,
-                                                   kVictory, kDefeat, kCoin, kMusic};
+                                                   kVictory, kDefeat, kCoin, kMusic,
+                                                   kMenuMusic, kMissionMusic};
     return names;
+}
+
+bool SoundBank::IsMusic(const std::string& name) {
+    return name == kMusic || name == kMenuMusic || name == kMissionMusic;
 }

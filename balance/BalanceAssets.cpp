@@ -14,6 +14,7 @@
 #include "balance/MissionListSO.h"
 #include "balance/UpgradeConfigSO.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "engine/json/Serializer.h"
 
 namespace {
@@ -36,11 +37,39 @@ T LoadShipped() {
     }
 }
 
+// Each asset reads its file on first use, and again on first use after a reset, as a new
+// program would; the object itself stays, so references taken before a reset stay valid.
+template <class T>
+struct Shipped {
+    T asset;
+    bool loaded = false;
+};
+
+template <class T>
+Shipped<T>& SlotOf() {
+    static Shipped<T> slot;
+    return slot;
+}
+
 template <class T>
 T& SharedAsset() {
-    static T asset = LoadShipped<T>();
-    return asset;
+    Shipped<T>& slot = SlotOf<T>();
+    if (!slot.loaded) {
+        slot.asset = LoadShipped<T>();
+        slot.loaded = true;
+    }
+    return slot.asset;
 }
+
+template <class... T>
+void Unload() {
+    ((SlotOf<T>().loaded = false), ...);
+}
+
+const engine::StaticReset resetBalance("BalanceAssets", [] {
+    Unload<MissionListSO, AiConfigSO, MapConfigSO, EventsConfigSO, UpgradeConfigSO, BoostConfigSO, ArmiesConfigSO,
+           CardConfigSO, ChestConfigSO>();
+});
 
 }  // namespace
 

@@ -5,10 +5,16 @@
 #include "campaign/ActiveMissionData.h"
 #include "campaign/GameData.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 
 BalanceManager* BalanceManager::instance = nullptr;
 engine::Event<> BalanceManager::E_UpdateConfig;
 engine::Event<> BalanceManager::E_BoostActivation;
+static const engine::StaticReset resetStatics("BalanceManager", [] {
+    BalanceManager::instance = nullptr;
+    BalanceManager::E_UpdateConfig.Clear();
+    BalanceManager::E_BoostActivation.Clear();
+});
 
 namespace {
 

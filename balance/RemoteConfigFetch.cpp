@@ -5,7 +5,15 @@
 
 #include "engine/core/Debug.h"
 #include "balance/ServicesReady.h"
+#include "engine/core/StaticReset.h"
 #include "services/remote_config/RemoteConfig.h"
+
+static const engine::StaticReset resetStatics("FirebaseRemouteConfigInit", [] {
+    RemouteConfig::FirebaseRemouteConfigInit::instance = nullptr;
+    RemouteConfig::FirebaseRemouteConfigInit::E_InilializeFirebaseRemouteConfig.Clear();
+    RemouteConfig::FirebaseRemouteConfigInit::E_FetchRemouteConfig_Success.Clear();
+    ServicesReady::E_InilializeFirebase.Clear();
+});
 
 namespace RemouteConfig {
 namespace {

@@ -81,13 +81,13 @@ void CheckValue(const json& v, const TypeSpec& t, const std::string& path, Fault
 
 }  // namespace
 
-void CheckTypes(const json& value, const RecordSpec& spec, const std::string& path, Faults& out) {
+void CheckTypes(const json& value, const RecordSpec& record, const std::string& path, Faults& out) {
     if (!value.is_object()) {
         out.Add(path, "expected an object, found " + Shown(value));
         return;
     }
     for (const auto& [name, member] : value.items()) {
-        const FieldSpec* f = spec.Field(name);
+        const FieldSpec* f = record.Field(name);
         if (!f) {
             out.Add(Member(path, name.c_str()), "unknown member");
             continue;

@@ -14,7 +14,7 @@
 namespace balancecheck {
 
 // Faults for members of the wrong type, unknown members and unknown enumeration values.
-void CheckTypes(const nlohmann::ordered_json& value, const RecordSpec& spec, const std::string& path, Faults& out);
+void CheckTypes(const nlohmann::ordered_json& value, const RecordSpec& record, const std::string& path, Faults& out);
 
 // A whole number as the reader takes it; none for another type.
 std::optional<int64_t> IntAt(const nlohmann::ordered_json& record, const char* member);

@@ -1,11 +1,17 @@
 // Cold start: from the start of a fresh process to the first drawn frame of the scene after
 // "Title", with the shipped settings (the shipped remote configuration file, the local service
-// backends) and a data folder that has never seen the game. Target: under 300 ms.
+// backends). Target: under 300 ms, in two cases:
+//   - a data folder that has never seen the game (the next scene is "Map_Tutorial");
+//   - a returning player: a save whose tutorialComplete is true, with some progress, diamonds
+//     and boosts (the next scene is "MainMenu", which builds the whole mission map).
 //
 // Each iteration starts this program again as a child (`--child DATA_DIR`). The child plays
 // the start-up as the window does, at 60 frames a second, drawing every frame with the
 // software renderer at 540 x 960, and prints the monotonic clock at the end of the first frame
-// of the next scene; the parent takes the time from just before it spawned the child.
+// of the next scene and that scene's name; the parent takes the time from just before it
+// spawned the child. The returning player's save is written once, by a child started with
+// `--prepare DATA_DIR` that plays a first start and quits as a returning player would have,
+// and every measured start gets a fresh copy of that folder.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +37,8 @@
 #include "engine/render/Offscreen.h"
 #include "engine/render/TextMeasure.h"
 #include "persistence/GameSettings.h"
+#include "balance/BoostConfigSO.h"
+#include "progression/PlayerDataSO.h"
 #include "scenes/Scenes.h"
 #include "startup/ServiceStartup.h"
 
@@ -42,8 +50,20 @@ using Clock = std::chrono::steady_clock;
 
 int64_t Now() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
-// The start-up as the window plays it; prints the time of the next scene's first frame.
-int RunChild(const std::string& dataDir) {
+// A player who has finished the tutorial and three missions, and owns diamonds and boosts.
+void BecomeReturningPlayer() {
+    PlayerDataSO& player = PlayerDataSO::Shared();
+    player.tutorialComplete = true;
+    player.lastLevel(3);
+    player.diamonds(420);
+    const auto& boosts = BoostConfigSO::Shared().boosts;
+    for (size_t i = 0; i < boosts.size() && i < 3; ++i) player.boostInventory.push_back(boosts[i]);
+}
+
+// The start-up as the window plays it; prints the time of the next scene's first frame and
+// its name. With prepare, it then turns the player into a returning one and quits (the quit
+// saves), leaving the returning player's data folder.
+int RunChild(const std::string& dataDir, bool prepare) {
     engine::Debug::SetEchoToStderr(false);
     engine::MainThread::BindToCurrentThread();
     engine::Application::persistentDataPath(dataDir);
@@ -76,8 +96,9 @@ int RunChild(const std::string& dataDir) {
         frameEnd += kFrame;
         std::this_thread::sleep_until(frameEnd);
     }
-    std::printf("%lld\n", static_cast<long long>(reached));
+    std::printf("%lld %s\n", static_cast<long long>(reached), engine::SceneManager::GetActiveScene()->name().c_str());
     std::fflush(stdout);
+    if (prepare) BecomeReturningPlayer();
     engine::Engine::SendQuit();
     engine::Engine::Shutdown();
     StopLocalServices();
@@ -86,15 +107,16 @@ int RunChild(const std::string& dataDir) {
 }
 
 // Spawns the child and returns the seconds from just before the spawn to its first frame of
-// the next scene, or a negative number when it failed.
-double ColdStart(const std::string& self, const std::string& dataDir) {
+// the next scene, or a negative number when it failed or opened another scene than `scene`.
+double ColdStart(const std::string& self, const std::string& dataDir, const std::string& scene,
+                 const char* mode = "--child") {
     int out[2];
     if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string child = "--child";
+    std::string child = mode;
     char* argv[] = {const_cast<char*>(self.c_str()), child.data(), const_cast<char*>(dataDir.c_str()), nullptr};
     const int64_t start = Now();
     pid_t pid = 0;
@@ -112,6 +134,14 @@ double ColdStart(const std::string& self, const std::string& dataDir) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    const size_t space = text.find(' ');
+    if (space == std::string::npos) return -1;
+    std::string reached = text.substr(space + 1);
+    while (!reached.empty() && (reached.back() == '\n' || reached.back() == '\r')) reached.pop_back();
+    if (reached != scene) {
+        std::fprintf(stderr, "opened %s instead of %s\n", reached.c_str(), scene.c_str());
+        return -1;
+    }
     return static_cast<double>(std::atoll(text.c_str()) - start) / 1e9;
 }
 
@@ -120,7 +150,7 @@ void BM_ColdStartToNextScene(benchmark::State& state) {
     const auto dataDir = std::filesystem::temp_directory_path() / ("realms-bench-startup-" + std::to_string(::getpid()));
     for (auto _ : state) {
         std::filesystem::remove_all(dataDir);  // a first start every time
-        const double seconds = ColdStart(self, dataDir.string());
+        const double seconds = ColdStart(self, dataDir.string(), "Map_Tutorial");
         if (seconds < 0) {
             state.SkipWithError("the start-up did not reach the next scene");
             break;
@@ -131,10 +161,37 @@ void BM_ColdStartToNextScene(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToNextScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BM_ColdStartReturningPlayerToMainMenu(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string tag = std::to_string(::getpid());
+    const fs::path saved = fs::temp_directory_path() / ("realms-bench-returning-" + tag);
+    const fs::path dataDir = fs::temp_directory_path() / ("realms-bench-startup-" + tag);
+    fs::remove_all(saved);
+    if (ColdStart(self, saved.string(), "Map_Tutorial", "--prepare") < 0) {
+        state.SkipWithError("could not write the returning player's save");
+        return;
+    }
+    for (auto _ : state) {
+        fs::remove_all(dataDir);  // the same save every time, as the player left it
+        fs::copy(saved, dataDir, fs::copy_options::recursive);
+        const double seconds = ColdStart(self, dataDir.string(), "MainMenu");
+        if (seconds < 0) {
+            state.SkipWithError("the start-up did not reach MainMenu");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    fs::remove_all(dataDir);
+    fs::remove_all(saved);
+}
+BENCHMARK(BM_ColdStartReturningPlayerToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argv[2], false);
+    if (argc == 3 && std::strcmp(argv[1], "--prepare") == 0) return RunChild(argv[2], true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,4 +1,10 @@
 #include "campaign/ActiveMissionData.h"
 
+#include "engine/core/StaticReset.h"
+
 int32_t ActiveMissionData::levelId = 0;
 std::vector<Boost> ActiveMissionData::boosts;
+static const engine::StaticReset resetStatics("ActiveMissionData", [] {
+    ActiveMissionData::levelId = 0;
+    ActiveMissionData::boosts.clear();
+});

@@ -4,9 +4,11 @@
 #include "campaign/GameData.h"
 #include "campaign/RegionController.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "progression/CardManager.h"
 
 ArmiesManager* ArmiesManager::instance = nullptr;
+static const engine::StaticReset resetStatics("ArmiesManager", [] { ArmiesManager::instance = nullptr; });
 
 namespace {
 // The stock of a kind as a getter and setter pair; false for a value of no kind.

@@ -4,8 +4,10 @@
 
 #include "campaign/BaseEvent.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 
 EventManager* EventManager::instance = nullptr;
+static const engine::StaticReset resetStatics("EventManager", [] { EventManager::instance = nullptr; });
 
 void EventManager::Awake() { instance = this; }
 

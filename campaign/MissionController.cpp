@@ -10,6 +10,7 @@
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "persistence/CloudSave.h"
 #include "progression/AchievementManager.h"
 #include "progression/PlayerDataSO.h"
@@ -19,6 +20,11 @@
 MissionController* MissionController::controller = nullptr;
 engine::Event<> MissionController::E_MissionSuccess;
 engine::Event<> MissionController::E_MissionFailed;
+static const engine::StaticReset resetStatics("MissionController", [] {
+    MissionController::controller = nullptr;
+    MissionController::E_MissionSuccess.Clear();
+    MissionController::E_MissionFailed.Clear();
+});
 
 namespace {
 int32_t NextYear(EFactoryType type) {

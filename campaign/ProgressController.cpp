@@ -9,10 +9,16 @@
 #include "campaign/Saturating.h"
 #include "ui/SettingController.h"
 #include "ui/ShowYearRezult.h"
+#include "engine/core/StaticReset.h"
 
 ProgressController* ProgressController::controller = nullptr;
 engine::Event<> ProgressController::E_WarsCheck;
 engine::Event<> ProgressController::E_EndYear;
+static const engine::StaticReset resetStatics("ProgressController", [] {
+    ProgressController::controller = nullptr;
+    ProgressController::E_WarsCheck.Clear();
+    ProgressController::E_EndYear.Clear();
+});
 
 namespace {
 

@@ -6,8 +6,10 @@
 #include "campaign/Region.h"
 #include "campaign/Saturating.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 
 RegionAction* RegionAction::regionAction = nullptr;
+static const engine::StaticReset resetStatics("RegionAction", [] { RegionAction::regionAction = nullptr; });
 
 void RegionAction::Awake() { regionAction = this; }
 

@@ -13,6 +13,7 @@
 #include "campaign/Saturating.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "ui/MapList.h"
 #include "ui/ShowRegionHint.h"
 
@@ -21,6 +22,13 @@ engine::Event<> RegionController::E_UpdateColor;
 engine::Event<Region*> RegionController::E_HightlightRegions;
 engine::Event<> RegionController::E_UpdateConfig;
 engine::Event<> RegionController::E_FailedByRegion;
+static const engine::StaticReset resetStatics("RegionController", [] {
+    RegionController::controller = nullptr;
+    RegionController::E_UpdateColor.Clear();
+    RegionController::E_HightlightRegions.Clear();
+    RegionController::E_UpdateConfig.Clear();
+    RegionController::E_FailedByRegion.Clear();
+});
 
 namespace {
 engine::GameObject* BareArmy(engine::GameObject* parent) {

@@ -5,8 +5,10 @@
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "campaign/Tools.h"
+#include "engine/core/StaticReset.h"
 
 WarsController* WarsController::controller = nullptr;
+static const engine::StaticReset resetStatics("WarsController", [] { WarsController::controller = nullptr; });
 
 namespace {
 constexpr int kMaxAssaultPasses = 100;

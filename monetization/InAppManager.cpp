@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "persistence/CloudSave.h"
 #include "progression/PlayerDataSO.h"
 #include "services/analytics/Analytics.h"
@@ -186,6 +187,8 @@ void InAppManager::RestorePurchases() {
                            ". If no further messages, no purchases available to restore.");
     });
 }
+
+static const engine::StaticReset resetStatics("InAppManager", [] { InAppManager::ResetForTests(); });
 
 void InAppManager::ResetForTests() {
     instance = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Utf8.h"
 #include "monetization/IRewardedVideo.h"
 #include "services/ads/RewardedAds.h"
@@ -12,6 +13,8 @@ namespace {
 services::IRewardedAds& Ads() { return services::RewardedAds::Instance(); }
 void Event(const char* name) { services::Analytics::Instance().LogEvent(name); }
 }  // namespace
+
+static const engine::StaticReset resetStatics("MonetizationManager", [] { MonetizationManager::instance = nullptr; });
 
 void MonetizationManager::Awake() {
     instance = this;

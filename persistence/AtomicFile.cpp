@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/StaticReset.h"
+
 namespace Quarn::Utils::PersistantSave {
 
 namespace fs = std::filesystem;
@@ -45,6 +47,8 @@ fs::path StagedFile::TempPath(const fs::path& target) {
     temp += ".tmp";
     return temp;
 }
+
+static const engine::StaticReset resetStatics("StagedFile.hook", [] { StagedFile::SetStepHook(nullptr); });
 
 void StagedFile::SetStepHook(StepHook hook) { Hook() = std::move(hook); }
 

@@ -3,11 +3,18 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
 #include "persistence/GPGS_Manager.h"
 #include "persistence/TimeSpanText.h"
 #include "progression/PlayerDataSO.h"
 
 CloudSave* CloudSave::instance = nullptr;
+static const engine::StaticReset resetStatics("CloudSave", [] {
+    CloudSave::instance = nullptr;
+    CloudSave::now = [] { return CloudSave::Clock::now(); };
+    // Play time is counted from the launch.
+    CloudSave::startDateTime = CloudSave::now();
+});
 
 namespace {
 bool InStartupScene() {

@@ -3,12 +3,14 @@
 #include <ctime>
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "persistence/TimeSpanText.h"
 #include "progression/AchievementManager.h"
 #include "progression/PlayerDataSO.h"
 #include "services/game_services/GameServices.h"
 
 PlayerDataSO* GPGS_Manager::playerData = &PlayerDataSO::Shared();
+static const engine::StaticReset resetStatics("GPGS_Manager", [] { GPGS_Manager::ResetForTests(); });
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "engine/json/Serializer.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,8 @@ std::unique_ptr<GameSettings>& Cached() {
     static std::unique_ptr<GameSettings> settings;
     return settings;
 }
+// Read again on first use after a reset: the data folder's settings.json may differ.
+const engine::StaticReset resetCached("GameSettings", [] { Cached().reset(); });
 
 }  // namespace
 

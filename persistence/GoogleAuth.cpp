@@ -1,6 +1,7 @@
 #include "persistence/GoogleAuth.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "engine/json/Serializer.h"
 #include "persistence/CloudSave.h"
 #include "persistence/GPGS_Manager.h"
@@ -12,6 +13,7 @@ GoogleAuth* GoogleAuth::instance = nullptr;
 engine::Event<> GoogleAuth::E_SaveReady;
 engine::Event<bool> GoogleAuth::E_AuthComplete;
 engine::Event<services::SavedGameRequestStatus> GoogleAuth::E_FailedRequestStatus;
+static const engine::StaticReset resetStatics("GoogleAuth", [] { GoogleAuth::ResetForTests(); });
 
 namespace {
 const char* Flag(bool b) { return b ? "True" : "False"; }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "persistence/AtomicFile.h"
 #include "persistence/PersistantSaveInstance.h"
 #include "persistence/SaveDigest.h"
@@ -272,6 +273,8 @@ bool PersistantSave::TryLoad(int index) {
     asset->OnLoadedFromSave();
     return true;
 }
+
+static const engine::StaticReset resetStatics("PersistantSave", [] { PersistantSave::ResetForTests(); });
 
 void PersistantSave::ResetForTests() {
     DataCashe::initialized_ = false;

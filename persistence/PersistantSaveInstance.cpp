@@ -1,6 +1,7 @@
 #include "persistence/PersistantSaveInstance.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "persistence/PersistantSave.h"
 
 namespace Quarn::Utils::PersistantSave {
@@ -69,6 +70,8 @@ void PersistantSaveInstance::OnApplicationFocus(bool focused) {
 void PersistantSaveInstance::OnDisable() { SaveFromLifeCycle(); }
 void PersistantSaveInstance::OnDestroy() { SaveFromLifeCycle(); }
 void PersistantSaveInstance::OnApplicationQuit() { SaveFromLifeCycle(); }
+
+static const engine::StaticReset resetStatics("PersistantSaveInstance", [] { PersistantSaveInstance::ResetForTests(); });
 
 void PersistantSaveInstance::ResetForTests() {
     initialized = false;

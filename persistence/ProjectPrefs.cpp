@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/StaticReset.h"
+
 namespace Quarn::Utils::ProjPrefs {
 
 namespace {
@@ -12,6 +14,8 @@ std::string Lower(std::string text) {
     return text;
 }
 }  // namespace
+
+static const engine::StaticReset resetStatics("ProjectPrefs", [] { ProjectPrefs::InBuild(nullptr); });
 
 void ProjectPrefs::TryAdd(ProjectPrefsSO* projectPrefsSO) {
     if (inBuild != nullptr || projectPrefsSO == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include "campaign/ActiveMissionData.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "progression/GPGSIds.h"
 #include "services/game_services/GameServices.h"
 
@@ -12,6 +13,13 @@ std::function<void(const std::string&, int32_t, AchievementManager::Done)> Achie
 std::vector<AchievementManager::Achievement> AchievementManager::achievements;
 std::vector<AchievementManager::Achievement> AchievementManager::levelNumberAchievements;
 bool AchievementManager::active = false;
+static const engine::StaticReset resetStatics("AchievementManager", [] {
+    AchievementManager::reportProgress = AchievementManager::GameServicesReportProgress;
+    AchievementManager::incrementAchievement = AchievementManager::GameServicesIncrement;
+    AchievementManager::achievements.clear();
+    AchievementManager::levelNumberAchievements.clear();
+    AchievementManager::active = false;
+});
 
 namespace {
 const char* Flag(bool b) { return b ? "True" : "False"; }

@@ -12,10 +12,12 @@
 #include "campaign/ProgressController.h"
 #include "campaign/RegionController.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
 #include "progression/EnumNames.h"
 #include "services/analytics/Analytics.h"
 
 BoostManager* BoostManager::instance = nullptr;
+static const engine::StaticReset resetStatics("BoostManager", [] { BoostManager::instance = nullptr; });
 
 namespace {
 constexpr const char* kCampaignScene = "GameMap";

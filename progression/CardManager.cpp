@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "progression/ProgressSave.h"
 
 CardManager* CardManager::instance = nullptr;
@@ -12,6 +13,13 @@ engine::Event<ArmiesType, int32_t> CardManager::E_SuccessUpdateCard;
 engine::Event<ArmiesType> CardManager::E_FailedUpdateCard;
 engine::Event<> CardManager::E_UpdateActiveCardHeap;
 engine::Event<> CardManager::E_UpdateCardHeap;
+static const engine::StaticReset resetStatics("CardManager", [] {
+    CardManager::instance = nullptr;
+    CardManager::E_SuccessUpdateCard.Clear();
+    CardManager::E_FailedUpdateCard.Clear();
+    CardManager::E_UpdateActiveCardHeap.Clear();
+    CardManager::E_UpdateCardHeap.Clear();
+});
 
 namespace {
 const char* Flag(bool b) { return b ? "True" : "False"; }

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "progression/EnumNames.h"
 #include "progression/ProgressSave.h"
 #include "services/analytics/Analytics.h"
@@ -21,6 +22,13 @@ ChestType ChestManager::lastAdd = ChestType::NONE;
 engine::Event<ChestType> ChestManager::E_AddChest;
 engine::Event<> ChestManager::E_StartOpenChest;
 engine::Event<ChestType, const std::vector<CardData>&, int32_t> ChestManager::E_OpenChest;
+static const engine::StaticReset resetStatics("ChestManager", [] {
+    ChestManager::instance = nullptr;
+    ChestManager::lastAdd = ChestType::NONE;
+    ChestManager::E_AddChest.Clear();
+    ChestManager::E_StartOpenChest.Clear();
+    ChestManager::E_OpenChest.Clear();
+});
 
 namespace {
 constexpr float kFirstWinChestChance = 0.2f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "services/analytics/Analytics.h"
+#include "engine/core/StaticReset.h"
 
 void PlayerDataSO::lastLevel(int32_t value) {
     _lastLevel = value;
@@ -18,3 +19,7 @@ PlayerDataSO& PlayerDataSO::Shared() {
     static PlayerDataSO data;
     return data;
 }
+
+// The same object stays (the save library and the cloud save hold its address); its values
+// go back to a new player's, and the save files bring the player's own again.
+static const engine::StaticReset resetShared("PlayerDataSO", [] { PlayerDataSO::Shared() = PlayerDataSO(); });

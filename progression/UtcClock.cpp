@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/StaticReset.h"
+
 namespace progression {
 
 namespace {
@@ -58,6 +60,8 @@ void UtcClock::Set(std::optional<UtcTime> moment) {
     if (moment) pinned_ = UtcExactTime(*moment);
     else pinned_.reset();
 }
+
+static const engine::StaticReset resetStatics("UtcClock", [] { UtcClock::SetExact(std::nullopt); });
 
 void UtcClock::SetExact(std::optional<UtcExactTime> moment) { pinned_ = moment; }
 

@@ -1,16 +1,29 @@
-// "MainMenu": the mission map and the menu screens.
+// "MainMenu": the mission map under the top bar and the tab bar, the briefing over it, and
+// the store, armies, boost and settings screens (scenes/menu/ builds each part).
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "scenes/Placeholder.h"
+#include "engine/ui/EventSystem.h"
 #include "scenes/Scenes.h"
+#include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
+#include "scenes/menu/MenuBuilders.h"
+#include "ui/MenuScreenManager.h"
 
 namespace scenes {
 
 void BuildMainMenu(engine::Scene&) {
-    BuildPlaceholder("Realms", "Main menu");
+    EnsureServices();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     PlaceSound();
+
+    menu::MenuFrame frame = menu::BuildFrame();
+    auto* screens = engine::GameObject::Create("MenuScreenManager")->AddComponent<MenuScreenManager>();
+    menu::BuildMissionMap(frame);
+    menu::BuildScreens(frame, screens);
+    menu::BuildTopBar(frame, screens);
+    menu::BuildTabBar(frame, screens);
+    menu::BuildBriefing(frame);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/SoundPrefab.h"
 
 #include "audio/GameSounds.h"
+#include "audio/MusicPlayer.h"
 #include "engine/core/GameObject.h"
 #include "ui/SoundManager.h"
 
@@ -9,7 +10,9 @@ namespace scenes {
 void PlaceSound() {
     engine::GameObject* go = engine::GameObject::Create("SoundManager");
     go->AddComponent<SoundManager>();
-    if (!GameSounds::instance) go->AddComponent<GameSounds>();
+    // The music is the kept player's, which fades it across scene changes.
+    MusicPlayer::Ensure();
+    if (!GameSounds::instance) go->AddComponent<GameSounds>()->playMusic = false;
 }
 
 }  // namespace scenes

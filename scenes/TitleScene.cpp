@@ -34,6 +34,7 @@
 #include "scenes/Art.h"
 #include "scenes/Build.h"
 #include "scenes/Scenes.h"
+#include "scenes/console/ConsolePrefab.h"
 
 namespace scenes {
 
@@ -217,6 +218,7 @@ void Startup() {
     cloud->AddComponent<CloudSave>()->playerData = &PlayerDataSO::Shared();
 
     SceneLoaderObject();
+    console::EnsureDebugTools();
 
     GameObject* shop = Kept("Monetization");
     shop->AddComponent<MonetizationManager>()->gameId = settings.adsGameId;

@@ -1,8 +1,11 @@
 #include "startup/FirebaseInit.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "services/analytics/Analytics.h"
 
+
+static const engine::StaticReset resetStatics("FirebaseInit", [] { FirebaseInit::ResetForTests(); });
 void FirebaseInit::Awake() {
     instance = this;
     services::Analytics::Instance().CheckDependencies(

@@ -5,11 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Text.h"
 
 SceneLoader* SceneLoader::instance = nullptr;
 engine::Event<> SceneLoader::E_StartLoadScene;
 engine::Event<> SceneLoader::E_LoadScene;
+static const engine::StaticReset resetStatics("SceneLoader", [] {
+    SceneLoader::instance = nullptr;
+    SceneLoader::E_StartLoadScene.Clear();
+    SceneLoader::E_LoadScene.Clear();
+});
 
 namespace {
 const char* kCampaignScene = "GameMap";

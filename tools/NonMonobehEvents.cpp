@@ -1,6 +1,7 @@
 #include "tools/NonMonobehEvents.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "tools/KeepAcrossScenes.h"
 
 namespace Quarn::Utils::Components {
@@ -11,6 +12,12 @@ engine::Event<> NonMonobehEvents::OnAfterFrame;
 engine::Event<> NonMonobehEvents::OnFixedStep;
 engine::Event<> NonMonobehEvents::OnHostDestroyed;
 engine::Ref<NonMonobehEvents> NonMonobehEvents::instance_;
+static const engine::StaticReset resetStatics("NonMonobehEvents", [] {
+    NonMonobehEvents::instance(nullptr);
+    for (auto* e : {&NonMonobehEvents::OnStart, &NonMonobehEvents::OnUpdate, &NonMonobehEvents::OnAfterFrame,
+                    &NonMonobehEvents::OnFixedStep, &NonMonobehEvents::OnHostDestroyed})
+        e->Clear();
+});
 
 NonMonobehEvents* NonMonobehEvents::instance() {
     if (!instance_) return CreateInstance();

@@ -1,8 +1,11 @@
 #include "tools/RandomExt.h"
 
+#include "engine/core/StaticReset.h"
+
 namespace Quarn::Utils::MathExt {
 
 std::shared_ptr<engine::RandomSource> RandomExt::random;
+static const engine::StaticReset resetStatics("RandomExt", [] { RandomExt::Random(nullptr); });
 
 std::shared_ptr<engine::RandomSource> RandomExt::Random() {
     if (!random) random = std::make_shared<engine::RandomSource>();

@@ -1,6 +1,9 @@
 #include "ui/MapList.h"
 
+#include "engine/core/StaticReset.h"
+
 MapList* MapList::instace = nullptr;
+static const engine::StaticReset resetStatics("MapList", [] { MapList::instace = nullptr; });
 
 const std::vector<engine::Prefab>& MapList::GetMapList() {
     static const std::vector<engine::Prefab> none;

@@ -2,8 +2,10 @@
 
 #include "campaign/MissionController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 
 MissionCanvas* MissionCanvas::instance = nullptr;
+static const engine::StaticReset resetStatics("MissionCanvas", [] { MissionCanvas::instance = nullptr; });
 
 void MissionCanvas::Awake() {
     instance = this;

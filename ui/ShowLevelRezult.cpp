@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "startup/SceneLoader.h"
 
 ShowLevelRezult* ShowLevelRezult::instance = nullptr;
+static const engine::StaticReset resetStatics("ShowLevelRezult", [] { ShowLevelRezult::instance = nullptr; });
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {

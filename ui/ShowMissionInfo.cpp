@@ -5,7 +5,7 @@
 
 namespace {
 template <class T>
-engine::Ref<T> Child(engine::GameObject* go, const char* name) {
+T* Child(engine::GameObject* go, const char* name) {
     engine::GameObject* child = go->FindChild(name);
     return child ? child->GetComponent<T>() : nullptr;
 }
@@ -33,9 +33,9 @@ void ShowMissionInfo::UpdateMissionInfo() {
 
 void ShowMissionInfo::UpdateProgress() {
     if (!MissionController::controller) return;
-    const int32_t p = MissionController::controller->GetMissionProgress(mission);
-    if (textProgress) textProgress->text = std::to_string(p) + " / " + std::to_string(mission.target);
-    UpdateImage(p >= mission.target);
+    const int32_t progress = MissionController::controller->GetMissionProgress(mission);
+    if (textProgress) textProgress->text = std::to_string(progress) + " / " + std::to_string(mission.target);
+    UpdateImage(progress >= mission.target);
 }
 
 void ShowMissionInfo::UpdateImage(bool succes) {

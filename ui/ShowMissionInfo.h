@@ -1,9 +1,11 @@
 #pragma once
-// One mission target row: the target sentence ("Collect 500 gold"), in a mission the progress
-// figure ("120 / 500"), and an icon that tells a reached target from one still open. The
-// mission map's briefing and the campaign's mission panel both list these rows.
+// One mission-target row: the target as a sentence ("Collect 2500 gold"), the progress figure
+// and a state icon. On the mission map (no mission running) the figure is empty and the icon
+// reads "not yet"; in a mission UpdateProgress shows how far the realm has come.
+//
+//   Row
+//     Text, Text_Progress, Image
 
-#include <cstdint>
 #include <string>
 
 #include "balance/MissionConfig.h"
@@ -16,10 +18,10 @@
 class ShowMissionInfo : public engine::Component {
 public:
     MissionTarget mission;
-    engine::Ref<engine::ui::Text> text;          // child "Text"
-    engine::Ref<engine::ui::Text> textProgress;  // child "Text_Progress"
-    engine::Ref<engine::ui::Image> image;        // child "Image"
-    engine::ui::SpriteRef Progress, Susses, Failed;
+    engine::Ref<engine::ui::Text> text;
+    engine::Ref<engine::ui::Text> textProgress;
+    engine::Ref<engine::ui::Image> image;
+    engine::ui::SpriteRef Progress, Susses, Failed;  // Failed is never shown
 
     ShowMissionInfo* SetMissionInfo(const MissionTarget& target);
     void UpdateProgress();

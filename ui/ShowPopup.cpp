@@ -4,10 +4,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Text.h"
 
 ShowPopup* ShowPopup::instance = nullptr;
 engine::Event<> ShowPopup::E_TintClick;
+static const engine::StaticReset resetStatics("ShowPopup", [] {
+    ShowPopup::instance = nullptr;
+    ShowPopup::E_TintClick.Clear();
+});
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {

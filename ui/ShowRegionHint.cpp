@@ -5,6 +5,7 @@
 #include "campaign/Region.h"
 #include "campaign/RegionAction.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,7 @@
 #include "ui/RegionInteractionUI.h"
 
 ShowRegionHint* ShowRegionHint::instance = nullptr;
+static const engine::StaticReset resetStatics("ShowRegionHint", [] { ShowRegionHint::instance = nullptr; });
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {

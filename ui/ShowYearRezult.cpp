@@ -5,9 +5,11 @@
 #include "campaign/BaseEvent.h"
 #include "campaign/EventManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/RectTransform.h"
 
 ShowYearRezult* ShowYearRezult::instance = nullptr;
+static const engine::StaticReset resetStatics("ShowYearRezult", [] { ShowYearRezult::instance = nullptr; });
 
 namespace {
 // Gains are written with a plus; nothing and losses plainly.

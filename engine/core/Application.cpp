@@ -11,6 +11,7 @@
 
 #include "engine/core/AssetsSearch.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 
 #ifndef REALMS_VERSION
 #define REALMS_VERSION "0.0.0"
@@ -32,6 +33,13 @@ bool g_dataPathCreated = false;
 std::atomic<bool> g_quit{false};
 std::mutex g_probeMutex;
 std::function<NetworkReachability()> g_probe;
+
+// The services install their probe when they start; the data folder is the front end's choice
+// (the platform's folder or --data-dir) and stays across a relaunch.
+const StaticReset resetProbe("Application.probe", [] { Application::SetReachabilityProbe(nullptr); },
+                             StaticReset::Stage::Engine);
+const StaticReset resetDataPath("Application.persistentDataPath", [] { Application::persistentDataPath(""); },
+                                StaticReset::Stage::Platform);
 
 NetworkReachability InterfaceProbe() {
     ifaddrs* list = nullptr;

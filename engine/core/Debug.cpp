@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/MainThread.h"
+#include "engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ Event<const std::string&, const std::string&, LogType> Debug::E_LogMessage;
 namespace {
 std::atomic<bool> g_echo{true};
 std::mutex g_stderr;
+
+const StaticReset resetListeners("Debug.E_LogMessage", [] { Debug::E_LogMessage.Clear(); }, StaticReset::Stage::Engine);
+const StaticReset resetEcho("Debug.echo", [] { g_echo = true; }, StaticReset::Stage::Platform);
 }  // namespace
 
 static void Notify(const std::string& text, const std::string& st, LogType type);

@@ -8,6 +8,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ State& S() {
     static State s;
     return s;
 }
+
+// Shutdown stays the front end's exit; a reset starts with it, so every component's OnDestroy
+// runs before the statics it clears are reset under it.
+const StaticReset resetEngine("Engine.Shutdown", [] { Engine::Shutdown(); }, StaticReset::Stage::Scenes);
 
 bool Runs(const Component* c) { return !c->destroyed() && c->started() && c->isActiveAndEnabled(); }
 }  // namespace

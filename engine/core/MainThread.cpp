@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Guard.h"
+#include "engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -13,6 +14,17 @@ std::mutex g_mutex;
 std::deque<std::function<void()>> g_queue;
 std::thread::id g_main = std::this_thread::get_id();
 std::function<void()> g_wake;  // guarded by g_mutex
+
+// Answers posted for a game that is gone are dropped, not run into the next one. Which thread
+// is the main one and who wakes the window belong to the front end.
+const StaticReset resetQueue("MainThread.queue", [] {
+    std::lock_guard lock(g_mutex);
+    g_queue.clear();
+}, StaticReset::Stage::Engine);
+const StaticReset resetBinding("MainThread.binding", [] {
+    MainThread::BindToCurrentThread();
+    MainThread::SetWakeHandler(nullptr);
+}, StaticReset::Stage::Platform);
 }  // namespace
 
 void MainThread::Post(std::function<void()> fn) {

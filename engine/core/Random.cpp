@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/StaticReset.h"
+
 namespace engine {
 
 namespace {
@@ -54,5 +56,8 @@ RandomSource& Random::source() {
     static RandomSource s;
     return s;
 }
+
+// As a new process: seeded from the clock. A --seed or a test seeds it again afterwards.
+static const StaticReset resetRandom("Random", [] { Random::source() = RandomSource(); }, StaticReset::Stage::Engine);
 
 }  // namespace engine

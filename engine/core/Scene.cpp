@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -54,6 +55,11 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
         if (!r->destroyed()) out.push_back(r.get());
     return out;
 }
+
+// Scene builders are registered by the program as it starts; a fresh one
+// knows none, and build indices count from the first registration again. Shutdown has
+// unloaded the scenes by then.
+static const StaticReset resetRegistry("SceneManager.registry", [] { M().registry.clear(); }, StaticReset::Stage::Engine);
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     auto& reg = M().registry;

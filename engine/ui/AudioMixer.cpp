@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/detail/AudioVoices.h"
 
@@ -122,6 +123,12 @@ void AudioMixer::StopAll() {
 }
 
 bool AudioMixer::DeviceActive() { return Now() - M().lastPull.load() < kDeviceTimeout; }
+
+// Voices and volumes are the game's; the device that pulls samples is the front end's.
+static const engine::StaticReset resetMixer("AudioMixer", [] {
+    AudioMixer::StopAll();
+    AudioMixer::ResetParameters();
+}, engine::StaticReset::Stage::Engine);
 
 void AudioMixer::ResetParameters() {
     Mixer& m = M();

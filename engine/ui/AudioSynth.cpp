@@ -23,7 +23,21 @@ Samples SumOfSines(float frequency, float seconds, const std::vector<Partial>& p
         if (f >= kRate / 2) continue;  // above Nyquist it would fold back as a whistle
         const double step = 2.0 * std::numbers::pi * f / kRate;
         const float level = volume * p.level / total;
-        for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)] += level * static_cast<float>(std::sin(step * i));
+        // A rotating phasor instead of a sine per sample (the menu's loop would otherwise take
+        // a quarter of a second to make while the menu opens); it restarts from the exact
+        // phase every block, so rounding never builds up.
+        constexpr int kBlock = 1024;
+        const double c = std::cos(step), sn = std::sin(step);
+        for (int start = 0; start < n; start += kBlock) {
+            double re = std::cos(step * start), im = std::sin(step * start);
+            const int end = std::min(n, start + kBlock);
+            for (int i = start; i < end; ++i) {
+                out[static_cast<size_t>(i)] += level * static_cast<float>(im);
+                const double nextRe = re * c - im * sn;
+                im = im * c + re * sn;
+                re = nextRe;
+            }
+        }
     }
     return out;
 }

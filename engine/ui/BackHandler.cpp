@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Guard.h"
+#include "engine/core/StaticReset.h"
 
 namespace engine::ui {
 
@@ -13,6 +14,11 @@ std::vector<BackHandler*>& Stack() {
     static std::vector<BackHandler*> stack;
     return stack;
 }
+// Disabling takes a handler off; this only drops what a torn-down scene could leave behind.
+const StaticReset resetStack("BackHandler.stack", [] {
+    Stack().clear();
+    g_nextEnable = 1;
+}, StaticReset::Stage::Engine);
 }  // namespace
 
 void BackHandler::OnEnable() {

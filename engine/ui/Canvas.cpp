@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
 namespace {
 Vec2Int g_screen{540, 960};
+// The window's or the offscreen target's size, which the front end keeps up to date.
+const StaticReset resetScreen("Canvas.screenSize", [] { g_screen = {540, 960}; }, StaticReset::Stage::Platform);
 Canvas::Insets g_insets;
 uint64_t g_nextOrder = 1;
 

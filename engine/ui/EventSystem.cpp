@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,6 +46,12 @@ State& S() {
     static State s;
     return s;
 }
+// Presses and drags in flight, and the finger serials already seen (which Input keeps unique
+// across its own reset).
+const StaticReset resetPointers("EventSystem.pointers", [] {
+    S() = State{};
+    EventSystem::dragThreshold = 15;
+}, StaticReset::Stage::Engine);
 
 float ScaleOf(const GameObject* go) {
     const Canvas* root = Canvas::RootOf(go);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/StaticReset.h"
+
 namespace engine::ui {
 
 namespace {
@@ -165,6 +167,8 @@ void Input::MouseButton(int button, bool down, Vec2 pos) {
     else
         TouchUp(0, pos);
 }
+
+static const StaticReset resetInput("Input", [] { Input::Reset(); }, StaticReset::Stage::Engine);
 
 void Input::Reset() {
     State& s = S();

@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameRequest.h"
 #include "engine/core/Guard.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Utf8.h"
@@ -13,6 +14,7 @@ namespace engine::ui {
 
 namespace {
 Ref<InputField> g_focused;
+const StaticReset resetFocus("InputField.focused", [] { g_focused = nullptr; }, StaticReset::Stage::Engine);
 
 bool IsDigit(std::string_view cp) { return cp.size() == 1 && cp[0] >= '0' && cp[0] <= '9'; }
 }  // namespace

@@ -16,6 +16,7 @@
 // so game components find their parts by name.
 
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Field.h"
 #include "scenes/kit/Icon.h"
 #include "scenes/kit/Layout.h"
 #include "scenes/kit/ListRow.h"

@@ -1,5 +1,7 @@
 #include "services/ads/RewardedAds.h"
 
+#include "engine/core/StaticReset.h"
+
 namespace services {
 
 const char* ShowResultName(ShowResult result) {
@@ -28,6 +30,8 @@ ServiceSlot<IRewardedAds>& Slot() {
     static ServiceSlot<IRewardedAds> slot([]() -> std::unique_ptr<IRewardedAds> { return std::make_unique<NoRewardedAds>(); });
     return slot;
 }
+// A test double or a local backend goes; the inert stand-in answers again.
+const engine::StaticReset resetSlot("services.RewardedAds", [] { Slot().Install(nullptr); });
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "services/analytics/Analytics.h"
 
+#include "engine/core/StaticReset.h"
 #include "services/common/ScriptedDelivery.h"
 
 namespace services {
@@ -38,6 +39,8 @@ ServiceSlot<IAnalytics>& Slot() {
     static ServiceSlot<IAnalytics> slot([]() -> std::unique_ptr<IAnalytics> { return std::make_unique<NoAnalytics>(); });
     return slot;
 }
+// A test double or a local backend goes; the inert stand-in answers again.
+const engine::StaticReset resetSlot("services.Analytics", [] { Slot().Install(nullptr); });
 
 }  // namespace
 

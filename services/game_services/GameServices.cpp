@@ -1,5 +1,6 @@
 #include "services/game_services/GameServices.h"
 
+#include "engine/core/StaticReset.h"
 #include "services/common/ScriptedDelivery.h"
 
 namespace services {
@@ -52,6 +53,8 @@ ServiceSlot<IGameServices>& Slot() {
     static ServiceSlot<IGameServices> slot([]() -> std::unique_ptr<IGameServices> { return std::make_unique<NoGameServices>(); });
     return slot;
 }
+// A test double or a local backend goes; the inert stand-in answers again.
+const engine::StaticReset resetSlot("services.GameServices", [] { Slot().Install(nullptr); });
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "services/purchasing/Purchasing.h"
 
+#include "engine/core/StaticReset.h"
 #include "services/common/ListenerSet.h"
 #include "services/common/ScriptedDelivery.h"
 
@@ -58,6 +59,8 @@ ServiceSlot<IPurchasing>& Slot() {
     static ServiceSlot<IPurchasing> slot([]() -> std::unique_ptr<IPurchasing> { return std::make_unique<NoPurchasing>(); });
     return slot;
 }
+// A test double or a local backend goes; the inert stand-in answers again.
+const engine::StaticReset resetSlot("services.Purchasing", [] { Slot().Install(nullptr); });
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "services/remote_config/RemoteConfig.h"
 
+#include "engine/core/StaticReset.h"
 #include "services/common/ScriptedDelivery.h"
 #include "services/remote_config/ConfigStore.h"
 
@@ -24,6 +25,8 @@ ServiceSlot<IRemoteConfig>& Slot() {
     static ServiceSlot<IRemoteConfig> slot([]() -> std::unique_ptr<IRemoteConfig> { return std::make_unique<NoRemoteConfig>(); });
     return slot;
 }
+// A test double or a local backend goes; the inert stand-in answers again.
+const engine::StaticReset resetSlot("services.RemoteConfig", [] { Slot().Install(nullptr); });
 
 }  // namespace
 

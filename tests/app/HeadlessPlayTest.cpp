@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "tests/app/Support.h"
 
 namespace {
@@ -80,8 +83,14 @@ TEST(HeadlessPlay, TheSameSeedAndScriptPrintTheSameTree) {
                                          (dir / ("data" + std::to_string(i))).string() + " --script " + script);
         ASSERT_EQ(run.code, 0) << run.err;
         ASSERT_NE(run.out.find("Canvas/Title  on  -  "), std::string::npos) << run.out;
-        if (i == 0) first = run.out;
-        else EXPECT_EQ(run.out, first);
+        // The on-screen log shows wall-clock times (the configuration's last fetch), which no
+        // seed decides; everything else must match line for line.
+        std::string tree;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("DebugLog/", 0) != 0) tree += line + "\n";
+        if (i == 0) first = tree;
+        else EXPECT_EQ(tree, first);
     }
 }
 

@@ -22,15 +22,17 @@
 #include "progression/PlayerDataSO.h"
 #include "services/common/OpenRequests.h"
 #include "tests/app/Support.h"
+#include "tests/support/GameTest.h"
+#include "ui/SettingsSO.h"
 
 namespace {
 
 using namespace engine;
 
-class ScriptRunnerTest : public ::testing::Test {
+class ScriptRunnerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         test::AssetsFolder();
         Application::persistentDataPath((dir.path() / "data").string());
         std::string error;
@@ -39,7 +41,7 @@ protected:
     }
     void TearDown() override {
         game.End();
-        Debug::SetEchoToStderr(true);
+        GameTest::TearDown();
     }
 
     // Runs one line; the reason when it cannot be done, else empty.
@@ -75,6 +77,7 @@ TEST_F(ScriptRunnerTest, RestartReadsBackWhatTheQuitSaved) {
     game.End();
     app::ResetForRelaunch(7);
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), PlayerDataSO().diamonds());
+    EXPECT_TRUE(SettingsSO::Shared().music && SettingsSO::Shared().effect) << "the settings as shipped, not all off";
     std::string error;
     ASSERT_TRUE(game.Start(error)) << error;
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 77);

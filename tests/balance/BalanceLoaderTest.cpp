@@ -12,13 +12,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class Loading : public ::testing::Test {
+class Loading : public test::GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         engine::Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(text);
             if (type == engine::LogType::Warning) warnings.push_back(text);

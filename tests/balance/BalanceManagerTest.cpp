@@ -12,13 +12,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class Manager : public ::testing::Test {
+class Manager : public test::GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         manager = engine::GameObject::Create("BalanceManager")->AddComponent<BalanceManager>();
         manager->MissionList = &missions;
         manager->AiConfig = &ai;
@@ -34,12 +35,6 @@ protected:
         maps.mapConfig = {{3, {}}, {5, {{1, 2, 300}}}};
         ai.aiConfigs = {AiConfig{}, AiConfig{}};
         ai.aiConfigs[1].waitTime = 4;
-        ActiveMissionData::levelId = 0;
-    }
-    void TearDown() override {
-        engine::Engine::Shutdown();
-        ActiveMissionData::levelId = 0;
-        BalanceManager::ClearGameData();
     }
     BalanceManager* manager = nullptr;
     MissionListSO missions;

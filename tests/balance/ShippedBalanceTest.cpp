@@ -22,20 +22,20 @@
 #include "balance/UpgradeConfigSO.h"
 #include "campaign/MapTemplate.h"
 #include "engine/core/Debug.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class Shipped : public ::testing::Test {
+class Shipped : public test::GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         engine::Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(text);
         });
         BalanceAssets::ReloadShipped();
         maps = MapTemplate::LoadShipped();
     }
-    void TearDown() override { engine::Debug::E_LogMessage.Remove(this); }
     std::vector<std::string> errors;
     std::vector<MapTemplate> maps;
 };

@@ -233,7 +233,7 @@ TEST_F(Rivals, ARivalWithoutRegionsStops) {
     progress->EndYear();
     EXPECT_EQ(ai->Gold, gold);
     int dieLines = 0;
-    for (const auto& l : logs) dieLines += l == "[AiController] Ai die";
+    for (const auto& l : logLines) dieLines += l.text == "[AiController] Ai die";
     EXPECT_EQ(dieLines, 2);
 }
 

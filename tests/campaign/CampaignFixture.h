@@ -1,6 +1,6 @@
 #pragma once
 // A campaign scene built by hand: the controllers on their named objects, regions with their
-// stand points, armies in chosen slots, and the log lines written meanwhile. The balance
+// stand points, armies in chosen slots, and the log lines written meanwhile. The nine balance
 // assets start empty for every case, so each case states the balance it needs.
 
 #include <gtest/gtest.h>
@@ -30,30 +30,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "balance/BoostConfigSO.h"
+#include "balance/ChestConfigSO.h"
 #include "progression/PlayerDataSO.h"
+#include "tests/support/GameTest.h"
 
 namespace campaign_test {
 
-class CampaignTest : public ::testing::Test {
+class CampaignTest : public test::GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
-        engine::Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, engine::LogType) {
-            logs.push_back(text);
-        });
+        GameTest::SetUp();
         ClearBalance();
-        BalanceManager::ClearGameData();
-        ActiveMissionData::levelId = 0;
-        ActiveMissionData::boosts.clear();
-        PlayerDataSO::Shared() = PlayerDataSO{};
         engine::Random::InitState(12345);
-    }
-
-    void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::Debug::E_LogMessage.Remove(this);
-        BalanceManager::ClearGameData();
-        ClearBalance();
     }
 
     static void ClearBalance() {
@@ -62,8 +51,10 @@ protected:
         MapConfigSO::Shared() = {};
         EventsConfigSO::Shared() = {};
         UpgradeConfigSO::Shared() = {};
+        BoostConfigSO::Shared() = {};
         ArmiesConfigSO::Shared() = {};
         CardConfigSO::Shared() = {};
+        ChestConfigSO::Shared() = {};
     }
 
     template <class T, class... A>
@@ -115,12 +106,6 @@ protected:
         return n;
     }
 
-    bool Logged(const std::string& line) const {
-        for (const auto& l : logs)
-            if (l == line) return true;
-        return false;
-    }
-
     static Mission OneMission(std::vector<MissionTarget> targets, int yearsLimit = 50) {
         Mission m;
         m.yearsLimit = yearsLimit;
@@ -128,7 +113,6 @@ protected:
         return m;
     }
 
-    std::vector<std::string> logs;
     ProgressController* progress = nullptr;
     RegionController* controller = nullptr;
     WarsController* wars = nullptr;

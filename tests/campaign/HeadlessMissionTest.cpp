@@ -70,11 +70,6 @@ protected:
         BalanceManager::UpdateConfigInvoke();
         Frame();  // the map's regions register, the screens start
     }
-    void TearDown() override {
-        MissionController::E_MissionSuccess.Remove(this);
-        MissionController::E_MissionFailed.Remove(this);
-        CampaignTest::TearDown();
-    }
 
     // One year of the bot: the taps a player would make, then the frame that follows.
     void PlayYear() {
@@ -118,7 +113,7 @@ TEST_P(Headless, AMissionPlaysToItsEnd) {
         if (HasFailure()) return;
     }
     EXPECT_GT(won + lost, 0) << "the mission ends by its year limit";
-    for (const auto& l : logs) EXPECT_EQ(l.find("rror"), std::string::npos) << l;
+    for (const auto& l : logLines) EXPECT_EQ(l.text.find("rror"), std::string::npos) << l.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, Headless,

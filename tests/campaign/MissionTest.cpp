@@ -24,16 +24,6 @@ protected:
         missions->E_MissionSuccess.Add(this, [this] { ++won; });
         missions->E_MissionFailed.Add(this, [this] { ++lost; });
     }
-    void TearDown() override {
-        MissionController::E_MissionSuccess.Remove(this);
-        MissionController::E_MissionFailed.Remove(this);
-        AchievementManager::active = false;
-        AchievementManager::achievements.clear();
-        AchievementManager::levelNumberAchievements.clear();
-        AchievementManager::incrementAchievement = nullptr;
-        AchievementManager::reportProgress = nullptr;
-        CampaignTest::TearDown();
-    }
     void Check(Mission m) {
         missions->mission = std::move(m);
         won = lost = 0;

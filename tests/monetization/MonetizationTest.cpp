@@ -33,6 +33,7 @@
 #include "services/purchasing/Receipt.h"
 #include "services/purchasing/ReceiptKeys.h"
 #include "startup/SceneLoader.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -49,37 +50,21 @@ const services::ReceiptSigningKey& ForgerKey() {
     return key;
 }
 
-class MonetizationTest : public ::testing::Test {
+class MonetizationTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        MainThread::BindToCurrentThread();
+        GameTest::SetUp();
         dataDir = std::filesystem::temp_directory_path() / ("realms-monetization-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         Application::persistentDataPath(dataDir.string());
         Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, LogType) { log.push_back(text); });
-        PlayerDataSO::Shared() = PlayerDataSO();
-        GameData::Gold(0);
-        GameData::Food(0);
-        InAppManager::ResetForTests();
-        GPGS_Manager::ResetForTests();
         analytics = &services::Analytics::Emplace<services::FakeAnalytics>();
         ads = &services::RewardedAds::Emplace<services::FakeRewardedAds>();
         store = &services::Purchasing::Emplace<services::FakePurchasing>();
         cloud = &services::GameServices::Emplace<services::FakeGameServices>();
     }
     void TearDown() override {
-        Engine::Shutdown();
-        MainThread::Drain();
-        services::Purchasing::Install(nullptr);
-        services::RewardedAds::Install(nullptr);
-        services::GameServices::Install(nullptr);
-        services::Analytics::Install(nullptr);
-        InAppManager::ResetForTests();
-        GPGS_Manager::ResetForTests();
-        PlayerDataSO::Shared() = PlayerDataSO();
-        Debug::E_LogMessage.Remove(this);
-        Debug::SetEchoToStderr(true);
+        GameTest::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }

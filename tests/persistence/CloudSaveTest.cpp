@@ -25,6 +25,7 @@
 #include "progression/PlayerDataSO.h"
 #include "services/game_services/FakeGameServices.h"
 #include "services/game_services/GameServices.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -54,11 +55,10 @@ TEST(TimeSpanText, ReadsWhatItWritesAndRefusesTheRest) {
         EXPECT_FALSE(ParseTimeSpan(bad).has_value()) << bad;
 }
 
-class CloudSaveTest : public ::testing::Test {
+class CloudSaveTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        MainThread::BindToCurrentThread();
+        GameTest::SetUp();
         dataDir = std::filesystem::temp_directory_path() / ("realms-cloud-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         Application::persistentDataPath(dataDir.string());
@@ -66,25 +66,11 @@ protected:
             log.push_back(text);
             if (type == LogType::Exception) exceptions.push_back(text);
         });
-        PlayerDataSO::Shared() = PlayerDataSO();
-        GoogleAuth::ResetForTests();
-        GPGS_Manager::ResetForTests();
-        CloudSave::instance = nullptr;
         CloudSave::now = [this] { return clock; };
         services_ = &services::GameServices::Emplace<FakeGameServices>();
     }
     void TearDown() override {
-        Engine::Shutdown();
-        MainThread::Drain();
-        services::GameServices::Install(nullptr);
-        GoogleAuth::ResetForTests();
-        GPGS_Manager::ResetForTests();
-        CloudSave::now = [] { return CloudSave::Clock::now(); };
-        Quarn::Utils::PersistantSave::PersistantSave::ResetForTests();
-        Quarn::Utils::PersistantSave::PersistantSaveInstance::ResetForTests();
-        PlayerDataSO::Shared() = PlayerDataSO();
-        Debug::E_LogMessage.Remove(this);
-        Debug::SetEchoToStderr(true);
+        GameTest::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }

@@ -11,6 +11,7 @@
 #include "persistence/EncryptedInt.h"
 #include "persistence/EncryptedString.h"
 #include "tools/RandomExt.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ using engine::crypto::CryptoError;
 
 const std::string kKey = "wqxe7093PLMK2461";
 
-class Encrition : public ::testing::Test {
+class Encrition : public test::GameTest {
 protected:
     void SetUp() override {
+        GameTest::SetUp();
         Quarn::Utils::MathExt::RandomExt::Random(std::make_shared<engine::RandomSource>(11));
     }
 };

@@ -17,6 +17,7 @@
 #include "engine/json/JsonDataAsset.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/PersistantSaveInstance.h"
+#include "tests/support/GameTest.h"
 #include "tools/RandomExt.h"
 
 namespace test {
@@ -62,26 +63,24 @@ inline void WriteAll(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A fresh data folder per test, the log recorded, and the save library's process state reset.
-class PersistenceTest : public ::testing::Test {
+// A fresh data folder per test, the log recorded, and the process state reset.
+class PersistenceTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         root = fs::temp_directory_path() / ("realms_persistence_" + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         engine::Application::persistentDataPath(root.string());
         Quarn::Utils::MathExt::RandomExt::Random(std::make_shared<engine::RandomSource>(7));
-        engine::Debug::E_LogMessage.Clear();
         engine::Debug::E_LogMessage.Add(this, &PersistenceTest::Record);
-        ResetProcess();
     }
     void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::Debug::E_LogMessage.Clear();
-        ResetProcess();
+        GameTest::TearDown();
         fs::remove_all(root);
     }
+
+    // The save library as a new process finds it, for cases that play several runs of the game.
     static void ResetProcess() {
         Quarn::Utils::PersistantSave::PersistantSave::ResetForTests();
         Quarn::Utils::PersistantSave::PersistantSaveInstance::ResetForTests();

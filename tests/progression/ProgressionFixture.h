@@ -1,6 +1,7 @@
 #pragma once
-// The player's progress on its own: fresh player data and balance for every case, analytics
-// and game services replaced by their doubles, the UTC clock pinned, the log collected.
+// The player's progress on its own: fresh player data and empty card, chest and boost balance
+// for every case, analytics and game services replaced by their doubles, the UTC clock pinned,
+// the log collected.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "services/analytics/FakeAnalytics.h"
 #include "services/game_services/FakeGameServices.h"
 #include "services/game_services/GameServices.h"
+#include "tests/support/GameTest.h"
 
 namespace progression_test {
 
@@ -30,32 +32,17 @@ inline progression::UtcTime Noon() {
     return sys_days{year{2024} / May / 1} + hours{12};
 }
 
-class ProgressionTest : public ::testing::Test {
+class ProgressionTest : public test::GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
-        engine::Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, engine::LogType) {
-            logs.push_back(text);
-        });
+        GameTest::SetUp();
         analytics = &services::Analytics::Emplace<services::FakeAnalytics>();
         games = &services::GameServices::Emplace<services::FakeGameServices>();
-        player() = PlayerDataSO{};
         CardConfigSO::Shared() = {};
         ChestConfigSO::Shared() = {};
         BoostConfigSO::Shared() = {};
-        ActiveMissionData::levelId = 0;
-        ActiveMissionData::boosts.clear();
         progression::UtcClock::Set(Noon());
         engine::Random::InitState(4242);
-    }
-
-    void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::Debug::E_LogMessage.Remove(this);
-        progression::UtcClock::Set(std::nullopt);
-        services::Analytics::Install(nullptr);
-        services::GameServices::Install(nullptr);
-        player() = PlayerDataSO{};
     }
 
     template <class T, class... A>
@@ -65,11 +52,6 @@ protected:
     static PlayerDataSO& player() { return PlayerDataSO::Shared(); }
     static void Frame() { engine::Engine::Tick(0.02f); }
 
-    bool Logged(const std::string& line) const {
-        for (const auto& l : logs)
-            if (l == line) return true;
-        return false;
-    }
     // The events logged with their text parameter, as "name type=VALUE" or just "name".
     std::vector<std::string> Events() const {
         std::vector<std::string> out;
@@ -83,7 +65,6 @@ protected:
         return out;
     }
 
-    std::vector<std::string> logs;
     services::FakeAnalytics* analytics = nullptr;
     services::FakeGameServices* games = nullptr;
 };

@@ -19,17 +19,16 @@
 #include "engine/core/MainThread.h"
 #include "engine/ui/Canvas.h"
 #include "services/LocalServices.h"
+#include "tests/support/GameTest.h"
 
 namespace services::testing {
 
-class ServiceTest : public ::testing::Test {
+class ServiceTest : public test::GameTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
-        engine::MainThread::BindToCurrentThread();
-        engine::ui::Canvas::SetScreenSize(540, 960);
+        GameTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dataDir = std::filesystem::temp_directory_path() /
                   ("realms-services-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
@@ -42,11 +41,7 @@ protected:
     }
 
     void TearDown() override {
-        ShutdownServices();
-        engine::Engine::Shutdown();
-        engine::MainThread::Drain();
-        engine::Debug::E_LogMessage.Remove(this);
-        engine::Debug::SetEchoToStderr(true);
+        GameTest::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }

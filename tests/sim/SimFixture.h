@@ -14,28 +14,18 @@
 #include "engine/core/Engine.h"
 #include "progression/PlayerDataSO.h"
 #include "scenes/Scenes.h"
+#include "tests/support/GameTest.h"
 
 namespace sim_test {
 
-class SimTest : public ::testing::Test {
+class SimTest : public test::GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         engine::Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(text);
         });
-        engine::Engine::Shutdown();
-        BalanceAssets::ReloadShipped();
-        BalanceManager::ClearGameData();
-        PlayerDataSO::Shared() = PlayerDataSO{};
-        ActiveMissionData::levelId = 0;
-        ActiveMissionData::boosts.clear();
         scenes::RegisterAll();
-    }
-    void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::Debug::E_LogMessage.Remove(this);
-        engine::Debug::SetEchoToStderr(true);
     }
 
     std::vector<std::string> errors;

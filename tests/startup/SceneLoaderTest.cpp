@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "startup/SceneLoader.h"
+#include "tests/support/GameTest.h"
 
 using namespace engine;
 
@@ -35,10 +36,10 @@ struct ReloadInUpdate : Component {
     }
 };
 
-class SceneLoaderTest : public ::testing::Test {
+class SceneLoaderTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         g_log.clear();
         SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("Menu"); });
         SceneManager::Register("GameMap", [](Scene&) { GameObject::Create("Map")->AddComponent<ConfigReader>(); });
@@ -51,11 +52,6 @@ protected:
         screen->SetActive(false);
         SceneLoader::E_LoadScene.Add(this, [] { g_log.push_back("loaded"); });
         BalanceManager::E_BoostActivation.Add(this, [] { g_log.push_back("boosts"); });
-    }
-    void TearDown() override {
-        SceneLoader::E_LoadScene.RemoveOwner(this);
-        BalanceManager::E_BoostActivation.RemoveOwner(this);
-        Engine::Shutdown();
     }
     // Runs frames until the loader is idle, collecting the loading texts seen.
     std::vector<std::string> RunLoad() {

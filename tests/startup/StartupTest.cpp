@@ -48,6 +48,7 @@
 #include "startup/FirebaseInit.h"
 #include "startup/SceneLoader.h"
 #include "tests/services/LocalServer.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -57,18 +58,15 @@ using RemouteConfig::FirebaseRemouteConfigInit;
 using services::testing::LocalServer;
 using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        MainThread::BindToCurrentThread();
-        ui::Canvas::SetScreenSize(540, 960);
+        GameTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dataDir = std::filesystem::temp_directory_path() / ("realms-startup-" + std::string(info->name()) + "-" +
                                                             std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         Application::persistentDataPath(dataDir.string());
-        GameSettings::Reload();
         Debug::E_LogMessage.Add(this, [this](const std::string& text, const std::string&, LogType) { log.push_back(text); });
         SceneLoader::E_StartLoadScene.Add(this, [this] { ++loadsStarted; });
         FirebaseRemouteConfigInit::E_FetchRemouteConfig_Success.Add(this, [this] { ++fetchSuccesses; });
@@ -80,21 +78,7 @@ protected:
         services::Purchasing::Emplace<services::FakePurchasing>();
     }
     void TearDown() override {
-        Engine::Shutdown();
-        services::ShutdownServices();
-        MainThread::Drain();
-        FirebaseInit::ResetForTests();
-        GoogleAuth::ResetForTests();
-        GPGS_Manager::ResetForTests();
-        InAppManager::ResetForTests();
-        Quarn::Utils::PersistantSave::PersistantSave::ResetForTests();
-        Quarn::Utils::PersistantSave::PersistantSaveInstance::ResetForTests();
-        PlayerDataSO::Shared() = PlayerDataSO();
-        BoostConfigSO::Shared() = shippedBoosts;
-        SceneLoader::E_StartLoadScene.RemoveOwner(this);
-        FirebaseRemouteConfigInit::E_FetchRemouteConfig_Success.RemoveOwner(this);
-        Debug::E_LogMessage.Remove(this);
-        Debug::SetEchoToStderr(true);
+        GameTest::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }

@@ -13,6 +13,7 @@
 #include "tools/FloatText.h"
 #include "tools/MathV3I.h"
 #include "tools/RandomExt.h"
+#include "tests/support/GameTest.h"
 
 using namespace Quarn::Utils::MathExt;
 
@@ -96,10 +97,7 @@ TEST(MathV3ITest, AbsIsComponentWise) {
     EXPECT_THROW(MathV3I::Abs({0, std::numeric_limits<int32_t>::min(), 0}), std::overflow_error);
 }
 
-class RandomExtTest : public ::testing::Test {
-protected:
-    void TearDown() override { RandomExt::Random(nullptr); }
-};
+class RandomExtTest : public test::GameTest {};
 
 TEST_F(RandomExtTest, StringsAreAlphanumericOfTheAskedSize) {
     ASSERT_EQ(RandomExt::chars.size(), 62u);

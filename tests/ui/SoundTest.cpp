@@ -248,7 +248,7 @@ TEST(SoundBankTest, EveryClipIsAudibleAndTheMusicUnderAnyEffectNeverClips) {
         EXPECT_GT(peak, 0.1f) << name;
         EXPECT_LT(peak, 0.9f) << name;
         EXPECT_LT(std::fabs(clip->samples.front()), 0.02f) << name << " starts without a click";
-        if (name != SoundBank::kMusic) {
+        if (!SoundBank::IsMusic(name)) {
             EXPECT_LT(std::fabs(clip->samples.back()), 0.01f) << name << " ends without a click";
             EXPECT_LT(clip->length(), 4.0f) << name;
             loudestEffect = std::max(loudestEffect, peak);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "tests/support/GameTest.h"
 
 namespace test {
 
@@ -29,15 +30,11 @@ public:
 };
 
 // Silences stderr and clears the engine between cases.
-class EngineTest : public ::testing::Test {
+class EngineTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         Journal().clear();
-    }
-    void TearDown() override {
-        engine::Engine::Shutdown();
-        engine::Debug::E_LogMessage.Clear();
     }
     // Journal entries that end with the given call.
     static std::vector<std::string> Only(const std::string& call) {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/EventPump.h"
 #include "engine/ui/Input.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -42,18 +43,13 @@ SDL_Event AppEvent(Uint32 type) {
     return e;
 }
 
-class EventPumpTest : public ::testing::Test {
+class EventPumpTest : public test::GameTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         Heard().clear();
-        Input::Reset();
         engine::GameObject::Create("Listener")->AddComponent<Listener>();
         pump.SetGeometry(2, 2, 1080, 1920);  // a high-density screen: 2 pixels per window unit
-    }
-    void TearDown() override {
-        engine::Engine::Shutdown();
-        Input::Reset();
     }
     EventPump pump;
 };

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/GameTest.h"
 
 namespace test {
 
@@ -68,19 +69,18 @@ private:
     std::filesystem::path path_;
 };
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public test::GameTest {
 protected:
     // Screen of the tests: a quarter of the reference (scale 0.25), small and quick.
     static constexpr int kW = 270, kH = 480;
 
     void SetUp() override {
-        engine::Debug::SetEchoToStderr(false);
+        GameTest::SetUp();
         std::string error;
         ASSERT_TRUE(engine::render::Fonts::Init(error)) << error;
         engine::render::TextMeasure::Install();
         engine::ui::Canvas::SetScreenSize(kW, kH);
     }
-    void TearDown() override { engine::Engine::Shutdown(); }
 
     // A canvas whose whole area is `background`.
     engine::GameObject* MakeCanvas(engine::Color background) {

@@ -13,28 +13,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/GameTest.h"
 
 namespace engine::ui::testing {
 
-class UiTest : public ::testing::Test {
+class UiTest : public ::test::GameTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        Canvas::SetScreenSize(540, 960);
-        Input::Reset();
+        GameTest::SetUp();
         canvasObject = GameObject::Create("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    }
-
-    void TearDown() override {
-        Engine::Shutdown();
-        Input::Reset();
-        AudioMixer::StopAll();
-        AudioMixer::ResetParameters();
-        Debug::SetEchoToStderr(true);
     }
 
     // An object with a rect at canvas units (x, y) from the parent's top-left, w x h large.

@@ -1,0 +1,51 @@
+#pragma once
+// The builders of the "MainMenu" scene, one part of the menu each. MainMenuScene.cpp calls
+// them in order; each returns what the later ones wire to.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+
+class MenuScreenManager;
+
+namespace scenes::menu {
+
+// The menu's frame on the screen: the top bar, the area between the bars (map and screens)
+// and the tab bar.
+struct MenuFrame {
+    engine::GameObject* canvas = nullptr;   // the screen's content root
+    engine::GameObject* topBar = nullptr;
+    engine::GameObject* middle = nullptr;   // between the bars
+    engine::GameObject* tabBar = nullptr;
+};
+
+MenuFrame BuildFrame();
+
+// The top bar: the diamond counter, the video button for diamonds, a place for the chest
+// tiles ("ChestList") and the settings button.
+void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens);
+
+// The four tabs, each with its "Selected" highlight as first child.
+void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens);
+
+// The mission map: the scroll view over the chain of segments, the map's controller and the
+// level selector. Opens scrolled to the frontier mission.
+void BuildMissionMap(const MenuFrame& frame);
+
+// The briefing panel with its boost selection, over everything, hidden until a marker is
+// tapped.
+void BuildBriefing(const MenuFrame& frame);
+
+// The overlay screens: store, armies, boost and settings.
+void BuildScreens(const MenuFrame& frame, MenuScreenManager* screens);
+
+// A sprite of the game's art at a fixed pixel size.
+engine::ui::SpriteRef Art(const std::string& id, int pixels);
+
+// A screen's frame: a dusk panel over the area between the bars with a title and a close
+// button ("Button_Close"); returns the free area under the title.
+engine::GameObject* ScreenFrame(engine::GameObject* screen, const std::string& title,
+                                void (MenuScreenManager::*close)());
+
+}  // namespace scenes::menu

@@ -1,0 +1,129 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAssets.h"
+#include "monetization/MenuRewardAdsButton.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/menu/MenuBuilders.h"
+#include "ui/MenuScreenManager.h"
+#include "ui/UpdateDiamondUi.h"
+
+namespace scenes::menu {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+constexpr float kTopBar = 128;
+constexpr float kTabBar = 168;
+}  // namespace
+
+engine::ui::SpriteRef Art(const std::string& id, int pixels) {
+    return SpriteAssets::Load(kit::IconPath(id), pixels, pixels);
+}
+
+MenuFrame BuildFrame() {
+    MenuFrame f;
+    f.canvas = kit::Screen(nullptr, "Canvas_Menu");
+    f.topBar = kit::Dock(f.canvas, "TopBar", kit::Edge::Top, kTopBar);
+    f.tabBar = kit::Dock(f.canvas, "TabBar", kit::Edge::Bottom, kTabBar);
+    f.middle = kit::Fill(f.canvas, "Middle");
+    RectTransform::Of(f.middle)->Stretch(0, kTopBar + kit::Theme::gap, 0, kTabBar + kit::Theme::gap);
+    // The map first among the middle's children, so the screens draw over it.
+    return f;
+}
+
+void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
+    Image* bar = kit::Panel(frame.topBar, "Bar", kit::PanelStyle::Dusk);
+    GameObject* row = bar->gameObject();
+    kit::RowOn(row, kit::Theme::gap, {24, 16, 16, 16})->childAlignment = TextAnchor::MiddleLeft;
+
+    LinearLayoutGroup* diamondRow = kit::Row(row, "Diamonds", 8);
+    diamondRow->childAlignment = TextAnchor::MiddleLeft;  // the figure level with its icon
+    GameObject* diamonds = diamondRow->gameObject();
+    kit::Size(diamonds, 240, -1);
+    kit::Icon(diamonds, "Icon", "resource-diamonds", 72);
+    Text* count = kit::Figure(diamonds, "Text_Diamonds", "0", kit::Theme::gold);
+    count->tabularDigits = true;
+    count->gameObject()->AddComponent<UpdateDiamondUi>()->text = count;
+
+    Button* video = kit::IconButton(row, "Button_Video", "ui-video", 64);
+    auto* reward = video->gameObject()->AddComponent<MenuRewardAdsButton>();
+    video->onClick.AddListener([ref = Ref<MenuRewardAdsButton>(reward)] {
+        if (ref) ref->ClickAction();
+    });
+
+    // The chest tiles (up to three) sit here; the chest list fills it.
+    GameObject* chests = kit::Row(row, "ChestList", kit::Theme::gap)->gameObject();
+    kit::Flexible(chests, 1, 1);
+    // scenes::between::BuildChestList(chests);   <- the chest list connects here
+
+    Button* settings = kit::IconButton(row, "Button_Settings", "ui-settings", 64);
+    settings->onClick.AddListener([ref = Ref<MenuScreenManager>(screens)] {
+        if (ref) ref->ShowSettings();
+    });
+}
+
+void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
+    Image* bar = kit::Panel(frame.tabBar, "Bar", kit::PanelStyle::Night);
+    GameObject* row = bar->gameObject();
+    kit::RowOn(row, kit::Theme::unit, kit::Pad(12));
+    struct TabSpec {
+        const char* name;
+        const char* label;
+        const char* icon;
+        void (MenuScreenManager::*open)();
+        Ref<GameObject> MenuScreenManager::*field;
+    };
+    const TabSpec tabs[] = {
+        {"Button_Store", "Store", "ui-store", &MenuScreenManager::ShowStore, &MenuScreenManager::storeButton},
+        {"Button_Map", "Map", "ui-play", &MenuScreenManager::ShowMap, &MenuScreenManager::mapButton},
+        {"Button_Armies", "Armies", "ui-army", &MenuScreenManager::ShowArmies, &MenuScreenManager::armiesButton},
+        {"Button_Boost", "Boost", "ui-boost", &MenuScreenManager::ShowBoost, &MenuScreenManager::boostButton},
+    };
+    for (const TabSpec& t : tabs) {
+        GameObject* tab = GameObject::Create(t.name, row);
+        RectTransform::Ensure(tab);
+        kit::Flexible(tab, 1, 1);
+        auto* hit = tab->AddComponent<Image>();
+        hit->color = Color::Clear();
+        hit->raycastTarget = true;
+        // First child: the highlight of the open tab.
+        Image* selected = kit::Panel(tab, "Selected", kit::PanelStyle::Dusk);
+        selected->outlineColor = kit::Theme::gold;
+        selected->shadowColor = Color::Clear();
+        GameObject* face = kit::Fill(tab, "Face");
+        kit::ColumnOn(face, 0, {0, 0, 8, 4})->childAlignment = TextAnchor::MiddleCenter;
+        kit::Icon(face, "Icon", t.icon, 72);
+        Text* label = kit::Caption(face, "Text", t.label);
+        label->alignment = TextAnchor::MiddleCenter;
+        auto* button = tab->AddComponent<Button>();
+        button->targetGraphic = hit;
+        button->onClick.AddListener([ref = Ref<MenuScreenManager>(screens), open = t.open] {
+            if (ref) (ref.get()->*open)();
+        });
+        screens->*t.field = tab;
+    }
+}
+
+GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (MenuScreenManager::*close)()) {
+    Image* panel = kit::Panel(screen, "Panel", kit::PanelStyle::Dusk);
+    GameObject* column = panel->gameObject();
+    kit::ColumnOn(column, kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    LinearLayoutGroup* headRow = kit::Row(column, "Head", kit::Theme::gap);
+    headRow->childAlignment = TextAnchor::MiddleLeft;
+    GameObject* head = headRow->gameObject();
+    kit::Size(head, -1, kit::Theme::touchTarget);
+    kit::Flexible(head, 1, 0);  // the body takes the room left, not the heading
+    Text* heading = kit::Title(head, "Text_Title", title);
+    kit::Flexible(heading->gameObject(), 1, 0);
+    Button* closeButton = kit::IconButton(head, "Button_Close", "ui-close", 56);
+    closeButton->onClick.AddListener([close] {
+        if (MenuScreenManager::instance) (MenuScreenManager::instance->*close)();
+    });
+    GameObject* body = GameObject::Create("Body", column);
+    RectTransform::Ensure(body);
+    kit::Flexible(body, 1, 1);
+    return body;
+}
+
+}  // namespace scenes::menu

@@ -1,0 +1,116 @@
+// The main menu played through the script runner: a mission picked with a boost, played, and
+// the menu back with the next marker open; a locked marker; diamonds bought in the sandbox
+// store; the settings' music switch on the mixer and in the save.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/HeadlessGame.h"
+#include "app/Script.h"
+#include "balance/BoostConfigSO.h"
+#include "campaign/ActiveMissionData.h"
+#include "app/GameSession.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "progression/PlayerDataSO.h"
+#include "startup/SceneLoader.h"
+#include "tests/app/Support.h"
+#include "ui/MapController.h"
+#include "ui/MapSlot.h"
+#include "ui/SettingsSO.h"
+
+namespace {
+
+using namespace engine;
+
+class MainMenuFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEchoToStderr(false);
+        test::AssetsFolder();
+        Application::persistentDataPath((dir.path() / "data").string());
+        std::string error;
+        ASSERT_TRUE(game.Start(error)) << error;
+        ASSERT_EQ(Step("wait-scene Map_Tutorial"), "");
+        // A returning player whose save holds two boosts.
+        PlayerDataSO& player = PlayerDataSO::Shared();
+        player.tutorialComplete = true;
+        player.boostInventory = {BoostConfigSO::Shared().boosts.at(0), BoostConfigSO::Shared().boosts.at(0)};
+        ASSERT_EQ(Step("restart"), "");
+        ASSERT_EQ(Step("wait-scene MainMenu"), "");
+        ASSERT_EQ(Step("frames 10"), "");
+    }
+    void TearDown() override {
+        game.End();
+        app::ResetForRelaunch(7);
+        Debug::SetEchoToStderr(true);
+    }
+    std::string Step(const std::string& lines) {
+        try {
+            runner.RunAll(lines);
+        } catch (const app::ScriptError& e) {
+            return e.what();
+        }
+        return {};
+    }
+    static bool Open(int missionId) {
+        if (!MapController::instance) return false;
+        for (const auto& segment : MapController::instance->segments)
+            for (const auto& slot : segment->slots)
+                if (slot && slot->missionId == missionId) return slot->marker->sprite == slot->spriteMarker;
+        return false;
+    }
+
+    test::Scratch dir;
+    app::HeadlessGame game{{108, 192, 7}};
+    std::ostringstream out;
+    app::ScriptRunner runner{game, out};
+};
+
+TEST_F(MainMenuFlowTest, AMissionPickedWithABoostIsPlayedAndTheNextMarkerOpensOnTheWayBack) {
+    EXPECT_TRUE(Open(0));
+    EXPECT_FALSE(Open(1));
+    ASSERT_EQ(Step("tap Slot_2\nexpect-active Panel_missionInfo off"), "") << "a locked marker does nothing";
+    ASSERT_EQ(Step("tap Slot_1\nframes 10\nexpect-active Panel_missionInfo on\n"
+                   "expect-text Text_BoostCount You have 2 boosts\nexpect-text BoostInventory/Boost/Text_count 2"),
+              "");
+    ASSERT_EQ(Step("tap BoostInventory/Boost\nexpect-active SelectedBoost on"), "");
+    ASSERT_EQ(ActiveMissionData::boosts.size(), 1u);
+    ASSERT_EQ(Step("tap Button_Play\nwait-scene GameMap\nframes 5"), "");
+    EXPECT_EQ(ActiveMissionData::levelId, 0);
+
+    PlayerDataSO::Shared().lastLevel(1);  // the mission's first win moves the frontier
+    SceneLoader::instance->LoadScene("MainMenu");
+    ASSERT_EQ(Step("wait-scene MainMenu\nframes 5"), "");
+    EXPECT_TRUE(Open(1)) << "the next marker is open";
+    EXPECT_FALSE(Open(2));
+}
+
+TEST_F(MainMenuFlowTest, DiamondsBoughtInTheSandboxStoreAreCounted) {
+    ASSERT_EQ(Step("tap Button_Store\nframes 10\nexpect-active StoreScreen on\n"
+                   "expect-text Packs/Pack/Button_Buy/Text $1.99\n"
+                   "tap Packs/Pack/Button_Buy\nframes 5\ntap SandboxPurchase/Panel/Confirm\nseconds 2"),
+              "");
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 50);
+    ASSERT_EQ(Step("expect-text Text_Diamonds 50"), "");
+}
+
+TEST_F(MainMenuFlowTest, TheMusicSwitchSilencesTheMusicGroupAndIsSaved) {
+    const bool before = SettingsSO::Shared().music;
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10\nexpect-active SettingsScreen on\ntap Switch_Music\nframes 2"), "");
+    EXPECT_EQ(SettingsSO::Shared().music, !before);
+    float db = 1;
+    ui::AudioMixer::GetFloat("MusicVolume", db);
+    EXPECT_EQ(db, before ? -80.0f : 0.0f);
+    ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
+    EXPECT_EQ(SettingsSO::Shared().music, !before) << "kept in the save";
+    ASSERT_EQ(Step("tap Button_Settings\nframes 5\ntap Switch_Music\nframes 2"), "");
+    ui::AudioMixer::GetFloat("MusicVolume", db);
+    EXPECT_EQ(db, before ? 0.0f : -80.0f);
+}
+
+}  // namespace

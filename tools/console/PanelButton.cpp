@@ -1,0 +1,7 @@
+#include "tools/console/PanelButton.h"
+
+#include "tools/console/CanvasSwitcher.h"
+
+void PanelButton::ClickAction() {
+    if (CanvasSwitcher::instance) CanvasSwitcher::instance->OpenCanvas(type);
+}

@@ -1,0 +1,69 @@
+#include "ui/BoostSelector.h"
+
+#include <algorithm>
+#include <string>
+
+#include "campaign/ActiveMissionData.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/GameObject.h"
+
+BoostSelector* BoostSelector::instance = nullptr;
+static const engine::StaticReset resetStatics("BoostSelector", [] { BoostSelector::instance = nullptr; });
+
+void BoostSelector::Awake() {
+    instance = this;
+    SetActiveBoostSlot(nullptr);
+    UpdateBoostCount();
+    HideBoostInventoryList();
+}
+
+void BoostSelector::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BoostSelector::SelectBoost(const Boost& boost) {
+    auto& selection = ActiveMissionData::boosts;
+    if (std::find(selection.begin(), selection.end(), boost) != selection.end()) {
+        RemoveBoost(boost);
+        return;
+    }
+    const int32_t limit = boostConfigSO ? boostConfigSO->maxActiveBoost : 0;
+    const auto& inventory = playerDataSO ? playerDataSO->boostInventory : std::vector<Boost>{};
+    const bool owned = std::find(inventory.begin(), inventory.end(), boost) != inventory.end();
+    if (static_cast<int32_t>(selection.size()) < limit && owned) {
+        selection.push_back(boost);
+        SetActiveBoostSlot(&boost);
+    }
+}
+
+void BoostSelector::RemoveBoost(const Boost& boost) {
+    auto& selection = ActiveMissionData::boosts;
+    if (auto it = std::find(selection.begin(), selection.end(), boost); it != selection.end()) selection.erase(it);
+    SetActiveBoostSlot(nullptr);
+}
+
+void BoostSelector::SetActiveBoostSlot(const Boost* boost) {
+    if (!selectedBoostSlot) return;
+    selectedBoostSlot->gameObject()->SetActive(boost != nullptr);
+    if (boost) selectedBoostSlot->SetData(*boost, 1);
+}
+
+void BoostSelector::UpdateBoostCount() {
+    const size_t size = playerDataSO ? playerDataSO->boostInventory.size() : 0;
+    if (size > 0) ShowBoostInventoryList();
+    if (boostCountText)
+        boostCountText->text = "You have " + std::to_string(size) + " boost" + (size >= 2 ? "s" : "");
+}
+
+void BoostSelector::ShowBoostInventoryList() {
+    if (!boostListAnimator || boostListAnimator->IsInState("ShowState")) return;
+    boostListAnimator->Play("HideState");
+    boostListAnimator->ResetTrigger("Hide");
+    boostListAnimator->SetTrigger("Show");
+}
+
+void BoostSelector::HideBoostInventoryList() {
+    if (!boostListAnimator) return;
+    boostListAnimator->ResetTrigger("Show");
+    boostListAnimator->SetTrigger("Hide");
+}

@@ -1,0 +1,28 @@
+#include "ui/BoostSlot.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "progression/BoostManager.h"
+#include "ui/BoostSelector.h"
+
+void BoostSlot::SetData(const Boost& b, int32_t c) {
+    boost = b;
+    count = c;
+    UpdateUi();
+}
+
+void BoostSlot::UpdateUi() {
+    auto label = [this](const char* name) -> engine::ui::Text* {
+        engine::GameObject* child = gameObject()->FindChild(name);
+        return child ? child->GetComponent<engine::ui::Text>() : nullptr;
+    };
+    if (auto* name = label("Text")) name->text = boost.name;
+    if (auto* countText = label("Text_count")) countText->text = count >= 2 ? std::to_string(count) : std::string();
+    if (icon && BoostManager::instance) icon->sprite = BoostManager::instance->GetIcon(boost.iconId);
+}
+
+void BoostSlot::SelectBtn() {
+    if (BoostSelector::instance) BoostSelector::instance->SelectBoost(boost);
+}
