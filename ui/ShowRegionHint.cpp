@@ -58,17 +58,19 @@ void ShowRegionHint::MoveToRegion(Region* region) {
     // it where the screen ends; the information box sits on top of the panel.
     const engine::Vec2 at = target->LocalToWorld({0, 0});
     const float scale = target->WorldScale().y;
-    const engine::Rect area = panel->ParentRect();
+    auto* room = engine::ui::RectTransform::Of(regionInteractionButtons->parent());
+    const engine::Rect area = room ? room->WorldRect() : panel->ParentRect();
     const engine::Rect self = panel->WorldRect();
     auto* box = engine::ui::RectTransform::Of(RegInfo.get());
     const float boxHeight = box ? box->WorldRect().height + 8 : 0;
-    const float halfW = self.width / 2, halfH = self.height / 2;
+    // The panel may be opening (scaled about its centre): place it at its full size.
+    const float halfW = self.width / (2 * panel->scale.x), halfH = self.height / (2 * panel->scale.y);
     constexpr float kBelow = 72, kAbove = 136;
     engine::Vec2 centre{at.x, at.y + kBelow * scale + boxHeight + halfH};
     if (centre.y + halfH > area.y + area.height) centre.y = at.y - kAbove * scale - halfH;
     centre.x = std::clamp(centre.x, area.x + halfW, std::max(area.x + halfW, area.x + area.width - halfW));
     centre.y = std::clamp(centre.y, area.y + boxHeight + halfH, std::max(area.y + boxHeight + halfH, area.y + area.height - halfH));
-    const engine::Vec2 now{self.x + halfW, self.y + halfH};
+    const engine::Vec2 now{self.x + self.width / 2, self.y + self.height / 2};
     panel->anchoredPosition = panel->anchoredPosition + (centre - now);
     if (box) {
         const engine::Rect b = box->WorldRect();

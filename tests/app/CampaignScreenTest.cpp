@@ -20,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/Support.h"
 #include "ui/SettingsSO.h"
@@ -28,7 +29,7 @@ namespace {
 
 using namespace engine;
 
-class CampaignScreen : public ::testing::Test {
+class CampaignScreen : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
         Debug::SetEchoToStderr(false);
@@ -61,6 +62,25 @@ protected:
         return {};
     }
 
+    // The shape of the screen: the parameter where a test has one, else the small phone.
+    int Width() const { return Shaped() ? GetParam().first : 540; }
+    int Height() const { return Shaped() ? GetParam().second : 960; }
+    static bool Shaped() { return ::testing::UnitTest::GetInstance()->current_test_info()->value_param() != nullptr; }
+
+    static Rect RectOf(const std::string& path) {
+        GameObject* go = GameObject::Find(path.substr(path.rfind('/') + 1));
+        auto* rt = go ? ui::RectTransform::Of(go) : nullptr;
+        return rt ? rt->WorldRect() : Rect{};
+    }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        const float e = 0.5f;
+        return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.width <= outer.x + outer.width + e &&
+               inner.y + inner.height <= outer.y + outer.height + e;
+    }
+    static bool Apart(const Rect& a, const Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    }
+
     // The first region of an owner, by its object name.
     static std::string RegionOf(int owner) {
         for (const auto& r : RegionController::controller->regions)
@@ -69,7 +89,7 @@ protected:
     }
 
     test::Scratch dir;
-    app::HeadlessGame game{{540, 960, 7}};
+    app::HeadlessGame game{{Width(), Height(), 7}};
     std::ostringstream out;
     app::ScriptRunner runner{game, out};
 };
@@ -178,5 +198,24 @@ TEST_F(CampaignScreen, ALostMissionReplaysAndAWonOneGoesBackToTheMenu) {
     EXPECT_EQ(Step("expect-active Victory on\nexpect-active Defeat off\nexpect-active GemZone on"), "");
     EXPECT_EQ(Step("tap Button_Continue\nwait-scene MainMenu"), "");
 }
+
+// At each phone shape the map sits between the bars, and the hint stays in the room between
+// them, whichever region it opens over.
+TEST_P(CampaignScreen, TheMapAndTheHintKeepClearOfTheBarsAtEveryShape) {
+    const Rect top = RectOf("TopBar"), bottom = RectOf("BottomBar"), map = RectOf("Map");
+    EXPECT_TRUE(Apart(map, top) && Apart(map, bottom));
+    ASSERT_EQ(Step("frames 2"), "");
+    const Rect room = RectOf("Room");
+    for (const auto& r : RegionController::controller->regions) {
+        SCOPED_TRACE(r->gameObject()->name);
+        ASSERT_EQ(Step("tap " + r->gameObject()->name + "\nframes 12"), "");
+        EXPECT_TRUE(Inside(RectOf("Panel_RegionAction"), room));
+        EXPECT_TRUE(Apart(RectOf("Panel_RegionInfo"), top) && Apart(RectOf("Panel_RegionInfo"), RectOf("Panel_RegionAction")));
+        ASSERT_EQ(Step("tap Panel_RegionAction/Actions/Button_Close"), "");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, CampaignScreen,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1536, 2048}),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
 }  // namespace
