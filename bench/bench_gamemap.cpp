@@ -2,7 +2,8 @@
 // with SDL's software renderer, caches warm, as in play:
 //   BM_GameMapFrame: one whole frame (the game's tick and the drawing). Target: under 4 ms.
 //   BM_GameMapStillLogic: the tick alone while nothing changes (no drawing). Target: under
-//   100 microseconds.
+//   100 microseconds. Its "moving" counter is the share of still frames that would be drawn
+//   again; 0 lets the window rest.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,11 @@
 #include "campaign/ActiveMissionData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameRequest.h"
+#include "engine/core/MainThread.h"
 #include "engine/render/ArtLoader.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/FrameLoop.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMeasure.h"
@@ -85,6 +89,18 @@ void BM_GameMapStillLogic(benchmark::State& state) {
         engine::Engine::Tick(1.0f / 60);
         benchmark::ClobberMemory();
     }
+    // Whether the still screen asks to be drawn again (the window rests when it does not):
+    // the share of frames with a frame request, a changed picture or work due.
+    int64_t frames = 0, moving = 0;
+    uint64_t last = engine::render::DrawSignature();
+    for (int i = 0; i < 120; ++i, ++frames) {
+        engine::Engine::Tick(1.0f / 60);
+        const uint64_t signature = engine::render::DrawSignature();
+        moving += engine::TakeFrameRequest() || signature != last || engine::MainThread::Pending() > 0 ||
+                  engine::Engine::NextDueIn().value_or(1) < 1.0 / 60;
+        last = signature;
+    }
+    state.counters["moving"] = static_cast<double>(moving) / static_cast<double>(frames);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_GameMapStillLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
