@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/kit/Icon.h"
+#include "ui/RandomizeUI.h"
 #include "scenes/kit/Theme.h"
 
 namespace scenes {
@@ -91,6 +92,8 @@ void DecorateRegion(GameObject* go, Region* region, const MapRegion& data) {
     text->color = Rgb(40, 30, 22);
     text->alignment = TextAnchor::MiddleCenter;
     text->wrap = false;
+    // Names lettered by hand on the parchment: each a little askew.
+    label->AddComponent<RandomizeUI>();
 
     GameObject* banner = GameObject::Create("Banner", go);
     banner->localPosition = {0, -92};

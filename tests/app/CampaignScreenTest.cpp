@@ -20,7 +20,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "monetization/MapRewardAdsButtons.h"
+#include "monetization/MonetizationManager.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/Support.h"
 #include "ui/SettingsSO.h"
@@ -103,6 +107,21 @@ TEST_F(CampaignScreen, ATapOnARegionShowsTheButtonsOfItsOwner) {
     EXPECT_EQ(Step("tap Panel_RegionAction/Actions/Button_Close\nexpect-active Panel_RegionAction off\n"
                    "expect-active Panel_RegionInfo off"),
               "");
+
+    // A finger on the interface leaves the hint open; one on open ground (the sea) closes it.
+    auto touch = [&](Vec2 canvasPoint) {
+        const Vec2 screen = ui::EventSystem::CanvasToScreen(canvasPoint);
+        game.Frame([&] { ui::Input::TouchDown(0, screen); });
+        game.Frame([&] { ui::Input::TouchUp(0, screen); });
+        game.Frame();
+    };
+    ASSERT_EQ(Step("tap " + RegionOf(0)), "");
+    const Rect bar = RectOf("TopBar");
+    touch({bar.x + 8, bar.y + bar.height / 2});
+    EXPECT_EQ(Step("expect-active Panel_RegionAction on"), "");
+    const Rect map = RectOf("Map");
+    touch({map.x + map.width / 2, map.y - 4});
+    EXPECT_EQ(Step("expect-active Panel_RegionAction off\nexpect-active Panel_RegionInfo off"), "");
 }
 
 TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
@@ -197,6 +216,19 @@ TEST_F(CampaignScreen, ALostMissionReplaysAndAWonOneGoesBackToTheMenu) {
     ASSERT_EQ(Step("tap EndYearButton\nframes 12"), "");
     EXPECT_EQ(Step("expect-active Victory on\nexpect-active Defeat off\nexpect-active GemZone on"), "");
     EXPECT_EQ(Step("tap Button_Continue\nwait-scene MainMenu"), "");
+}
+
+// The video button is the mission's ad button: the ads manager shows it exactly while a video
+// is ready, and a watched one adds the mission's resources.
+TEST_F(CampaignScreen, TheVideoButtonIsTheMissionsAdButton) {
+    GameObject* video = GameObject::Find("Button_Video");
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(MonetizationManager::instance);
+    EXPECT_EQ(MonetizationManager::instance->rewardedAdButton.get(), video);
+    const int32_t gold = GameData::Gold(), food = GameData::Food();
+    video->GetComponent<MapRewardAdsButtons>()->AddReward();
+    EXPECT_EQ(GameData::Gold(), gold + 100);
+    EXPECT_EQ(GameData::Food(), food + 50);
 }
 
 // At each phone shape the map sits between the bars, and the hint stays in the room between
