@@ -107,16 +107,16 @@ GameObject* ArmyTokenPrefab(GameObject* parent) {
     // The kind's picture, invisible until the card service gives one.
     GameObject* icon = Part(root, "Icon");
     auto* iconImage = icon->AddComponent<Image>();
-    RectTransform::Of(icon)->sizeDelta = {40, 40};
-    RectTransform::Of(icon)->anchoredPosition = {kWidth / 2 - 20, 6};
+    RectTransform::Of(icon)->sizeDelta = {36, 36};
+    RectTransform::Of(icon)->anchoredPosition = {kWidth / 2 - 18, 6};
     iconImage->color = Color::Clear();
     iconImage->preserveAspect = true;
     iconImage->raycastTarget = false;
     icon->AddComponent<IconShown>();
 
     GameObject* power = Part(root, "Power");
-    RectTransform::Of(power)->anchoredPosition = {0, 44};
-    RectTransform::Of(power)->sizeDelta = {kWidth, 36};
+    RectTransform::Of(power)->anchoredPosition = {4, 44};
+    RectTransform::Of(power)->sizeDelta = {kWidth - 8, 34};
     auto* powerText = power->AddComponent<Text>();
     powerText->fontSize = 30;
     powerText->overflow = Text::Overflow::Shrink;

@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "progression/CardManager.h"
+#include "progression/ChestManager.h"
 #include "scenes/ArmyTokenPrefab.h"
 #include "scenes/EventBindings.h"
 #include "scenes/MapPrefab.h"
@@ -76,6 +77,8 @@ void BuildGameMap(Scene& /*scene*/) {
     // One card service per scene; a kept one from start-up serves this scene too.
     CardManager* cards = CardManager::instance ? CardManager::instance : Make<CardManager>("CardManager");
     campaign::ArmyPictures(*cards);
+    // The chest a first win may award is decided here, before the level result shows it.
+    if (!ChestManager::instance) Make<ChestManager>("ChestManager");
     Make<ArmiesManager>("ArmiesManager");
     Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "ui/RegionInteractionUI.h"
+#include "ui/ShowLevelRezult.h"
 #include "ui/ShowMissionInfo.h"
 #include "ui/ShowPopup.h"
 #include "ui/ShowYearRezult.h"
@@ -125,6 +126,46 @@ TEST_F(ScreenParts, YearResultWritesSignedFiguresAndShowsTheEventBlockOnlyForAnA
     ev->isActive = false;
     result->ShowEventData(0);
     EXPECT_FALSE(result->eventHint->activeSelf()) << "a switched-off event shows no block";
+}
+
+TEST_F(ScreenParts, LevelResultShowsTitleDiamondsAndTheChestWon) {
+    auto* result = Make<ShowLevelRezult>("LevelResult");
+    auto box = [](const char* name) { return GameObject::Create(name); };
+    result->canvas = box("Canvas");
+    result->canvases = {box("Hud")};
+    result->gemZone = box("GemZone");
+    result->gemSmallReward = box("GemSmall");
+    result->gemText = Label("GemText");
+    result->chestReward = box("ChestReward");
+    result->gemReward = box("GemReward");
+    result->chestIcon = box("ChestIcon")->AddComponent<engine::ui::Image>();
+    result->victoryTitle = box("Victory");
+    result->defeatTitle = box("Defeat");
+    result->chestReward->SetActive(false);
+    ChestType chest = ChestType::NONE;
+    const auto sprite = std::make_shared<engine::ui::Sprite>("chest", 4, 4);
+    result->lastChest = [&] { return chest; };
+    result->chestIconOf = [&](ChestType type) { return type == ChestType::STEEL ? sprite : nullptr; };
+
+    result->ShowRezult(false, 0);
+    EXPECT_TRUE(result->canvas->activeSelf());
+    EXPECT_FALSE(result->canvases[0]->activeSelf());
+    EXPECT_TRUE(result->defeatTitle->activeSelf());
+    EXPECT_FALSE(result->victoryTitle->activeSelf());
+    EXPECT_FALSE(result->gemZone->activeSelf());
+    EXPECT_TRUE(result->gemReward->activeSelf()) << "a defeat leaves the reward blocks as they were";
+
+    result->ShowRezult(true, 0);  // a replayed mission: no diamonds, no chest
+    EXPECT_FALSE(result->gemZone->activeSelf());
+    EXPECT_FALSE(result->chestReward->activeSelf());
+
+    chest = ChestType::STEEL;
+    result->ShowRezult(true, 25);
+    EXPECT_TRUE(result->gemZone->activeSelf());
+    EXPECT_EQ(result->gemText->text, "+25");
+    EXPECT_TRUE(result->chestReward->activeSelf());
+    EXPECT_FALSE(result->gemReward->activeSelf());
+    EXPECT_EQ(result->chestIcon->sprite, sprite);
 }
 
 TEST_F(ScreenParts, TargetRowsSayWhatEachTargetAsks) {
