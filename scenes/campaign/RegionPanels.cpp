@@ -4,11 +4,13 @@
 
 #include "audio/GameSounds.h"
 #include "audio/SoundBank.h"
+#include "campaign/ArmiesManager.h"
 #include "campaign/ArmiesSlot.h"
 #include "campaign/FillArmiesList.h"
 #include "campaign/GameData.h"
 #include "campaign/RegionAction.h"
 #include "campaign/RegionBuyBtn.h"
+#include "campaign/RegionController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,7 @@
 #include "scenes/kit/Kit.h"
 #include "ui/ButtonHideRegionActionHint.h"
 #include "ui/RegionInteractionUI.h"
+#include "ui/ShowPopup.h"
 #include "ui/ShowRegionHint.h"
 
 namespace scenes::campaign {
@@ -63,6 +66,19 @@ Slider* GoldSlider(GameObject* parent) {
     return slider;
 }
 
+// An army the stocks cannot pay for draws disabled, and a tap on it says why.
+class Affordable : public Component {
+public:
+    void LateUpdate() override {
+        auto* slot = GetComponent<ArmiesSlot>();
+        auto* button = GetComponent<Button>();
+        const ArmiesConfig* config =
+            slot && ArmiesManager::instance ? ArmiesManager::instance->GetArmiesConfig(slot->armiesType) : nullptr;
+        const bool can = config && ArmiesManager::IsEnoughResources(config->Cost);
+        if (button && button->interactable != can) button->interactable = can;
+    }
+};
+
 // One button of the army list: the kind's picture and power, and its price.
 GameObject* ArmyButton(GameObject* parent) {
     GameObject* row = kit::ListRow(parent, "ArmySlot", "", "", "power");
@@ -100,8 +116,20 @@ GameObject* ArmyButton(GameObject* parent) {
         if (GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
         if (GameObject* layer = ref->gameObject()->root()) layer->SetActive(false);
     });
+    button->onDisabledClick.AddListener([] { ShowPopup::Info("Not enough resources to raise this army."); });
+    row->AddComponent<Affordable>();
     return row;
 }
+
+// While an army waits for its march order, a line under the top bar says what to tap.
+class MoveModeNotice : public Component {
+public:
+    Ref<GameObject> notice;
+    void LateUpdate() override {
+        const bool on = RegionController::controller && RegionController::controller->isMoveArmy;
+        if (notice && notice->activeSelf() != on) notice->SetActive(on);
+    }
+};
 
 }  // namespace
 
@@ -196,6 +224,19 @@ void RegionPanels(Layers& layers) {
     OnTap(create, [l = Ref<GameObject>(armies)] {
         if (l) l->SetActive(true);
     });
+
+    GameObject* notice = kit::Centered(safe, "Panel_MoveArmy", {840, 88});
+    RectTransform::Of(notice)->SetAnchors({0.5f, 0}, {0.5f, 0});
+    RectTransform::Of(notice)->pivot = {0.5f, 0};
+    RectTransform::Of(notice)->anchoredPosition = {0, metrics::kTopBar + kit::Theme::gap};
+    kit::StylePanel(notice->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    notice->GetComponent<Image>()->raycastTarget = false;
+    Text* noticeText = kit::Body(notice, "Text", "Tap a neighbouring region to march there", kit::Theme::gold);
+    noticeText->alignment = TextAnchor::MiddleCenter;
+    noticeText->overflow = Text::Overflow::Shrink;
+    RectTransform::Of(noticeText->gameObject())->Stretch(16, 0, 16, 0);
+    notice->SetActive(false);
+    hint->AddComponent<MoveModeNotice>()->notice = notice;
 
     // The hint wakes with its references set: it shows the purchase canvas so that it registers.
     hint->SetActive(false);

@@ -140,10 +140,20 @@ TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
     const std::string target = region->neigborRegions[0]->gameObject()->name;
     ASSERT_EQ(Step("tap Button_Army_1"), "");
     EXPECT_TRUE(RegionController::controller->isMoveArmy);
+    EXPECT_EQ(Step("expect-active Panel_MoveArmy on"), "");
     ASSERT_EQ(Step("tap " + target + "\nframes 2"), "");
     EXPECT_EQ(army->GetTargetRegion(), region->neigborRegions[0].get());
     EXPECT_TRUE(army->arrowImage->gameObject()->activeSelf());
     EXPECT_GT(army->arrowWidth, 0);
+    EXPECT_EQ(Step("expect-active Panel_MoveArmy off"), "") << "the march notice goes with the move mode";
+
+    // An army the stocks cannot pay for is drawn disabled, and a tap on it says why.
+    GameData::Gold(0);
+    ASSERT_EQ(Step("tap " + home + "\ntap Button_CreateArmy\nframes 2"), "");
+    EXPECT_NE(Step("tap Canvas_ArmyList/Content/Sheet/Body/ArmySlot"), "");
+    ui::EventSystem::Tap(GameObject::Find("ArmySlot"));
+    EXPECT_EQ(Step("frames 2\nexpect-active Popup_Info on"), "");
+    EXPECT_EQ(region->GetArmy(2), nullptr);
 }
 
 TEST_F(CampaignScreen, TheYearResultShowsTheYearsFiguresAndThePauseSwitchIsSaved) {
