@@ -14,6 +14,7 @@
 #include "progression/EnumNames.h"
 #include "progression/ProgressSave.h"
 #include "services/analytics/Analytics.h"
+#include "ui/ShowPopup.h"
 
 using progression::UtcClock;
 
@@ -28,6 +29,7 @@ static const engine::StaticReset resetStatics("ChestManager", [] {
     ChestManager::E_AddChest.Clear();
     ChestManager::E_StartOpenChest.Clear();
     ChestManager::E_OpenChest.Clear();
+    ChestManager::refreshChestList = nullptr;
 });
 
 namespace {
@@ -219,7 +221,7 @@ void ChestManager::OpenChest(int32_t index) {
     if (!InList(index)) return;
     const ChestData& chest = playerDataSO->userChestData[static_cast<size_t>(index)];
     if (UtcClock::Exact() < chest.openTime()) {
-        // The open-now offer: ShowPopup.OpenChestNow(chest) once the chest popups are in.
+        ShowPopup::OpenChestNow(chest);  // the open-now offer
         return;
     }
     Open(index);
@@ -288,7 +290,7 @@ void ChestManager::FastOpenChest(ChestData* chestData, int32_t openCost) {
     if (index < 0) return;
     chestData->openTime(chestData->openTime() - kFastOpenShift);
     playerDataSO->diamonds(playerDataSO->diamonds() - openCost);
-    // The open-now popup closes here (ShowPopup.HideOpenChestNow) once the chest popups are in.
+    ShowPopup::HideOpenChestNow();
     OpenChest(index);
 }
 
@@ -296,6 +298,6 @@ void ChestManager::SubstractOpenChestTime(ChestData* chestData, int32_t minute) 
     // A chest whose timer has not started has no ready moment to move.
     if (!chestData || !chestData->IsStarted()) return;
     chestData->openTime(chestData->openTime() - std::chrono::minutes(minute));
-    // The chest list redraws (ChestList.UpdateUI) and the open-now popup closes
-    // (ShowPopup.HideOpenChestNow) here once the chest screens are in.
+    if (refreshChestList) refreshChestList();
+    ShowPopup::HideOpenChestNow();
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
 
     static engine::Event<ChestType> E_AddChest;
     static engine::Event<> E_StartOpenChest;
+    // Redraws the chest list (ChestList.UpdateUI) while one lives; the list sets it and takes it
+    // back. The list sits above this layer, so the call goes through this hook.
+    static inline std::function<void()> refreshChestList;
     // Chest type, the cards received, the diamonds drawn.
     static engine::Event<ChestType, const std::vector<CardData>&, int32_t> E_OpenChest;
 

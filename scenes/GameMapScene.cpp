@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "progression/BoostManager.h"
 #include "progression/CardManager.h"
 #include "progression/ChestManager.h"
 #include "scenes/ArmyTokenPrefab.h"
@@ -77,8 +78,11 @@ void BuildGameMap(Scene& /*scene*/) {
     // One card service per scene; a kept one from start-up serves this scene too.
     CardManager* cards = CardManager::instance ? CardManager::instance : Make<CardManager>("CardManager");
     campaign::ArmyPictures(*cards);
-    // The chest a first win may award is decided here, before the level result shows it.
+    // The chests: a first win of the frontier mission may give one (E_MissionSuccess), decided
+    // before the level result shows it.
     if (!ChestManager::instance) Make<ChestManager>("ChestManager");
+    // The boosts picked on the briefing act on this mission (E_BoostActivation).
+    if (!BoostManager::instance) Make<BoostManager>("BoostManager");
     Make<ArmiesManager>("ArmiesManager");
     Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/Scenes.h"
+#include "scenes/between/Between.h"
 #include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
 #include "scenes/menu/MenuBuilders.h"
@@ -24,6 +25,7 @@ void BuildMainMenu(engine::Scene&) {
     menu::BuildTopBar(frame, screens);
     menu::BuildTabBar(frame, screens);
     menu::BuildBriefing(frame);
+    between::BuildChestPopups();
 }
 
 }  // namespace scenes

@@ -3,12 +3,17 @@
 // shows the tint and every hide operation hides it, whatever else is still listed; a tap on
 // the tint is broadcast (E_TintClick) so that whoever opened a popup can close it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+
+struct CardData;
+struct ChestData;
+enum class ChestType : int32_t;
 
 class ShowPopup : public engine::Component {
 public:
@@ -28,9 +33,38 @@ public:
     // A text notice.
     static void Info(const std::string& text);
     static void HideInfo();
-    // Hides the tint and every listed popup; the list is kept.
-    static void HideAllActivePopups();
     void TintClickAction();
+
+    // ---- The chest popups: the opening sequence, the reward card, the open-now offer ----
+    // Their contents live with the chest screens, a layer above this one: each popup object
+    // carries a component with the matching face, which these operations hand the data to.
+    struct OpenChestContent {
+        virtual ~OpenChestContent() = default;
+        virtual void Init(ChestType chestType, const std::vector<CardData>& addCardDatas, int32_t diamonds) = 0;
+    };
+    struct RewardContent {
+        virtual ~RewardContent() = default;
+        virtual void Init(const CardData& cardData, bool tapHide) = 0;
+        virtual void Init(int32_t diamonds, bool tapHide) = 0;
+    };
+    struct OpenChestNowContent {
+        virtual ~OpenChestNowContent() = default;
+        virtual void Init(const ChestData& chestData) = 0;
+    };
+    engine::Ref<engine::GameObject> openChestPopup;
+    engine::Ref<engine::GameObject> rewardPopup;
+    engine::Ref<engine::GameObject> openChestNowPopup;
+
+    static void OpenChest(ChestType chestType, const std::vector<CardData>& addCardDatas, int32_t diamonds);
+    static void HideOpenChest();
+    static void Reward(int32_t diamonds, bool tapHide);
+    static void Reward(const CardData& cardData, bool tapHide);
+    static void HideReward();
+    static void OpenChestNow(const ChestData& chestData);
+    static void HideOpenChestNow();
+    // Hides the tint and every listed popup; the list itself is left as it is.
+    static void HideAllActivePopups();
+    // ---- end of the chest popups ----
 
     void Awake() override;
     void OnDestroy() override;

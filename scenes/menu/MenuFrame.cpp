@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
 #include "monetization/MenuRewardAdsButton.h"
+#include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/MenuScreenManager.h"
@@ -52,10 +53,11 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
         if (ref) ref->ClickAction();
     });
 
-    // The chest tiles (up to three) sit here; the chest list fills it.
+    // The chest tiles (up to three) are too many for the bar at the house's smallest text:
+    // they hang in a strip under it, over the map and under the screens.
     GameObject* chests = kit::Row(row, "ChestList", kit::Theme::gap)->gameObject();
     kit::Flexible(chests, 1, 1);
-    // scenes::between::BuildChestList(chests);   <- the chest list connects here
+    scenes::between::BuildChestList(frame.middle)->SetSiblingIndex(1);
 
     Button* settings = kit::IconButton(row, "Button_Settings", "ui-settings", 64);
     settings->onClick.AddListener([ref = Ref<MenuScreenManager>(screens)] {
@@ -107,6 +109,9 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
 
 GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (MenuScreenManager::*close)()) {
     Image* panel = kit::Panel(screen, "Panel", kit::PanelStyle::Dusk);
+    // A screen covers the mission map; at the map panels' 92 % the markers and badges show
+    // through its rows.
+    panel->color.a = 1;
     GameObject* column = panel->gameObject();
     kit::ColumnOn(column, kit::Theme::gap, kit::Pad(kit::Theme::padding));
     LinearLayoutGroup* headRow = kit::Row(column, "Head", kit::Theme::gap);

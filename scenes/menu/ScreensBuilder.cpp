@@ -10,6 +10,9 @@
 #include "monetization/InAppManager.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/ShowGoogleAuthButton.h"
+#include "progression/BoostStore.h"
+#include "progression/ImprovementCardList.h"
+#include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/MenuScreenManager.h"
@@ -124,16 +127,18 @@ void BuildScreens(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject* armies = Overlay(frame, "ArmiesScreen");
     screens->armiesScreen = armies;
     GameObject* armiesBody = ScreenFrame(armies, "Armies", &MenuScreenManager::HideArmies);
-    (void)armiesBody;
-    // scenes::between::BuildArmiesScreen(armiesBody);   <- the card screen connects here, and
-    // its ImprovementCardList::UpdateUi joins screens->onShowArmies.
+    scenes::between::BuildArmiesScreen(armiesBody);
+    screens->onShowArmies.AddListener([] {
+        if (ImprovementCardList::instance) ImprovementCardList::instance->UpdateUi();
+    });
 
     GameObject* boost = Overlay(frame, "BoostScreen");
     screens->boostScreen = boost;
     GameObject* boostBody = ScreenFrame(boost, "Boosts", &MenuScreenManager::HideBoost);
-    (void)boostBody;
-    // scenes::between::BuildBoostScreen(boostBody);   <- the boost store connects here, and its
-    // BoostStore::FillList joins screens->onHideBoost.
+    scenes::between::BuildBoostScreen(boostBody);
+    screens->onHideBoost.AddListener([] {
+        if (BoostStore::instance) BoostStore::instance->FillList();
+    });
 
     Settings(frame, screens);
 }

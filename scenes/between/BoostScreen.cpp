@@ -1,0 +1,100 @@
+// The boost store: a row per boost (picture, name, price, minus, count, plus), then the cart's
+// total and the buy button.
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "progression/BoostStore.h"
+#include "progression/BoostStoreSlot.h"
+#include "scenes/between/Between.h"
+#include "scenes/between/ProgressionArt.h"
+#include "scenes/kit/Kit.h"
+
+namespace scenes::between {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+GameObject* BoostRowPrefab(GameObject* parent) {
+    GameObject* row = kit::ListRow(parent, "BoostRow", "", "", " ");
+    auto* slot = row->AddComponent<BoostStoreSlot>();
+    // The picture comes from the boost manager, so it is a plain image at the row's start.
+    GameObject* icon = GameObject::Create("Icon", row);
+    icon->SetSiblingIndex(0);
+    kit::Size(icon, 72, 72);
+    kit::Flexible(icon, 0, 0);
+    auto* image = icon->AddComponent<Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    slot->icon = image;
+    slot->text = row->FindChild("Texts/Text")->GetComponent<Text>();
+    slot->cost = row->FindChild("Texts/Caption")->GetComponent<Text>();
+    slot->cost->color = kit::Theme::gold;
+
+    GameObject* trailing = row->FindChild("Trailing");
+    Ref<BoostStoreSlot> self = slot;
+    kit::IconButton(trailing, "Button_Minus", "ui-minus")->onClick.AddListener([self] {
+        if (BoostStoreSlot* s = self.get()) s->Remove();
+    });
+    Text* count = kit::Figure(trailing, "Text_Count", "x0");
+    count->alignment = TextAnchor::MiddleCenter;
+    count->wrap = false;
+    kit::Size(count->gameObject(), 96, -1);
+    slot->countText = count;
+    kit::IconButton(trailing, "Button_Plus", "ui-plus")->onClick.AddListener([self] {
+        if (BoostStoreSlot* s = self.get()) s->Add();
+    });
+    return row;
+}
+
+}  // namespace
+
+GameObject* BuildBoostScreen(GameObject* frame) {
+    EnsureProgressionManagers();
+    GameObject* root = kit::Fill(frame, "BoostStore");
+    LinearLayoutGroup* column = kit::ColumnOn(root, 24);
+    column->childAlignment = TextAnchor::UpperCenter;
+    kit::Caption(root, "Text_Hint", "Boosts help in one mission: pick them on the mission's briefing");
+
+    // Twelve rows do not fit a phone: they scroll.
+    GameObject* view = GameObject::Create("Scroll_Boosts", root);
+    RectTransform::Ensure(view);
+    kit::Flexible(view, 1, 1);
+    view->AddComponent<Image>()->color = Color::Clear();  // takes the drags between rows
+    auto* scroll = view->AddComponent<ScrollView>();
+    GameObject* content = kit::Column(view, "Content", 16, {}, true)->gameObject();
+    RectTransform* contentRect = RectTransform::Ensure(content);
+    contentRect->SetAnchors({0, 0}, {1, 0});
+    contentRect->pivot = {0.5f, 0};
+    scroll->content = contentRect;
+    scroll->horizontal = false;
+
+    LinearLayoutGroup* total = kit::Row(root, "Total", 24);
+    total->childAlignment = TextAnchor::MiddleCenter;
+    kit::Flexible(total->gameObject(), 1, 0);
+    kit::Body(total->gameObject(), "Text_Total", "Total");
+    kit::Icon(total->gameObject(), "Icon_Diamond", "resource-diamonds", 56);
+    Text* cost = kit::Figure(total->gameObject(), "Text_Cost", "0", kit::Theme::gold);
+    cost->wrap = false;
+    kit::Size(cost->gameObject(), 160, -1);
+    Button* buy = kit::PrimaryButton(total->gameObject(), "Button_Buy", "Buy");
+
+    AwakeBatch batch;
+    auto* store = root->AddComponent<BoostStore>();
+    store->content = content;
+    store->slot = &BoostRowPrefab;
+    store->text_cost = cost;
+    store->buyButton = buy;
+    Ref<BoostStore> self = store;
+    buy->onClick.AddListener([self] {
+        if (BoostStore* s = self.get()) s->BuyCart();
+    });
+    return root;
+}
+
+}  // namespace scenes::between
