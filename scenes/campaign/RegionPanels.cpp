@@ -205,6 +205,8 @@ void RegionPanels(Layers& layers) {
     auto* ui = panel->AddComponent<RegionInteractionUI>();
     for (int k = 1; k <= 3; ++k) {
         Button* slot = kit::SecondaryButton(slots, "Button_Army_" + std::to_string(k), "");
+        // Three equal slots, whatever power each shows.
+        kit::Size(slot->gameObject(), 96, -1);
         kit::Flexible(slot->gameObject(), 1, 0);
         if (Text* label = slot->gameObject()->FindChild("Text")->GetComponent<Text>()) {
             label->fontSize = kit::Theme::figure;
