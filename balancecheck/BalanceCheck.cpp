@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "balancecheck/ArtRules.h"
 #include "balancecheck/Assets.h"
 #include "balancecheck/DocumentRules.h"
 #include "balancecheck/MapRules.h"
@@ -164,6 +165,7 @@ std::vector<std::string> CheckAssets(const fs::path& folder, const Options& opti
 
     if (!options.remote.empty()) LoadRemote(options.remote, assets, out);
     CheckDocumentRules(assets, out);
+    CheckArtRules(folder, assets, out);
     return out.Lines();
 }
 

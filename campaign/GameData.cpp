@@ -1,8 +1,6 @@
 #include "campaign/GameData.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
-#include "ui/UpdateResourceUI.h"
 
 int32_t GameData::_currenYear = 1;
 int32_t GameData::_gold = 0;
@@ -33,7 +31,6 @@ static const engine::StaticReset resetStatics("GameData", [] {
     GameData::goldRate = GameData::woodRate = GameData::ironRate = GameData::foodRate = 1;
 });
 
-void GameData::currenYear(int32_t value) {
-    _currenYear = value;
-    if (UpdateResourceUI* bar = UpdateResourceUI::OnMainCamera()) bar->UpdateUI();
-}
+// The resource bar sits above the mission state and follows the year itself, each frame
+// before drawing.
+void GameData::currenYear(int32_t value) { _currenYear = value; }

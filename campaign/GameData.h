@@ -13,7 +13,7 @@ class Region;
 
 class GameData {
 public:
-    // Writing the year redraws the year counter of the resource bar, when the scene has one.
+    // The resource bar follows the year by itself.
     static int32_t currenYear() { return _currenYear; }
     static void currenYear(int32_t value);
 

@@ -18,7 +18,8 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr float kWidth = 64, kHeight = 76;
+// The stand points of a region are 74 units apart: three tokens stand side by side.
+constexpr float kWidth = 72, kHeight = 96;
 constexpr float kDegrees = 0.017453292f;
 
 Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
@@ -39,7 +40,7 @@ public:
         const Vec2 d{std::cos(angle_ * kDegrees), std::sin(angle_ * kDegrees)};
         const Vec2 n{-d.y, d.x};
         const Vec2 o{kWidth / 2, kHeight / 2};
-        const float shaft = 5, head = 16, tip = std::max(length - 8.0f, head);
+        const float shaft = 6, head = 20, tip = std::max(length - 8.0f, head);
         auto at = [&](float along, float across) { return o + d * along + n * across; };
         image->polygon = {at(0, -shaft), at(tip - head, -shaft), at(tip - head, -head), at(tip, 0),
                           at(tip - head, head), at(tip - head, shaft), at(0, shaft)};
@@ -53,6 +54,17 @@ private:
 std::vector<Vec2> Shield() {
     return {{4, 3}, {kWidth - 4, 3}, {kWidth - 4, kHeight * 0.55f}, {kWidth / 2, kHeight - 3}, {4, kHeight * 0.55f}};
 }
+
+// The kind's picture shows once the card service (or a rival's settings) gave one.
+class IconShown : public Component {
+public:
+    void LateUpdate() override {
+        auto* image = GetComponent<Image>();
+        if (!image) return;
+        const Color want = image->sprite ? Color::White() : Color::Clear();
+        if (image->color.a != want.a) image->color = want;
+    }
+};
 
 GameObject* Part(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name, parent);
@@ -95,17 +107,19 @@ GameObject* ArmyTokenPrefab(GameObject* parent) {
     // The kind's picture, invisible until the card service gives one.
     GameObject* icon = Part(root, "Icon");
     auto* iconImage = icon->AddComponent<Image>();
-    RectTransform::Of(icon)->sizeDelta = {28, 28};
-    RectTransform::Of(icon)->anchoredPosition = {kWidth / 2 - 14, 8};
+    RectTransform::Of(icon)->sizeDelta = {36, 36};
+    RectTransform::Of(icon)->anchoredPosition = {kWidth / 2 - 18, 6};
     iconImage->color = Color::Clear();
     iconImage->preserveAspect = true;
     iconImage->raycastTarget = false;
+    icon->AddComponent<IconShown>();
 
     GameObject* power = Part(root, "Power");
-    RectTransform::Of(power)->anchoredPosition = {0, 14};
-    RectTransform::Of(power)->sizeDelta = {kWidth, 40};
+    RectTransform::Of(power)->anchoredPosition = {4, 44};
+    RectTransform::Of(power)->sizeDelta = {kWidth - 8, 34};
     auto* powerText = power->AddComponent<Text>();
-    powerText->fontSize = 24;
+    powerText->fontSize = 30;
+    powerText->overflow = Text::Overflow::Shrink;
     powerText->bold = true;
     powerText->wrap = false;
     powerText->color = Rgb(36, 28, 22);

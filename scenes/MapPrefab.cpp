@@ -10,6 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/kit/Icon.h"
+#include "ui/RandomizeUI.h"
+#include "scenes/kit/Theme.h"
 
 namespace scenes {
 
@@ -18,6 +21,22 @@ using namespace engine::ui;
 
 namespace {
 Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+// The owner's banner over the region's name: colour is never the only sign of an owner.
+class OwnerBanner : public Component {
+public:
+    Ref<Region> region;
+    void LateUpdate() override {
+        if (!region || region->ownerId() == shown_) return;
+        shown_ = region->ownerId();
+        const char* id = shown_ == 0 ? "banner-player" : shown_ == 1 ? "banner-rival-1" : shown_ == 2 ? "banner-rival-2" : "";
+        if (auto* icon = GetComponent<kit::IconSprite>()) icon->SetIcon(id);
+        if (auto* image = GetComponent<Image>()) image->enabled(*id != '\0');
+    }
+
+private:
+    int shown_ = -1000;
+};
 
 // A rect whose top-left is the anchor point: its parent's top-left, which on the map is the
 // parent object's position.
@@ -35,8 +54,8 @@ void MapPin::Sync() {
     if (auto* rt = RectTransform::Of(gameObject())) rt->anchoredPosition = gameObject()->localPosition;
 }
 
-Color PlayerColor() { return Rgb(86, 178, 92); }
-std::vector<Color> RivalColors() { return {Rgb(206, 72, 64), Rgb(74, 118, 206)}; }
+Color PlayerColor() { return kit::Theme::player; }
+std::vector<Color> RivalColors() { return {kit::Theme::rival1, kit::Theme::rival2}; }
 
 void DecorateRegion(GameObject* go, Region* region, const MapRegion& data) {
     const Vec2 centre = go->localPosition;
@@ -73,6 +92,17 @@ void DecorateRegion(GameObject* go, Region* region, const MapRegion& data) {
     text->color = Rgb(40, 30, 22);
     text->alignment = TextAnchor::MiddleCenter;
     text->wrap = false;
+    // Names lettered by hand on the parchment: each a little askew.
+    label->AddComponent<RandomizeUI>();
+
+    GameObject* banner = GameObject::Create("Banner", go);
+    banner->localPosition = {0, -92};
+    PinRect(banner, {0.5f, 0.5f}, {44, 44});
+    auto* flag = banner->AddComponent<Image>();
+    flag->preserveAspect = true;
+    flag->raycastTarget = false;
+    banner->AddComponent<kit::IconSprite>();
+    banner->AddComponent<OwnerBanner>()->region = region;
 
     for (int k = 1; k <= 3; ++k)
         if (GameObject* point = go->FindChild("Army_Poz_" + std::to_string(k))) PinRect(point, {0.5f, 0.5f}, {1, 1});

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "startup/SceneLoader.h"
 
 ShowLevelRezult* ShowLevelRezult::instance = nullptr;
 static const engine::StaticReset resetStatics("ShowLevelRezult", [] { ShowLevelRezult::instance = nullptr; });
@@ -15,6 +16,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 void ShowLevelRezult::ShowRezult(bool victory, int gemCount) {
+    for (const auto& layer : canvases) Show(layer, false);
     Show(canvas, true);
     const bool gems = gemCount > 0;
     Show(gemZone, gems);
@@ -25,6 +27,20 @@ void ShowLevelRezult::ShowRezult(bool victory, int gemCount) {
     }
     Show(victoryTitle, victory);
     Show(defeatTitle, !victory);
+    if (!victory) return;
+    const ChestType chest = lastChest ? lastChest() : ChestType::NONE;
+    if (chest == ChestType::NONE) return;
+    Show(chestReward, true);
+    Show(gemReward, false);
+    if (chestIcon && chestIconOf) chestIcon->sprite = chestIconOf(chest);
+}
+
+void ShowLevelRezult::Continue() {
+    if (SceneLoader::instance) SceneLoader::instance->LoadScene("MainMenu");
+}
+
+void ShowLevelRezult::Reload() {
+    if (SceneLoader::instance) SceneLoader::instance->ReloadScene();
 }
 
 void ShowLevelRezult::Start() { instance = this; }

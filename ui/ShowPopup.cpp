@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/ui/Text.h"
 
 ShowPopup* ShowPopup::instance = nullptr;
 engine::Event<> ShowPopup::E_TintClick;
@@ -32,6 +33,23 @@ void ShowPopup::HideDiplomationFail() {
     Show(instance->tint, false);
     auto& list = instance->activePopups;
     if (auto it = std::find(list.begin(), list.end(), instance->diplomationFailPopup); it != list.end()) list.erase(it);
+}
+
+void ShowPopup::Info(const std::string& text) {
+    if (!instance) return;
+    Show(instance->infoPopup, true);
+    Show(instance->tint, true);
+    if (instance->infoPopup)
+        if (auto* label = instance->infoPopup->GetComponentInChildren<engine::ui::Text>(true)) label->text = text;
+    instance->activePopups.push_back(instance->infoPopup);
+}
+
+void ShowPopup::HideInfo() {
+    if (!instance) return;
+    Show(instance->infoPopup, false);
+    Show(instance->tint, false);
+    auto& list = instance->activePopups;
+    if (auto it = std::find(list.begin(), list.end(), instance->infoPopup); it != list.end()) list.erase(it);
 }
 
 // ---- The chest popups ----

@@ -1,8 +1,10 @@
 #pragma once
-// The owner of a scene's modal popups and the dimming tint behind them. This is the start of
-// that component, with the popup the region purchase opens when an offer is refused.
+// The owner of a scene's modal popups and the dimming tint behind them. Every show operation
+// shows the tint and every hide operation hides it, whatever else is still listed; a tap on
+// the tint is broadcast (E_TintClick) so that whoever opened a popup can close it.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +21,7 @@ public:
 
     engine::Ref<engine::GameObject> tint;
     engine::Ref<engine::GameObject> diplomationFailPopup;
+    engine::Ref<engine::GameObject> infoPopup;  // its first rich text label takes the text
     std::vector<engine::Ref<engine::GameObject>> activePopups;
 
     // A tap on the tint.
@@ -27,6 +30,9 @@ public:
     // The notice that a region purchase offer was refused.
     static void DiplomationFail();
     static void HideDiplomationFail();
+    // A text notice.
+    static void Info(const std::string& text);
+    static void HideInfo();
     void TintClickAction();
 
     // ---- The chest popups: the opening sequence, the reward card, the open-now offer ----

@@ -1,7 +1,16 @@
 #include "ui/ShowRegionHint.h"
 
+#include <algorithm>
+
+#include "campaign/Region.h"
+#include "campaign/RegionAction.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/RegionInteractionUI.h"
 
 ShowRegionHint* ShowRegionHint::instance = nullptr;
 static const engine::StaticReset resetStatics("ShowRegionHint", [] { ShowRegionHint::instance = nullptr; });
@@ -12,25 +21,96 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 }  // namespace
 
-void ShowRegionHint::ShowInteractRegion(Region* /*region*/) {
-    Show(regionInteractionButtons, true);
-    Show(RegInfo, true);
-}
-
-void ShowRegionHint::HideRegionHints() {
-    Show(regionInteractionButtons, false);
-    Show(RegInfo, false);
-}
-
-void ShowRegionHint::UpdateArmySlots(Region* /*region*/) {
-    // The slot buttons show the region's armies once the region hint screen draws them.
+void ShowRegionHint::Awake() {
+    // The purchase canvas registers itself as it wakes, and hides itself when it starts.
+    Show(canvas_RegionAction, true);
 }
 
 void ShowRegionHint::Start() {
     instance = this;
-    HideRegionHints();
+    HideRegionButton();
+    HideRegionInfo();
 }
 
 void ShowRegionHint::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void ShowRegionHint::ShowInteractRegion(Region* region) {
+    if (!region) return;
+    ShowRegionButton(region, region->ownerId() != 0);
+    ShowRegionInfo(region, false);
+}
+
+void ShowRegionHint::ShowRegionButton(Region* region, bool isAiOwner) {
+    if (!regionInteractionButtons) return;
+    regionInteractionButtons->SetActive(true);
+    if (auto* ui = regionInteractionButtons->GetComponent<RegionInteractionUI>()) ui->ShowHint(region, isAiOwner);
+    MoveToRegion(region);
+}
+
+void ShowRegionHint::MoveToRegion(Region* region) {
+    auto* panel = engine::ui::RectTransform::Of(regionInteractionButtons.get());
+    auto* target = region ? engine::ui::RectTransform::Of(region->gameObject()) : nullptr;
+    if (!panel || !target) return;
+    // Both canvases lay out the same reference, so the region's canvas point is the panel's.
+    // The panel hangs below the region's point, so its name and tokens stay in sight, or above
+    // it where the screen ends; the information box sits on top of the panel.
+    const engine::Vec2 at = target->LocalToWorld({0, 0});
+    const float scale = target->WorldScale().y;
+    auto* room = engine::ui::RectTransform::Of(regionInteractionButtons->parent());
+    const engine::Rect area = room ? room->WorldRect() : panel->ParentRect();
+    const engine::Rect self = panel->WorldRect();
+    auto* box = engine::ui::RectTransform::Of(RegInfo.get());
+    const float boxHeight = box ? box->WorldRect().height + 8 : 0;
+    // The panel may be opening (scaled about its centre): place it at its full size.
+    const float halfW = self.width / (2 * panel->scale.x), halfH = self.height / (2 * panel->scale.y);
+    constexpr float kBelow = 72, kAbove = 136;
+    engine::Vec2 centre{at.x, at.y + kBelow * scale + boxHeight + halfH};
+    if (centre.y + halfH > area.y + area.height) centre.y = at.y - kAbove * scale - halfH;
+    centre.x = std::clamp(centre.x, area.x + halfW, std::max(area.x + halfW, area.x + area.width - halfW));
+    centre.y = std::clamp(centre.y, area.y + boxHeight + halfH, std::max(area.y + boxHeight + halfH, area.y + area.height - halfH));
+    const engine::Vec2 now{self.x + self.width / 2, self.y + self.height / 2};
+    panel->anchoredPosition = panel->anchoredPosition + (centre - now);
+    if (box) {
+        const engine::Rect b = box->WorldRect();
+        const engine::Vec2 want{centre.x - b.width / 2, centre.y - halfH - 8 - b.height};
+        box->anchoredPosition = box->anchoredPosition + (want - engine::Vec2{b.x, b.y});
+    }
+}
+
+void ShowRegionHint::ShowRegionInfo(Region* region, bool /*isAiOwner*/) {
+    if (!RegInfo) return;
+    RegInfo->SetActive(true);
+    if (engine::GameObject* label = RegInfo->FindChild("Text"))
+        if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = GetRegionInfo(region);
+}
+
+void ShowRegionHint::HideRegionButton() { Show(regionInteractionButtons, false); }
+void ShowRegionHint::HideRegionInfo() { Show(RegInfo, false); }
+
+std::string ShowRegionHint::GetRegionInfo(Region* region) {
+    return "Region population: " + std::to_string(region ? region->regionPopulation : 0);
+}
+
+void ShowRegionHint::HideRegionHints() {
+    HideRegionButton();
+    HideRegionInfo();
+    if (RegionAction::regionAction) RegionAction::regionAction->HideCanvas();
+}
+
+void ShowRegionHint::UpdateArmySlots(Region* region) {
+    if (!regionInteractionButtons) return;
+    if (auto* ui = regionInteractionButtons->GetComponent<RegionInteractionUI>()) ui->SetArmySlots(region);
+}
+
+void ShowRegionHint::Update() {
+    if (engine::ui::Input::touchCount() == 0) return;
+    const engine::ui::Touch& touch = engine::ui::Input::GetTouch(0);
+    if (touch.phase != engine::ui::TouchPhase::Began) return;
+    if (engine::ui::EventSystem::IsPointerOverGameObject(0)) return;
+    if (regionInteractionButtons && regionInteractionButtons->activeSelf()) {
+        HideRegionButton();
+        HideRegionInfo();
+    }
 }

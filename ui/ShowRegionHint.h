@@ -1,6 +1,9 @@
 #pragma once
-// The region hint of the campaign screen: the action panel and the information box opened by a
-// tap on a region. This is the start of that screen, with the operations the campaign calls.
+// The region hint of the campaign screen: the action panel (RegionInteractionUI) and the
+// information box opened by a tap on a region, and the purchase canvas they lead to. A tap on
+// open ground (not on the interface) closes the panel and the box; the purchase canvas stays.
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -12,16 +15,29 @@ public:
     static ShowRegionHint* instance;
 
     engine::Ref<engine::GameObject> regionInteractionButtons;  // the action panel
-    engine::Ref<engine::GameObject> RegInfo;                   // the information box
+    engine::Ref<engine::GameObject> RegInfo;                   // the information box; its child "Text"
     engine::Ref<engine::GameObject> canvas_RegionAction;       // the purchase canvas
 
     // A region was tapped outside army-move mode: the panel and the box open.
     void ShowInteractRegion(Region* region);
-    // Closes the panel and the box.
+    // The panel, with the buttons for the region's owner, at the region's place on the screen.
+    void ShowRegionButton(Region* region, bool isAiOwner);
+    void ShowRegionInfo(Region* region, bool isAiOwner);
+    void HideRegionButton();
+    void HideRegionInfo();
+    // "Region population: " and the region's people.
+    static std::string GetRegionInfo(Region* region);
+    // Closes the panel and the box, and the purchase canvas.
     void HideRegionHints();
     // A player army was raised in the region: the slot buttons are refreshed.
     void UpdateArmySlots(Region* region);
 
+    void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    // Places the panel's centre over the region, kept inside its parent.
+    void MoveToRegion(Region* region);
 };

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "campaign/BaseEvent.h"
+#include "campaign/EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/ui/RectTransform.h"
 
 ShowYearRezult* ShowYearRezult::instance = nullptr;
 static const engine::StaticReset resetStatics("ShowYearRezult", [] { ShowYearRezult::instance = nullptr; });
@@ -27,10 +30,26 @@ void ShowYearRezult::ShowRezult(int goldProduction, int woodProduction, int iron
     if (menu) menu->SetActive(true);
 }
 
+void ShowYearRezult::SetHeight(float height) {
+    if (auto* rt = engine::ui::RectTransform::Of(menu.get())) rt->SetSizeWithCurrentAnchors({rt->WorldRect().width / rt->WorldScale().x, height});
+}
+
 void ShowYearRezult::ShowEventData(int eventId) {
-    // The event's text and icon are filled in by the year result screen; the block shows only
-    // when an event struck.
-    if (eventHint) eventHint->SetActive(eventId >= 0);
+    if (eventId < 0) {
+        SetHeight(smallSize);
+        if (eventHint) eventHint->SetActive(false);
+        return;
+    }
+    SetHeight(baseSize);
+    BaseEvent* ev = EventManager::instance ? EventManager::instance->GetEventByIndex(eventId) : nullptr;
+    if (!ev || !ev->isActive) {
+        if (eventHint) eventHint->SetActive(false);
+        return;
+    }
+    if (eventHint) eventHint->SetActive(true);
+    Write(eventText, ev->GetEventText());
+    const auto& icons = EventManager::instance->icons;
+    if (eventIcon && ev->iconId >= 0 && static_cast<size_t>(ev->iconId) < icons.size()) eventIcon->sprite = icons[ev->iconId];
 }
 
 void ShowYearRezult::HideRezult() {
@@ -38,6 +57,10 @@ void ShowYearRezult::HideRezult() {
 }
 
 void ShowYearRezult::Awake() { instance = this; }
+
+void ShowYearRezult::Start() {
+    if (auto* rt = engine::ui::RectTransform::Of(menu.get())) baseSize = rt->LocalRect().height;
+}
 
 void ShowYearRezult::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
-// The mission information panel (on the "UpdateController" object). This is the start of that
-// screen: the campaign asks it to redraw after a production upgrade.
+// The mission information panel (on the "UpdateController" object): the realm's population,
+// its gold production base and rate, next year's four productions and the food the people eat.
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -13,4 +15,7 @@ public:
 
     // Rewrites the panel.
     void UpdateUI();
+
+    // A float as the panel prints it: general format, at most 7 significant digits ("2.5").
+    static std::string General(float value);
 };

@@ -19,13 +19,23 @@ std::vector<TextRun> Text::Runs() const {
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {
+    const float width0 = wrap ? maxWidth : 0;
+    Measured& m = measured_;
+    if (m.valid && m.text == text && m.fontSize == fontSize && m.maxWidth == width0 && m.lineSpacing == lineSpacing &&
+        m.wrap == wrap && m.richText == richText && m.bold == bold && m.tabular == tabularDigits && m.font == font &&
+        m.generation == MeasurerGeneration())
+        return m.size;
+    Vec2 size{0, 0};
     const std::vector<TextRun> runs = Runs();
-    if (runs.empty()) return {0, 0};
-    const auto lines = Layout(runs, fontSize, wrap ? maxWidth : 0);
-    float width = 0;
-    for (const auto& line : lines) width = std::max(width, LineWidth(line, fontSize));
-    // What the text asks for at its own size (a shrunk label still asks for the full size).
-    return {width, static_cast<float>(fontSize) * kLineHeight * lineSpacing * static_cast<float>(lines.size())};
+    if (!runs.empty()) {
+        const auto lines = Layout(runs, fontSize, width0);
+        float width = 0;
+        for (const auto& line : lines) width = std::max(width, LineWidth(line, fontSize));
+        // What the text asks for at its own size (a shrunk label still asks for the full size).
+        size = {width, static_cast<float>(fontSize) * kLineHeight * lineSpacing * static_cast<float>(lines.size())};
+    }
+    m = {text, fontSize, width0, lineSpacing, wrap, richText, bold, tabularDigits, font, MeasurerGeneration(), size, true};
+    return size;
 }
 
 int Text::DrawnFontSize() const {

@@ -101,6 +101,24 @@ public:
     // Where the caret stands, in the rect's local space (a line high, zero wide); false when
     // the label shows no caret.
     bool CaretRect(Rect& local) const;
+
+    // Bumped whenever a measurer is installed: sizes measured before no longer hold.
+    static uint64_t MeasurerGeneration();
+
+private:
+    // The last PreferredSize answer and what it was measured for: layout groups ask every
+    // frame, and shaping the same text again each frame is most of a still frame's cost.
+    struct Measured {
+        std::string text;
+        int fontSize = 0;
+        float maxWidth = 0, lineSpacing = 0;
+        bool wrap = false, richText = false, bold = false, tabular = false;
+        std::string font;
+        uint64_t generation = 0;
+        Vec2 size;
+        bool valid = false;
+    };
+    mutable Measured measured_;
 };
 
 }  // namespace engine::ui

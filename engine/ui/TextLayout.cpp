@@ -123,7 +123,17 @@ private:
 };
 }  // namespace
 
+namespace {
+uint64_t& Generation() {
+    static uint64_t generation = 1;
+    return generation;
+}
+}  // namespace
+
+uint64_t Text::MeasurerGeneration() { return Generation(); }
+
 void Text::SetMeasurer(Measurer m) {
+    ++Generation();
     if (!m) {
         Installed() = nullptr;
         return;
@@ -133,7 +143,10 @@ void Text::SetMeasurer(Measurer m) {
     };
 }
 
-void Text::SetMeasurer(StyledMeasurer m) { Installed() = std::move(m); }
+void Text::SetMeasurer(StyledMeasurer m) {
+    ++Generation();
+    Installed() = std::move(m);
+}
 
 float Text::MeasureLine(const std::string& line, int fontSize, bool bold) {
     TextRun style;

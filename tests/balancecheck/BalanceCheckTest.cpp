@@ -130,6 +130,32 @@ TEST_F(CheckBalance, EachBrokenRuleIsOneLineNamingFileAndPath) {
     }
 }
 
+// With the art folder beside the balance, the events' icon ids and every art file the index
+// lists are checked.
+TEST_F(CheckBalance, IconIdsNameArtThatExists) {
+    const struct {
+        std::string file;
+        std::function<void(json&)> change;
+        std::string line;
+    } cases[] = {
+        {"balance/EventsConfigSO.json", [](json& d) { d["events"][0]["iconId"] = 10; },
+         "EventsConfigSO.json: events[0].iconId: no icon 10 in the \"events\" list"},
+        {"balance/EventsConfigSO.json", [](json& d) { d["events"][1]["iconId"] = -1; },
+         "EventsConfigSO.json: events[1].iconId: no icon -1 in the \"events\" list of art/icons.json (it has 10)"},
+        {"art/icons.json", [](json& d) { d["armies"][2] = "army-archer"; },
+         "art/icons.json: armies[2]: no art file art/army-archer.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Copy();
+        fs::copy(AssetsFolder() / "art", dir / "art");
+        EXPECT_EQ(Run({dir.string()}), 0) << out;
+        Edit(c.file, c.change);
+        EXPECT_EQ(Run({dir.string()}), 1);
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    }
+}
+
 TEST_F(CheckBalance, EnumerationsReadByNameOrNumber) {
     Copy();
     Edit("balance/ArmiesConfigSO.json", [](json& d) {

@@ -93,6 +93,22 @@ TEST(TextLayoutTest, UsesTheInstalledMeasurerAndReportsThePreferredSize) {
     EXPECT_FLOAT_EQ(t.PreferredSize().x, 17 * 11);
 }
 
+// The size is remembered between frames, but never past a change that moves it.
+TEST(TextLayoutTest, ThePreferredSizeFollowsEveryChangeThatMovesIt) {
+    Text t;
+    t.text = "abcd";
+    t.fontSize = 10;
+    const float four = t.PreferredSize().x;
+    t.text = "abcdefgh";
+    EXPECT_FLOAT_EQ(t.PreferredSize().x, 2 * four);
+    t.fontSize = 20;
+    EXPECT_FLOAT_EQ(t.PreferredSize().x, 4 * four);
+    t.bold = true;
+    Text::SetMeasurer([](const std::string& line, int, bool bold) { return static_cast<float>(line.size()) * (bold ? 3.0f : 1.0f); });
+    EXPECT_FLOAT_EQ(t.PreferredSize().x, 24) << "a new measurer measures again";
+    Text::SetMeasurer(nullptr);
+}
+
 using TextArrangeTest = UiTest;
 
 TEST_F(TextArrangeTest, AlignsLinesInsideTheRect) {

@@ -1,0 +1,61 @@
+#include "balancecheck/ArtRules.h"
+
+#include <fstream>
+#include <string>
+
+#include "balancecheck/TypeCheck.h"
+
+namespace balancecheck {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// The length of one list of the index (0 when it has none).
+size_t Count(const json& index, const char* list) {
+    return index.contains(list) && index[list].is_array() ? index[list].size() : 0;
+}
+
+// An icon id that must name an entry of `list`.
+void CheckId(const json& record, const char* member, const json& index, const char* list, const std::string& at,
+             Faults& out) {
+    if (!record.contains(member) || !record[member].is_number_integer()) return;
+    const int64_t id = record[member].get<int64_t>();
+    const size_t n = Count(index, list);
+    if (id < 0 || static_cast<size_t>(id) >= n)
+        out.Add(Member(at, member), "no icon " + std::to_string(id) + " in the \"" + list + "\" list of art/icons.json (it has " +
+                                        std::to_string(n) + ")");
+}
+
+}  // namespace
+
+void CheckArtRules(const fs::path& folder, const Assets& assets, Faults& out) {
+    std::error_code ec;
+    if (!fs::is_directory(folder / "art", ec)) return;
+    out.File("art/icons.json");
+    std::ifstream in(folder / "art" / "icons.json");
+    const json index = in ? json::parse(in, nullptr, false) : json();
+    if (!index.is_object()) {
+        out.Add("", in ? "not a JSON object" : "cannot be read");
+        return;
+    }
+    for (const auto& [list, ids] : index.items()) {
+        if (!ids.is_array()) {
+            out.Add(list, "not a list of icon ids");
+            continue;
+        }
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const std::string at = list + "[" + std::to_string(i) + "]";
+            if (!ids[i].is_string()) out.Add(at, "not an icon id");
+            else if (!fs::is_regular_file(folder / "art" / (ids[i].get<std::string>() + ".svg"), ec))
+                out.Add(at, "no art file art/" + ids[i].get<std::string>() + ".svg");
+        }
+    }
+
+    out.File(assets.Label("EventsConfigSO"));
+    const json& events = ListAt(assets.Doc("EventsConfigSO"), "events");
+    for (size_t i = 0; i < events.size(); ++i) CheckId(events[i], "iconId", index, "events", Index("", "events", i), out);
+}
+
+}  // namespace balancecheck

@@ -1,0 +1,110 @@
+// The campaign screen ("GameMap") on the largest shipped map, every panel closed, at 540 x 960
+// with SDL's software renderer, caches warm, as in play:
+//   BM_GameMapFrame: one whole frame (the game's tick and the drawing). Target: under 4 ms.
+//   BM_GameMapStillLogic: the tick alone while nothing changes (no drawing). Target: under
+//   100 microseconds. Its "moving" counter is the share of still frames that would be drawn
+//   again; 0 lets the window rest.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "balance/BalanceManager.h"
+#include "balance/MapConfigSO.h"
+#include "balance/MissionListSO.h"
+#include "campaign/ActiveMissionData.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameRequest.h"
+#include "engine/core/MainThread.h"
+#include "engine/render/ArtLoader.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/FrameLoop.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMeasure.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/Scenes.h"
+#include "scenes/ServicesPrefab.h"
+#include "startup/SceneLoader.h"
+
+namespace {
+
+// The mission whose map has the most regions.
+int LargestMapMission() {
+    const auto& missions = MissionListSO::Shared().mission;
+    const auto& configs = MapConfigSO::Shared().mapConfig;
+    int best = 0;
+    size_t regions = 0;
+    for (size_t i = 0; i < missions.size(); ++i) {
+        const int id = missions[i].mapConfigId;
+        if (id < 0 || static_cast<size_t>(id) >= configs.size()) continue;
+        if (configs[id].regionConfig.size() > regions) regions = configs[id].regionConfig.size(), best = static_cast<int>(i);
+    }
+    return best;
+}
+
+// Opens the mission and plays until the map has settled (colours eased, counters caught up).
+bool OpenLargestMap(benchmark::State& state) {
+    engine::Debug::SetEchoToStderr(false);
+    std::string error;
+    if (!engine::render::Fonts::Init(error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    engine::render::TextMeasure::Install();
+    engine::render::InstallArtLoader();
+    scenes::RegisterAll();
+    engine::ui::Canvas::SetScreenSize(540, 960);
+    scenes::EnsureServices();
+    ActiveMissionData::levelId = LargestMapMission();
+    SceneLoader::instance->LoadScene("GameMap");
+    for (int i = 0; i < 600 && SceneLoader::instance->loading(); ++i) engine::Engine::Tick(1.0f / 60);
+    for (int i = 0; i < 20 * 60; ++i) engine::Engine::Tick(1.0f / 60);
+    state.counters["mission"] = ActiveMissionData::levelId;
+    return true;
+}
+
+void BM_GameMapFrame(benchmark::State& state) {
+    if (!OpenLargestMap(state)) return;
+    engine::render::Offscreen target(540, 960);
+    if (!target.ok()) {
+        state.SkipWithError(target.error().c_str());
+        return;
+    }
+    target.Render();  // the first frame rasterises the art and uploads the textures
+    for (auto _ : state) {
+        engine::Engine::Tick(1.0f / 60);
+        target.Render();
+        benchmark::ClobberMemory();
+    }
+    state.counters["graphics"] = static_cast<double>(target.renderer().stats().graphicsDrawn);
+    engine::Engine::Shutdown();
+}
+BENCHMARK(BM_GameMapFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_GameMapStillLogic(benchmark::State& state) {
+    if (!OpenLargestMap(state)) return;
+    for (auto _ : state) {
+        engine::Engine::Tick(1.0f / 60);
+        benchmark::ClobberMemory();
+    }
+    // Whether the still screen asks to be drawn again (the window rests when it does not):
+    // the share of frames with a frame request, a changed picture or work due.
+    int64_t frames = 0, moving = 0;
+    uint64_t last = engine::render::DrawSignature();
+    for (int i = 0; i < 120; ++i, ++frames) {
+        engine::Engine::Tick(1.0f / 60);
+        const uint64_t signature = engine::render::DrawSignature();
+        moving += engine::TakeFrameRequest() || signature != last || engine::MainThread::Pending() > 0 ||
+                  engine::Engine::NextDueIn().value_or(1) < 1.0 / 60;
+        last = signature;
+    }
+    state.counters["moving"] = static_cast<double>(moving) / static_cast<double>(frames);
+    engine::Engine::Shutdown();
+}
+BENCHMARK(BM_GameMapStillLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,36 @@
+#include "campaign/ArmiesSlot.h"
+
+#include <string>
+
+#include "campaign/ArmiesManager.h"
+#include "engine/core/GameObject.h"
+#include "progression/CardManager.h"
+
+void ArmiesSlot::SetData(ArmiesType kind) {
+    armiesType = kind;
+    if (CardManager* cards = CardManager::instance) {
+        if (icon) icon->sprite = cards->GetCardIcon(kind);
+        if (textPower) textPower->text = std::to_string(cards->GetCardPower(kind));
+    }
+    for (const auto* mark : {&goldIcon, &woodIcon, &ironIcon, &foodIcon})
+        if (*mark) (*mark)->SetActive(false);
+    const ArmiesConfig* config = ArmiesManager::instance ? ArmiesManager::instance->GetArmiesConfig(kind) : nullptr;
+    if (!config) return;
+    for (const cost& c : config->Cost) {
+        engine::Ref<engine::GameObject>* mark = nullptr;
+        engine::Ref<engine::ui::Text>* text = nullptr;
+        switch (c.Type) {
+            case EFactoryType::GOLD: mark = &goldIcon, text = &textGold; break;
+            case EFactoryType::WOOD: mark = &woodIcon, text = &textWood; break;
+            case EFactoryType::IRON: mark = &ironIcon, text = &textIron; break;
+            case EFactoryType::FOOD: mark = &foodIcon, text = &textFood; break;
+            default: continue;
+        }
+        if (*mark) (*mark)->SetActive(true);
+        if (*text) (*text)->text = std::to_string(c.value);
+    }
+}
+
+void ArmiesSlot::ClickAction() {
+    if (ArmiesManager::instance) ArmiesManager::instance->CreateArmies(armiesType);
+}

@@ -1,0 +1,56 @@
+#include "scenes/campaign/Art.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "campaign/EventManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/SpriteAssets.h"
+#include "progression/CardManager.h"
+#include "scenes/kit/Icon.h"
+
+namespace scenes::campaign {
+
+namespace {
+// Icons on the map and in panels are drawn at most this many pixels; the sprite scales down.
+constexpr int kPixels = 128;
+}  // namespace
+
+std::vector<std::string> IconList(const std::string& list) {
+    const std::string path = engine::Application::assetsPath() + "/art/icons.json";
+    std::ifstream in(path);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> ids;
+    if (!doc.is_object() || !doc.contains(list) || !doc[list].is_array()) {
+        engine::Debug::LogWarning("[Art] No icon list '" + list + "' in " + path);
+        return ids;
+    }
+    for (const auto& id : doc[list])
+        if (id.is_string()) ids.push_back(id.get<std::string>());
+    return ids;
+}
+
+void ArmyPictures(CardManager& cards) {
+    const std::vector<std::string> ids = IconList("armies");
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const auto kind = static_cast<ArmiesType>(i + 1);
+        bool has = false;
+        for (const auto& entry : cards.cardsIconAndColor) has = has || (entry.armiesType == kind && entry.icon);
+        if (has) continue;
+        CardManager::CardsIconAndColor entry;
+        entry.armiesType = kind;
+        entry.icon = engine::ui::SpriteAssets::Load(kit::IconPath(ids[i]), kPixels, kPixels);
+        entry.color = engine::Color::White();
+        cards.cardsIconAndColor.push_back(entry);
+    }
+}
+
+void EventPictures(EventManager& events) {
+    if (!events.icons.empty()) return;
+    for (const std::string& id : IconList("events"))
+        events.icons.push_back(engine::ui::SpriteAssets::Load(kit::IconPath(id), kPixels, kPixels));
+}
+
+}  // namespace scenes::campaign

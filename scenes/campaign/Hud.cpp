@@ -1,0 +1,147 @@
+// The HUD of the campaign screen: the year and the four stocks at the top, the end of the year,
+// the upgrades and the rewarded video at the bottom; the mission and information panels they
+// open.
+
+#include "campaign/GameData.h"
+#include "campaign/ProgressController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAssets.h"
+#include "monetization/MapRewardAdsButtons.h"
+#include "scenes/campaign/CampaignScreen.h"
+#include "scenes/campaign/Metrics.h"
+#include "scenes/kit/Kit.h"
+#include "ui/MissionCanvas.h"
+#include "ui/ShowMissionInfo.h"
+#include "ui/UpdateResourceUI.h"
+#include "ui/UpdateUiInfo.h"
+
+namespace scenes::campaign {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+// One stock: its icon and its animated figure.
+Text* Stock(GameObject* row, const std::string& name, const std::string& iconId) {
+    GameObject* cell = kit::Row(row, name, kit::Theme::unit)->gameObject();
+    kit::Flexible(cell, 1, 0);
+    kit::Icon(cell, "Icon", iconId, 48);
+    Text* figure = kit::Figure(cell, "Text", "");
+    figure->fontSize = 36;
+    figure->overflow = Text::Overflow::Shrink;
+    figure->wrap = false;
+    kit::Flexible(figure->gameObject(), 1, 0);
+    return figure;
+}
+
+GameObject* TargetRow(GameObject* parent) {
+    GameObject* row = kit::ListRow(parent, "MissionRow", "", "");
+    GameObject* icon = GameObject::Create("Image", row);
+    RectTransform::Ensure(icon);
+    kit::Size(icon, 64, 64);
+    icon->SetSiblingIndex(0);
+    auto* image = icon->AddComponent<Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    Text* progress = kit::Figure(row->FindChild("Trailing"), "Text_Progress", "");
+    progress->wrap = false;
+    auto* info = row->AddComponent<ShowMissionInfo>();
+    info->text = row->FindChild("Texts/Text")->GetComponent<Text>();
+    info->textProgress = progress;
+    info->image = image;
+    info->Progress = SpriteAssets::Load(kit::IconPath("marker-open"), 64, 64);
+    info->Susses = SpriteAssets::Load(kit::IconPath("marker-done"), 64, 64);
+    return row;
+}
+
+}  // namespace
+
+void Hud(Layers& layers) {
+    GameObject* content = kit::Screen(nullptr, "Canvas_Hud", kHudLayer, false);
+
+    // The top bar: the year with the panels' buttons, and the four stocks under it.
+    Image* top = kit::Panel(content, "TopBar");
+    RectTransform::Of(top->gameObject())->SetAnchors({0, 0}, {1, 0});
+    RectTransform::Of(top->gameObject())->pivot = {0.5f, 0};
+    RectTransform::Of(top->gameObject())->sizeDelta = {0, metrics::kTopBar};
+    RectTransform::Of(top->gameObject())->anchoredPosition = {0, 0};
+    kit::ColumnOn(top->gameObject(), 0, {kit::Theme::gap, kit::Theme::gap, kit::Theme::unit, kit::Theme::unit});
+    GameObject* yearRow = kit::Row(top->gameObject(), "YearRow", kit::Theme::gap)->gameObject();
+    kit::Size(yearRow, -1, kit::Theme::touchTarget);
+    kit::Icon(yearRow, "Icon_Year", "resource-year", 56);
+    Text* year = kit::Figure(yearRow, "Text_Year", "");
+    year->wrap = false;
+    kit::Spacer(yearRow);
+    Button* mission = kit::IconButton(yearRow, "Button_Mission", "marker-current");
+    Button* info = kit::IconButton(yearRow, "Button_Info", "ui-info");
+    Button* pause = kit::IconButton(yearRow, "Button_Pause", "ui-pause");
+    GameObject* stocks = kit::Row(top->gameObject(), "Stocks", kit::Theme::unit)->gameObject();
+    kit::Flexible(stocks, 1, 1);
+
+    auto* bar = GameObject::Create("Main Camera")->AddComponent<UpdateResourceUI>();
+    bar->text_year = year;
+    bar->text_gold = Stock(stocks, "Gold", "resource-gold");
+    bar->text_wood = Stock(stocks, "Wood", "resource-wood");
+    bar->text_iron = Stock(stocks, "Iron", "resource-iron");
+    bar->text_food = Stock(stocks, "Food", "resource-food");
+
+    // The bottom bar: upgrades, the video for resources, and the end of the year.
+    GameObject* bottom = kit::Dock(content, "BottomBar", kit::Edge::Bottom, metrics::kBottomBar);
+    kit::RowOn(bottom, kit::Theme::gap, {0, 0, kit::Theme::unit, kit::Theme::unit});
+    Button* upgrades = kit::SecondaryButton(bottom, "Button_Upgrades", "Upgrades");
+    Button* video = kit::SecondaryButton(bottom, "Button_Video", "+ Resources");
+    auto* ad = video->gameObject()->AddComponent<MapRewardAdsButtons>();
+    ad->inMapReward = {{EFactoryType::GOLD, 100}, {EFactoryType::WOOD, 50}, {EFactoryType::IRON, 50}, {EFactoryType::FOOD, 50}};
+    OnTap(video, [ref = Ref<MapRewardAdsButtons>(ad)] {
+        if (ref) ref->ClickAction();
+    });
+    kit::Spacer(bottom);
+    // The bot player finds the end of the year by this name.
+    Button* endYear = kit::PrimaryButton(bottom, "EndYearButton", "End year");
+    OnTap(endYear, [] {
+        if (ProgressController::controller) ProgressController::controller->EndYear();
+    });
+
+    // The mission panel: the running mission's targets and how far each has come.
+    GameObject* missionRoot = nullptr;
+    GameObject* missionBody = BottomSheet("Canvas_Mission", "Mission", kPanelLayer, &missionRoot);
+    missionBody->parent()->name = "Panel_missionInfo";
+    auto* missions = missionRoot->AddComponent<MissionCanvas>();
+    missions->panel = missionBody->parent();
+    missions->content = missionBody;
+    missions->slot = TargetRow;
+    layers.missionPanel = missionRoot;
+    OnTap(mission, [missions = Ref<MissionCanvas>(missions), root = Ref<GameObject>(missionRoot)] {
+        if (!root || !missions) return;
+        root->SetActive(true);
+        missions->ShowMission();
+    });
+
+    // The information panel: population and next year's production.
+    GameObject* infoRoot = nullptr;
+    GameObject* infoBody = BottomSheet("Canvas_Info", "Realm", kPanelLayer, &infoRoot);
+    layers.infoPanel = infoRoot;
+    if (GameObject* keeper = GameObject::Find("UpdateController")) {
+        if (auto* panel = keeper->GetComponent<UpdateUiInfo>()) {
+            panel->populationText = kit::Figure(infoBody, "Text_Population", "");
+            panel->textArea = kit::Body(infoBody, "Text_Info", "");
+            OnTap(info, [ref = Ref<UpdateUiInfo>(panel), root = Ref<GameObject>(infoRoot)] {
+                if (!root || !ref) return;
+                root->SetActive(true);
+                ref->UpdateUI();
+            });
+        }
+    }
+
+    // Built after the panels it opens.
+    OnTap(upgrades, [ref = layers.upgrades] {
+        if (ref) ref->SetActive(true);
+    });
+    OnTap(pause, [ref = layers.pause] {
+        if (ref) ref->SetActive(true);
+    });
+}
+
+}  // namespace scenes::campaign

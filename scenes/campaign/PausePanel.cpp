@@ -1,0 +1,64 @@
+// The pause panel: the three settings switches, the restart and the way out; Escape (or Back)
+// with nothing else open opens it.
+
+#include "engine/ui/BackHandler.h"
+#include "engine/ui/Input.h"
+#include "scenes/campaign/CampaignScreen.h"
+#include "scenes/kit/Kit.h"
+#include "ui/PauseCanvas.h"
+
+namespace scenes::campaign {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+// Opens the pause panel on Escape when no layer took the key.
+class PauseOnBack : public Component {
+public:
+    Ref<GameObject> pause;
+    void LateUpdate() override {
+        const bool back = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::AndroidBack);
+        if (back && pause && !pause->activeSelf() && !BackHandler::Top()) pause->SetActive(true);
+    }
+};
+}  // namespace
+
+void PausePanel(Layers& layers) {
+    GameObject* root = nullptr;
+    GameObject* body = BottomSheet("Canvas_Pause", "Pause", kPanelLayer + 5, &root);
+    Toggle* music = kit::Switch(body, "Switch_Music", "Music");
+    Toggle* effects = kit::Switch(body, "Switch_Effects", "Sound effects");
+    Toggle* yearly = kit::Switch(body, "Switch_YearResult", "Year result every year");
+    GameObject* row = kit::Row(body, "Buttons", kit::Theme::gap)->gameObject();
+    kit::Size(row, -1, kit::Theme::buttonHeight);
+    Button* restart = kit::SecondaryButton(row, "Button_Restart", "Restart");
+    Button* exit = kit::SecondaryButton(row, "Button_Exit", "Main menu");
+    kit::Flexible(restart->gameObject(), 1, 0);
+    kit::Flexible(exit->gameObject(), 1, 0);
+
+    auto* pause = root->AddComponent<PauseCanvas>();  // wakes when first shown
+    pause->musicSlider = music;
+    pause->effectSlider = effects;
+    pause->showYearRezultSlider = yearly;
+    const Ref<PauseCanvas> ref = pause;
+    music->onValueChanged.AddListener([ref](bool) {
+        if (ref) ref->SetMusic();
+    });
+    effects->onValueChanged.AddListener([ref](bool) {
+        if (ref) ref->SetEffect();
+    });
+    yearly->onValueChanged.AddListener([ref](bool) {
+        if (ref) ref->SetShowYearRezult();
+    });
+    OnTap(restart, [ref] {
+        if (ref) ref->Reload();
+    });
+    OnTap(exit, [ref] {
+        if (ref) ref->Close();
+    });
+    layers.pause = root;
+    GameObject::Create("PauseKey")->AddComponent<PauseOnBack>()->pause = root;
+}
+
+}  // namespace scenes::campaign

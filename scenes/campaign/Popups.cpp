@@ -1,0 +1,72 @@
+// The popups of the campaign screen (ShowPopup): the tint, the notice that a purchase offer was
+// refused, and the info notice.
+
+#include "engine/ui/BackHandler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/campaign/CampaignScreen.h"
+#include "scenes/kit/Kit.h"
+#include "ui/ShowPopup.h"
+
+namespace scenes::campaign {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+GameObject* Overlay(const std::string& name, int order) {
+    GameObject* root = GameObject::Create(name);
+    RectTransform::Ensure(root)->Stretch();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
+    canvas->sortingOrder = order;
+    return root;
+}
+
+void TapTint() {
+    if (ShowPopup::instance) ShowPopup::instance->TintClickAction();
+}
+
+// A centred frame that grows with its text; Escape acts as a tap on the tint.
+GameObject* Notice(const std::string& name, const std::function<void()>& back) {
+    GameObject* root = Overlay(name, kPopupLayer);
+    GameObject* frame = kit::Centered(root, "Frame", {840, 400});
+    kit::StylePanel(frame->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    frame->GetComponent<Image>()->color.a = 1;
+    kit::ColumnOn(frame, kit::Theme::gap, kit::Pad(kit::Theme::padding))->fitHeight = true;
+    OpensWithMotion(frame);
+    root->AddComponent<BackHandler>()->onBack.AddListener(back);
+    root->SetActive(false);
+    return frame;
+}
+
+}  // namespace
+
+void Popups() {
+    GameObject* tint = Overlay("Tint", kTintLayer);
+    GameObject* shade = kit::Fill(tint, "Shade");
+    shade->AddComponent<Image>()->color = kit::Theme::tint;
+    shade->AddComponent<Button>()->onClick.AddListener(TapTint);
+
+    GameObject* refused = Notice("Popup_DiplomationFail", TapTint);
+    kit::Heading(refused, "Text_Title", "Offer refused");
+    kit::Body(refused, "Text", "The rival keeps the region. A rival sells only for more than 1000 gold, and never for "
+                              "less than the region is worth to it plus its own treasury.");
+    kit::Caption(refused, "Text_Close", "Tap anywhere to close", kit::Theme::neutral);
+
+    GameObject* info = Notice("Popup_Info", [] { ShowPopup::HideInfo(); });
+    kit::Body(info, "Text", "");  // the first label: the notice's text
+    OnTap(kit::PrimaryButton(info, "Button_Ok", "OK"), [] { ShowPopup::HideInfo(); });
+
+    GameObject* owner = GameObject::Create("ShowPopup");
+    owner->SetActive(false);  // wakes with its references set
+    auto* popups = owner->AddComponent<ShowPopup>();
+    popups->tint = tint;
+    popups->diplomationFailPopup = refused->parent();
+    popups->infoPopup = info->parent();
+    owner->SetActive(true);
+}
+
+}  // namespace scenes::campaign

@@ -1,0 +1,252 @@
+// The region hint (the action panel over the tapped region and the information box under the
+// top bar), the purchase canvas a rival's region leads to, and the army list an own region
+// leads to.
+
+#include "audio/GameSounds.h"
+#include "audio/SoundBank.h"
+#include "campaign/ArmiesManager.h"
+#include "campaign/ArmiesSlot.h"
+#include "campaign/FillArmiesList.h"
+#include "campaign/GameData.h"
+#include "campaign/RegionAction.h"
+#include "campaign/RegionBuyBtn.h"
+#include "campaign/RegionController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Slider.h"
+#include "scenes/campaign/CampaignScreen.h"
+#include "scenes/campaign/Metrics.h"
+#include "scenes/kit/Kit.h"
+#include "ui/ButtonHideRegionActionHint.h"
+#include "ui/RegionInteractionUI.h"
+#include "ui/ShowPopup.h"
+#include "ui/ShowRegionHint.h"
+
+namespace scenes::campaign {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+int64_t Stocks() { return int64_t{GameData::Gold()} + GameData::Wood() + GameData::Iron() + GameData::Food(); }
+
+// A slider of the house look: a night track, a gold fill up to the value, a parchment knob.
+Slider* GoldSlider(GameObject* parent) {
+    GameObject* go = GameObject::Create("Slider", parent);
+    RectTransform::Ensure(go);
+    kit::Size(go, -1, kit::Theme::touchTarget);
+    GameObject* track = kit::Fill(go, "Track");
+    RectTransform::Of(track)->Stretch(24, 36, 24, 36);
+    auto* trackImage = track->AddComponent<Image>();
+    trackImage->color = kit::Theme::nightBar;
+    trackImage->cornerRadius = 12;
+    trackImage->raycastTarget = false;
+    GameObject* fill = kit::Fill(track, "Fill");
+    auto* fillImage = fill->AddComponent<Image>();
+    fillImage->color = kit::Theme::gold;
+    fillImage->cornerRadius = 12;
+    fillImage->raycastTarget = false;
+    GameObject* knob = GameObject::Create("Handle", track);
+    RectTransform::Ensure(knob)->sizeDelta = {64, 64};
+    auto* knobImage = knob->AddComponent<Image>();
+    knobImage->color = kit::Theme::parchment;
+    knobImage->cornerRadius = 32;
+    knobImage->outlineColor = kit::Theme::goldPressed;
+    knobImage->outlineWidth = kit::Theme::rim;
+    knobImage->raycastTarget = false;
+    // The whole row takes the finger, not only the thin track.
+    auto* hit = go->AddComponent<Image>();
+    hit->color = Color::Clear();
+    auto* slider = go->AddComponent<Slider>();
+    slider->fillRect = RectTransform::Of(fill);
+    slider->handleRect = RectTransform::Of(knob);
+    return slider;
+}
+
+// An army the stocks cannot pay for draws disabled, and a tap on it says why.
+class Affordable : public Component {
+public:
+    void LateUpdate() override {
+        auto* slot = GetComponent<ArmiesSlot>();
+        auto* button = GetComponent<Button>();
+        const ArmiesConfig* config =
+            slot && ArmiesManager::instance ? ArmiesManager::instance->GetArmiesConfig(slot->armiesType) : nullptr;
+        const bool can = config && ArmiesManager::IsEnoughResources(config->Cost);
+        if (button && button->interactable != can) button->interactable = can;
+    }
+};
+
+// One button of the army list: the kind's picture and power, and its price.
+GameObject* ArmyButton(GameObject* parent) {
+    GameObject* row = kit::ListRow(parent, "ArmySlot", "", "", "power");
+    auto* slot = row->AddComponent<ArmiesSlot>();
+    GameObject* picture = GameObject::Create("Icon", row);
+    RectTransform::Ensure(picture);
+    kit::Size(picture, 72, 72);
+    picture->SetSiblingIndex(0);
+    slot->icon = picture->AddComponent<Image>();
+    slot->icon->preserveAspect = true;
+    slot->icon->raycastTarget = false;
+    slot->textPower = row->FindChild("Texts/Text")->GetComponent<Text>();
+    slot->textPower->font = kit::Theme::sansFace;
+    slot->textPower->bold = true;
+    slot->textPower->fontSize = kit::Theme::figure;
+    GameObject* price = row->FindChild("Trailing");
+    auto mark = [&](const char* name, const char* iconId, Ref<GameObject>& markRef, Ref<Text>& textRef) {
+        GameObject* m = kit::Row(price, name, 4)->gameObject();
+        kit::Icon(m, "Icon", iconId, 40);
+        textRef = kit::Figure(m, "Text", "");
+        markRef = m;
+    };
+    mark("Gold", "resource-gold", slot->goldIcon, slot->textGold);
+    mark("Wood", "resource-wood", slot->woodIcon, slot->textWood);
+    mark("Iron", "resource-iron", slot->ironIcon, slot->textIron);
+    mark("Food", "resource-food", slot->foodIcon, slot->textFood);
+    row->GetComponent<Image>()->raycastTarget = true;  // the whole row is the button
+    auto* button = row->AddComponent<Button>();
+    button->onClick.AddListener([ref = Ref<ArmiesSlot>(slot)] {
+        if (!ref) return;
+        const int64_t before = Stocks();
+        ref->ClickAction();
+        if (Stocks() == before) return;
+        // Raised: the list closes, so the new army shows in its slot of the hint.
+        if (GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
+        if (GameObject* layer = ref->gameObject()->root()) layer->SetActive(false);
+    });
+    button->onDisabledClick.AddListener([] { ShowPopup::Info("Not enough resources to raise this army."); });
+    row->AddComponent<Affordable>();
+    return row;
+}
+
+// While an army waits for its march order, a line under the top bar says what to tap.
+class MoveModeNotice : public Component {
+public:
+    Ref<GameObject> notice;
+    void LateUpdate() override {
+        const bool on = RegionController::controller && RegionController::controller->isMoveArmy;
+        if (notice && notice->activeSelf() != on) notice->SetActive(on);
+    }
+};
+
+}  // namespace
+
+void RegionPanels(Layers& layers) {
+    // The purchase canvas: how much of the gold stock to offer for a rival's region.
+    GameObject* purchase = nullptr;
+    GameObject* purchaseBody = BottomSheet("Canvas_RegionAction", "Buy region", kPanelLayer, &purchase);
+    auto* action = purchase->AddComponent<RegionAction>();
+    kit::Caption(purchaseBody, "Text_Hint", "Offer a share of your gold. A rival sells for more than 1000.");
+    action->text_gold = kit::Figure(purchaseBody, "Text_Gold", "Gold: 0", kit::Theme::gold);
+    action->slider = GoldSlider(purchaseBody);
+    action->slider->onValueChanged.AddListener([ref = Ref<RegionAction>(action)](float) {
+        if (ref) ref->UpdateGold();
+    });
+    Button* buy = kit::PrimaryButton(purchaseBody, "BuyButton", "Make the offer");
+    auto* buyer = buy->gameObject()->AddComponent<RegionBuyBtn>();
+    OnTap(buy, [ref = Ref<RegionBuyBtn>(buyer)] {
+        if (!ref) return;
+        const int32_t gold = GameData::Gold();
+        ref->BuyAction();
+        if (GameData::Gold() != gold && GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
+    });
+
+    // The army list: one button per kind of the deck.
+    GameObject* armies = nullptr;
+    GameObject* armiesBody = BottomSheet("Canvas_ArmyList", "Raise an army", kPanelLayer, &armies);
+    auto* list = armies->AddComponent<FillArmiesList>();
+    list->content = armiesBody;
+    list->slot = ArmyButton;
+    layers.armyList = armies;
+
+    // The hint: the action panel and the information box.
+    GameObject* hint = GameObject::Create("Canvas_RegionHint");
+    RectTransform::Ensure(hint)->Stretch();
+    auto* canvas = hint->AddComponent<Canvas>();
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
+    canvas->sortingOrder = kHintLayer;
+    GameObject* safe = GameObject::Create("Content", hint);
+    RectTransform::Ensure(safe)->Stretch();
+    safe->AddComponent<SafeArea>();
+
+    GameObject* info = kit::Centered(safe, "Panel_RegionInfo", {640, 88});
+    RectTransform::Of(info)->SetAnchors({0.5f, 0}, {0.5f, 0});
+    RectTransform::Of(info)->pivot = {0.5f, 0};
+    RectTransform::Of(info)->anchoredPosition = {0, metrics::kTopBar + kit::Theme::gap};
+    kit::StylePanel(info->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    info->GetComponent<Image>()->raycastTarget = false;
+    Text* infoText = kit::Body(info, "Text", "");
+    infoText->alignment = TextAnchor::MiddleCenter;
+    RectTransform::Of(infoText->gameObject())->Stretch(8, 0, 8, 0);
+
+    // The action panel stands over the tapped region, kept in the room between the bars.
+    GameObject* room = kit::Fill(safe, "Room");
+    RectTransform::Of(room)->Stretch(0, metrics::kTopBar + kit::Theme::gap, 0, metrics::kBottomBar + kit::Theme::gap);
+    GameObject* panel = kit::Centered(room, "Panel_RegionAction", {720, 304});
+    kit::StylePanel(panel->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    panel->GetComponent<Image>()->color.a = 1;  // solid over the map's names
+    kit::ColumnOn(panel, kit::Theme::gap, kit::Pad(kit::Theme::gap));
+    OpensWithMotion(panel);
+    GameObject* actions = kit::Row(panel, "Actions", kit::Theme::gap)->gameObject();
+    kit::Size(actions, -1, kit::Theme::buttonHeight);
+    Button* diplomation = kit::PrimaryButton(actions, "Button_Diplomation", "Buy region");
+    Button* create = kit::PrimaryButton(actions, "Button_CreateArmy", "Raise army");
+    kit::Flexible(diplomation->gameObject(), 1, 0);
+    kit::Flexible(create->gameObject(), 1, 0);
+    Button* close = kit::IconButton(actions, "Button_Close", "ui-close");
+    auto* hider = close->gameObject()->AddComponent<ButtonHideRegionActionHint>();
+    OnTap(close, [ref = Ref<ButtonHideRegionActionHint>(hider)] {
+        if (ref) ref->Hide();
+    });
+    GameObject* slots = kit::Row(panel, "Slots", kit::Theme::gap)->gameObject();
+    kit::Size(slots, -1, kit::Theme::buttonHeight);
+    auto* ui = panel->AddComponent<RegionInteractionUI>();
+    for (int k = 1; k <= 3; ++k) {
+        Button* slot = kit::SecondaryButton(slots, "Button_Army_" + std::to_string(k), "");
+        // Three equal slots, whatever power each shows.
+        kit::Size(slot->gameObject(), 96, -1);
+        kit::Flexible(slot->gameObject(), 1, 0);
+        if (Text* label = slot->gameObject()->FindChild("Text")->GetComponent<Text>()) {
+            label->fontSize = kit::Theme::figure;
+            label->bold = true;
+            label->tabularDigits = true;
+        }
+        OnTap(slot, [ref = Ref<RegionInteractionUI>(ui), k] {
+            if (ref) ref->SelectArmy(k);
+        });
+    }
+
+    OnTap(diplomation, [p = Ref<GameObject>(purchase), a = Ref<RegionAction>(action)] {
+        if (!p || !a) return;
+        p->SetActive(true);
+        a->UpdateGold();
+    });
+    OnTap(create, [l = Ref<GameObject>(armies)] {
+        if (l) l->SetActive(true);
+    });
+
+    GameObject* notice = kit::Centered(safe, "Panel_MoveArmy", {840, 88});
+    RectTransform::Of(notice)->SetAnchors({0.5f, 0}, {0.5f, 0});
+    RectTransform::Of(notice)->pivot = {0.5f, 0};
+    RectTransform::Of(notice)->anchoredPosition = {0, metrics::kTopBar + kit::Theme::gap};
+    kit::StylePanel(notice->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    notice->GetComponent<Image>()->raycastTarget = false;
+    Text* noticeText = kit::Body(notice, "Text", "Tap a neighbouring region to march there", kit::Theme::gold);
+    noticeText->alignment = TextAnchor::MiddleCenter;
+    noticeText->overflow = Text::Overflow::Shrink;
+    RectTransform::Of(noticeText->gameObject())->Stretch(16, 0, 16, 0);
+    notice->SetActive(false);
+    hint->AddComponent<MoveModeNotice>()->notice = notice;
+
+    // The hint wakes with its references set: it shows the purchase canvas so that it registers.
+    hint->SetActive(false);
+    auto* shower = hint->AddComponent<ShowRegionHint>();
+    shower->regionInteractionButtons = panel;
+    shower->RegInfo = info;
+    shower->canvas_RegionAction = purchase;
+    hint->SetActive(true);
+}
+
+}  // namespace scenes::campaign

@@ -1,0 +1,204 @@
+// The year result panel and the level result screen.
+
+#include "engine/ui/BackHandler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/SpriteAssets.h"
+#include "progression/ChestManager.h"
+#include "scenes/campaign/CampaignScreen.h"
+#include "scenes/kit/Kit.h"
+#include "ui/ShowLevelRezult.h"
+#include "ui/ShowYearRezult.h"
+
+namespace scenes::campaign {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+constexpr float kYearWidth = 888, kYearShort = 784, kYearTall = 1064;
+
+GameObject* OverlayCanvas(const std::string& name, int layer) {
+    GameObject* root = GameObject::Create(name);
+    RectTransform::Ensure(root)->Stretch();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
+    canvas->sortingOrder = layer;
+    return root;
+}
+
+// One figure of the year: the resource's icon, its name and the change.
+Text* YearFigure(GameObject* parent, const std::string& name, const std::string& iconId, const std::string& label) {
+    GameObject* row = kit::Row(parent, name, kit::Theme::gap)->gameObject();
+    kit::Size(row, -1, 72);
+    kit::Icon(row, "Icon", iconId, 56);
+    kit::Flexible(kit::Body(row, "Label", label)->gameObject(), 1, 0);
+    Text* figure = kit::Figure(row, "Text", "0");
+    figure->alignment = TextAnchor::MiddleRight;
+    figure->tabularDigits = true;
+    return figure;
+}
+
+std::string ChestArt(ChestType type) {
+    switch (type) {
+        case ChestType::IRON: return "chest-iron";
+        case ChestType::STEEL: return "chest-steel";
+        case ChestType::NEFRIT: return "chest-nefrit";
+        case ChestType::CRYSTAL: return "chest-crystal";
+        case ChestType::SPIKED: return "chest-spiked";
+        default: return {};
+    }
+}
+
+void YearResult() {
+    GameObject* root = OverlayCanvas("Canvas_YearResult", kResultLayer);
+    GameObject* menu = kit::Centered(root, "Panel_YearResult", {kYearWidth, kYearTall});
+    // Solid: the map's names must not show through the figures.
+    kit::StylePanel(menu->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    menu->GetComponent<Image>()->color.a = 1;
+    kit::ColumnOn(menu, kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    OpensWithMotion(menu);
+    kit::Heading(menu, "Text_Title", "The year is over");
+    auto* result = root->AddComponent<ShowYearRezult>();
+    result->menu = menu;
+    result->gold = YearFigure(menu, "Gold", "resource-gold", "Gold");
+    result->wood = YearFigure(menu, "Wood", "resource-wood", "Wood");
+    result->iron = YearFigure(menu, "Iron", "resource-iron", "Iron");
+    result->food = YearFigure(menu, "Food", "resource-food", "Food to spare");
+    result->died = YearFigure(menu, "Population", "resource-population", "Population");
+
+    GameObject* event = kit::Row(menu, "EventHint", kit::Theme::gap)->gameObject();
+    kit::Size(event, -1, 264);
+    result->eventHint = event;
+    GameObject* picture = GameObject::Create("Image_Event", event);
+    RectTransform::Ensure(picture);
+    kit::Size(picture, 160, 160);
+    kit::Flexible(picture, 0, 0);
+    result->eventIcon = picture->AddComponent<Image>();
+    result->eventIcon->preserveAspect = true;
+    result->eventIcon->raycastTarget = false;
+    result->eventText = kit::Body(event, "Text_Event", "");
+    result->eventText->overflow = Text::Overflow::Shrink;
+    kit::Flexible(result->eventText->gameObject(), 1, 1);
+    kit::Spacer(menu);
+    Button* close = kit::PrimaryButton(menu, "Button_Continue", "Continue");
+    OnTap(close, [ref = Ref<ShowYearRezult>(result)] {
+        if (ref) ref->HideRezult();
+    });
+    menu->AddComponent<BackHandler>()->onBack.AddListener([ref = Ref<ShowYearRezult>(result)] {
+        if (ref) ref->HideRezult();
+    });
+    result->smallSize = kYearShort;
+    menu->SetActive(false);
+}
+
+// The reward card shows while one of its blocks does (a defeat leaves both as they were: off).
+class RewardCard : public Component {
+public:
+    Ref<GameObject> chest, gems;
+    void LateUpdate() override {
+        const bool any = (chest && chest->activeSelf()) || (gems && gems->activeSelf());
+        if (auto* image = GetComponent<Image>(); image && image->enabled() != any) {
+            image->enabled(any);
+            image->raycastTarget = any;
+        }
+    }
+};
+
+GameObject* TitleBlock(GameObject* page, const std::string& name, const std::string& title, const std::string& line,
+                       Color color) {
+    LinearLayoutGroup* block = kit::Column(page, name, kit::Theme::unit, {}, true);
+    block->childAlignment = TextAnchor::UpperCenter;
+    kit::Title(block->gameObject(), "Title", title, color)->alignment = TextAnchor::MiddleCenter;
+    kit::Body(block->gameObject(), "Text", line)->alignment = TextAnchor::MiddleCenter;
+    return block->gameObject();
+}
+
+void LevelResult() {
+    GameObject* keeper = GameObject::Create("LevelResult");
+    auto* result = keeper->AddComponent<ShowLevelRezult>();
+    GameObject* content = kit::Screen(keeper, "Canvas_LevelResult", kResultLayer + 10);
+    result->canvas = content->parent();
+    GameObject* page = kit::ColumnOn(content, kit::Theme::padding, {0, 0, 96, 0})->gameObject();
+    OpensWithMotion(page);
+    result->victoryTitle = TitleBlock(page, "Victory", "Victory", "The realm has done all you asked of it.", kit::Theme::gold);
+    result->defeatTitle = TitleBlock(page, "Defeat", "Defeat", "The mission is lost. Try it again?", kit::Theme::bad);
+
+    GameObject* gems = kit::Row(page, "GemZone", kit::Theme::gap)->gameObject();
+    kit::Size(gems, -1, 120);
+    kit::Spacer(gems);
+    kit::Icon(gems, "Icon", "resource-diamonds", 96);
+    result->gemText = kit::Figure(gems, "Text", "", kit::Theme::gold);
+    result->gemText->fontSize = kit::Theme::title;
+    result->gemText->wrap = false;
+    kit::Flexible(result->gemText->gameObject(), 0, 0);
+    kit::Spacer(gems);
+    result->gemZone = gems;
+
+    Image* card = kit::Panel(page, "Panel_Reward", kit::PanelStyle::Parchment);
+    kit::Size(card->gameObject(), -1, 480);
+    LinearLayoutGroup* chest = kit::Column(card->gameObject(), "ChestReward", kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    chest->childAlignment = TextAnchor::MiddleCenter;
+    GameObject* chestPicture = GameObject::Create("Image_Chest", chest->gameObject());
+    RectTransform::Ensure(chestPicture);
+    kit::Size(chestPicture, 280, 280);
+    result->chestIcon = chestPicture->AddComponent<Image>();
+    result->chestIcon->preserveAspect = true;
+    result->chestIcon->raycastTarget = false;
+    kit::Heading(chest->gameObject(), "Text_Chest", "A chest for your treasury", kit::Theme::ink)->alignment =
+        TextAnchor::MiddleCenter;
+    chest->gameObject()->SetActive(false);
+    result->chestReward = chest->gameObject();
+
+    LinearLayoutGroup* gemReward = kit::Column(card->gameObject(), "GemReward", kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    gemReward->childAlignment = TextAnchor::MiddleCenter;
+    kit::Icon(gemReward->gameObject(), "Icon", "resource-diamonds", 200);
+    GameObject* small = kit::Row(gemReward->gameObject(), "GemSmallReward", 0)->gameObject();
+    kit::Size(small, -1, 96);
+    result->gemSmallText = kit::Figure(small, "Text", "", kit::Theme::ink);
+    result->gemSmallText->fontSize = kit::Theme::title;
+    result->gemSmallText->alignment = TextAnchor::MiddleCenter;
+    result->gemSmallReward = small;
+    // Until a victory shows a reward, the card holds nothing.
+    gemReward->gameObject()->SetActive(false);
+    result->gemReward = gemReward->gameObject();
+    auto* look = card->gameObject()->AddComponent<RewardCard>();
+    look->chest = result->chestReward;
+    look->gems = result->gemReward;
+
+    kit::Spacer(page);
+    GameObject* buttons = kit::Row(page, "Buttons", kit::Theme::gap)->gameObject();
+    kit::Size(buttons, -1, kit::Theme::buttonHeight);
+    Button* again = kit::SecondaryButton(buttons, "Button_Reload", "Play again");
+    Button* next = kit::PrimaryButton(buttons, "Button_Continue", "Continue");
+    kit::Flexible(again->gameObject(), 1, 0);
+    kit::Flexible(next->gameObject(), 1, 0);
+    OnTap(again, [ref = Ref<ShowLevelRezult>(result)] {
+        if (ref) ref->Reload();
+    });
+    OnTap(next, [ref = Ref<ShowLevelRezult>(result)] {
+        if (ref) ref->Continue();
+    });
+    // The chest manager says which chest the mission gave; the art names its icon.
+    result->lastChest = [] { return ChestManager::lastAdd; };
+    result->chestIconOf = [](ChestType type) {
+        const std::string art = ChestArt(type);
+        return art.empty() ? SpriteRef{} : SpriteAssets::Load(kit::IconPath(art), 280, 280);
+    };
+    result->canvas->SetActive(false);
+    for (const char* layer : {"Canvas_Hud", "Canvas_RegionHint", "Canvas_YearResult"})
+        if (GameObject* go = GameObject::Find(layer)) result->canvases.push_back(go);
+}
+
+}  // namespace
+
+void Results() {
+    YearResult();
+    LevelResult();
+}
+
+}  // namespace scenes::campaign

@@ -1,0 +1,55 @@
+#include "engine/ui/BackHandler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "scenes/campaign/CampaignScreen.h"
+#include "scenes/campaign/Metrics.h"
+#include "scenes/kit/Kit.h"
+
+namespace scenes::campaign {
+
+using namespace engine;
+using namespace engine::ui;
+
+GameObject* BottomSheet(const std::string& name, const std::string& title, int layer, GameObject** rootOut) {
+    GameObject* root = GameObject::Create(name);
+    RectTransform::Ensure(root)->Stretch();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
+    canvas->sortingOrder = layer;
+    GameObject* safe = GameObject::Create("Content", root);
+    RectTransform::Ensure(safe)->Stretch();
+    safe->AddComponent<SafeArea>();
+
+    // Solid, so the hint beneath does not show through.
+    Image* sheet = kit::Panel(safe, "Sheet");
+    sheet->color.a = 1;
+    auto* rt = RectTransform::Of(sheet->gameObject());
+    rt->anchorMin = {0, 1};
+    rt->anchorMax = {1, 1};
+    // The sheet stands on the bottom bar and grows upward as tall as its content.
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {0, 400};
+    rt->anchoredPosition = {0, -(metrics::kBottomBar + kit::Theme::gap)};
+    kit::ColumnOn(sheet->gameObject(), kit::Theme::gap, kit::Pad(kit::Theme::padding))->fitHeight = true;
+    OpensWithMotion(sheet->gameObject());
+
+    GameObject* head = kit::Row(sheet->gameObject(), "Head", kit::Theme::gap)->gameObject();
+    kit::Size(head, -1, kit::Theme::touchTarget);
+    kit::Heading(head, "Text_Title", title);
+    kit::Spacer(head);
+    OnTap(kit::IconButton(head, "Button_Close", "ui-close"), [ref = Ref<GameObject>(root)] {
+        if (ref) ref->SetActive(false);
+    });
+    GameObject* body = kit::Column(sheet->gameObject(), "Body", kit::Theme::gap, {}, true)->gameObject();
+
+    root->AddComponent<BackHandler>()->onBack.AddListener([ref = Ref<GameObject>(root)] {
+        if (ref) ref->SetActive(false);
+    });
+    root->SetActive(false);
+    if (rootOut) *rootOut = root;
+    return body;
+}
+
+}  // namespace scenes::campaign

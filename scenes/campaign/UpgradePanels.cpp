@@ -1,0 +1,106 @@
+// The production upgrade screen: a page to choose a resource kind, and one page of upgrade
+// buttons per kind, built from the upgrade balance when the screen starts.
+
+#include "audio/GameSounds.h"
+#include "audio/SoundBank.h"
+#include "campaign/GameData.h"
+#include "campaign/UpdateBtnScript.h"
+#include "campaign/UpdateSelectCanvas.h"
+#include "engine/ui/Image.h"
+#include "scenes/campaign/CampaignScreen.h"
+#include "scenes/kit/Kit.h"
+
+namespace scenes::campaign {
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+// One upgrade: its caption and price (the children the button writes), a tap buys it.
+GameObject* UpgradeButton(GameObject* parent) {
+    GameObject* row = GameObject::Create("UpgradeButton", parent);
+    RectTransform::Ensure(row);
+    auto* face = row->AddComponent<Image>();
+    face->color = kit::Theme::nightBar;
+    face->cornerRadius = 16;
+    face->outlineColor = kit::Theme::gold;
+    face->outlineWidth = 2;
+    kit::ColumnOn(row, 4, {24, 24, 16, 16});
+    kit::Body(row, "Text_Name", "");
+    kit::Caption(row, "Text_Cost", "", kit::Theme::gold);
+    auto* script = row->AddComponent<UpdateBtnScript>();
+    auto* button = row->AddComponent<Button>();
+    button->onClick.AddListener([ref = Ref<UpdateBtnScript>(script)] {
+        if (!ref) return;
+        const int64_t before = int64_t{GameData::Gold()} + GameData::Wood() + GameData::Iron() + GameData::Food();
+        ref->SelectBtn();
+        const int64_t after = int64_t{GameData::Gold()} + GameData::Wood() + GameData::Iron() + GameData::Food();
+        if (after != before && GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
+    });
+    return row;
+}
+
+GameObject* Page(GameObject* body, const std::string& name) {
+    GameObject* page = kit::Column(body, name, kit::Theme::gap, {}, true)->gameObject();
+    page->SetActive(false);
+    return page;
+}
+
+}  // namespace
+
+void UpgradePanels(Layers& layers) {
+    GameObject* root = nullptr;
+    GameObject* body = BottomSheet("Canvas_Upgrades", "Upgrades", kPanelLayer, &root);
+    auto* screen = root->AddComponent<UpdateSelectCanvas>();
+    screen->resetLoad = false;
+    screen->slot = UpgradeButton;
+
+    GameObject* select = Page(body, "Canvas_Select");
+    screen->canvas_Select = select;
+    struct Kind {
+        const char* page;
+        const char* content;
+        const char* button;
+        const char* label;
+        const char* icon;
+        const char* key;
+    };
+    const Kind kinds[] = {
+        {"Canvas_Gold", "GoldContent", "Button_Gold", "Gold mines", "resource-gold", "gold"},
+        {"Canvas_Wood", "WoodContent", "Button_Wood", "Sawmills", "resource-wood", "wood"},
+        {"Canvas_Iron", "IronContent", "Button_Iron", "Iron works", "resource-iron", "iron"},
+        {"Canvas_Food", "FoodContent", "Button_Food", "Farms", "resource-food", "food"},
+    };
+    Ref<GameObject>* pages[] = {&screen->canvas_Gold, &screen->canvas_Wood, &screen->canvas_Iron, &screen->canvas_Food};
+    Ref<GameObject>* contents[] = {&screen->goldContent, &screen->woodContent, &screen->ironContent, &screen->foodContent};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* choice = kit::ListRow(select, kinds[i].button, kinds[i].icon, kinds[i].label);
+        choice->GetComponent<Image>()->raycastTarget = true;  // the whole row is the button
+        auto* tap = choice->AddComponent<Button>();
+        tap->onClick.AddListener([ref = Ref<UpdateSelectCanvas>(screen), key = std::string(kinds[i].key)] {
+            if (ref) ref->OpenCanvas(key);
+        });
+        GameObject* page = Page(body, kinds[i].page);
+        *pages[i] = page;
+        *contents[i] = kit::Column(page, kinds[i].content, kit::Theme::gap, {}, true)->gameObject();
+    }
+    Button* back = kit::SecondaryButton(body, "Button_Back", "Back");
+    back->gameObject()->SetActive(false);
+    screen->button_back = back->gameObject();
+    OnTap(back, [ref = Ref<UpdateSelectCanvas>(screen)] {
+        if (ref) ref->OpenCanvas("select");
+    });
+
+    // Every opening starts from the choice of a kind.
+    class StartAtSelect : public Component {
+    public:
+        void OnEnable() override {
+            if (auto* s = GetComponent<UpdateSelectCanvas>()) s->OpenCanvas("select");
+        }
+    };
+    root->AddComponent<StartAtSelect>();
+    layers.upgrades = root;
+}
+
+}  // namespace scenes::campaign

@@ -1,0 +1,263 @@
+// The campaign screen played by hand through the script runner, as a player taps it: the
+// region hint, raising an army and ordering its march, the year's end and its result, a
+// refused and an accepted purchase, an upgrade, the pause panel's switch, and the level result
+// in both forms with its two ways out.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/HeadlessGame.h"
+#include "app/Script.h"
+#include "balance/BalanceManager.h"
+#include "campaign/ActiveMissionData.h"
+#include "campaign/AiController.h"
+#include "campaign/Army.h"
+#include "campaign/GameData.h"
+#include "campaign/MissionController.h"
+#include "campaign/Region.h"
+#include "campaign/RegionController.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "monetization/MapRewardAdsButtons.h"
+#include "monetization/MonetizationManager.h"
+#include "startup/SceneLoader.h"
+#include "tests/app/Support.h"
+#include "ui/SettingsSO.h"
+
+namespace {
+
+using namespace engine;
+
+class CampaignScreen : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        Debug::SetEchoToStderr(false);
+        test::AssetsFolder();
+        Application::persistentDataPath((dir.path() / "data").string());
+        std::string error;
+        ASSERT_TRUE(game.Start(error)) << error;
+        ASSERT_EQ(Step("wait-scene Map_Tutorial"), "");
+        OpenMission(0);
+    }
+    void TearDown() override {
+        game.End();
+        Debug::SetEchoToStderr(true);
+    }
+
+    void OpenMission(int level) {
+        ActiveMissionData::levelId = level;
+        SceneLoader::instance->LoadScene("GameMap");
+        ASSERT_EQ(Step("wait-scene GameMap"), "");
+        ASSERT_EQ(Step("frames 3"), "");
+    }
+
+    // Runs script lines; the reason the first one that cannot be done fails, else empty.
+    std::string Step(const std::string& lines) {
+        try {
+            runner.RunAll(lines);
+        } catch (const app::ScriptError& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    // The shape of the screen: the parameter where a test has one, else the small phone.
+    int Width() const { return Shaped() ? GetParam().first : 540; }
+    int Height() const { return Shaped() ? GetParam().second : 960; }
+    static bool Shaped() { return ::testing::UnitTest::GetInstance()->current_test_info()->value_param() != nullptr; }
+
+    static Rect RectOf(const std::string& path) {
+        GameObject* go = GameObject::Find(path.substr(path.rfind('/') + 1));
+        auto* rt = go ? ui::RectTransform::Of(go) : nullptr;
+        return rt ? rt->WorldRect() : Rect{};
+    }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        const float e = 0.5f;
+        return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.width <= outer.x + outer.width + e &&
+               inner.y + inner.height <= outer.y + outer.height + e;
+    }
+    static bool Apart(const Rect& a, const Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    }
+
+    // The first region of an owner, by its object name.
+    static std::string RegionOf(int owner) {
+        for (const auto& r : RegionController::controller->regions)
+            if (r && r->ownerId() == owner) return r->gameObject()->name;
+        return "<none>";
+    }
+
+    test::Scratch dir;
+    app::HeadlessGame game{{Width(), Height(), 7}};
+    std::ostringstream out;
+    app::ScriptRunner runner{game, out};
+};
+
+TEST_F(CampaignScreen, ATapOnARegionShowsTheButtonsOfItsOwner) {
+    ASSERT_EQ(Step("tap " + RegionOf(0)), "");
+    EXPECT_EQ(Step("expect-active Button_CreateArmy on\nexpect-active Button_Diplomation off"), "");
+    EXPECT_EQ(Step("expect-text Panel_RegionInfo/Text Region population: 20000"), "");
+    ASSERT_EQ(Step("tap " + RegionOf(1)), "");
+    EXPECT_EQ(Step("expect-active Button_CreateArmy off\nexpect-active Button_Diplomation on"), "");
+    EXPECT_EQ(Step("tap Panel_RegionAction/Actions/Button_Close\nexpect-active Panel_RegionAction off\n"
+                   "expect-active Panel_RegionInfo off"),
+              "");
+
+    // A finger on the interface leaves the hint open; one on open ground (the sea) closes it.
+    auto touch = [&](Vec2 canvasPoint) {
+        const Vec2 screen = ui::EventSystem::CanvasToScreen(canvasPoint);
+        game.Frame([&] { ui::Input::TouchDown(0, screen); });
+        game.Frame([&] { ui::Input::TouchUp(0, screen); });
+        game.Frame();
+    };
+    ASSERT_EQ(Step("tap " + RegionOf(0)), "");
+    const Rect bar = RectOf("TopBar");
+    touch({bar.x + 8, bar.y + bar.height / 2});
+    EXPECT_EQ(Step("expect-active Panel_RegionAction on"), "");
+    const Rect map = RectOf("Map");
+    touch({map.x + map.width / 2, map.y - 4});
+    EXPECT_EQ(Step("expect-active Panel_RegionAction off\nexpect-active Panel_RegionInfo off"), "");
+}
+
+TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
+    const std::string home = RegionOf(0);
+    ASSERT_EQ(Step("tap " + home + "\ntap Button_CreateArmy"), "");
+    ASSERT_EQ(Step("tap Canvas_ArmyList/Content/Sheet/Body/ArmySlot"), "");
+    EXPECT_EQ(Step("expect-active Canvas_ArmyList off\nexpect-text Button_Army_1/Text 100"), "");
+    EXPECT_EQ(GameData::Gold(), 800 - 350);
+
+    Region* region = RegionController::controller->regions[0].get();
+    for (const auto& r : RegionController::controller->regions)
+        if (r && r->gameObject()->name == home) region = r.get();
+    Army* army = region->GetArmy(1);
+    ASSERT_TRUE(army);
+    ASSERT_FALSE(region->neigborRegions.empty());
+    const std::string target = region->neigborRegions[0]->gameObject()->name;
+    ASSERT_EQ(Step("tap Button_Army_1"), "");
+    EXPECT_TRUE(RegionController::controller->isMoveArmy);
+    EXPECT_EQ(Step("expect-active Panel_MoveArmy on"), "");
+    ASSERT_EQ(Step("tap " + target + "\nframes 2"), "");
+    EXPECT_EQ(army->GetTargetRegion(), region->neigborRegions[0].get());
+    EXPECT_TRUE(army->arrowImage->gameObject()->activeSelf());
+    EXPECT_GT(army->arrowWidth, 0);
+    EXPECT_EQ(Step("expect-active Panel_MoveArmy off"), "") << "the march notice goes with the move mode";
+
+    // An army the stocks cannot pay for is drawn disabled, and a tap on it says why.
+    GameData::Gold(0);
+    ASSERT_EQ(Step("tap " + home + "\ntap Button_CreateArmy\nframes 2"), "");
+    EXPECT_NE(Step("tap Canvas_ArmyList/Content/Sheet/Body/ArmySlot"), "");
+    ui::EventSystem::Tap(GameObject::Find("ArmySlot"));
+    EXPECT_EQ(Step("frames 2\nexpect-active Popup_Info on"), "");
+    EXPECT_EQ(region->GetArmy(2), nullptr);
+}
+
+TEST_F(CampaignScreen, TheYearResultShowsTheYearsFiguresAndThePauseSwitchIsSaved) {
+    ASSERT_EQ(Step("tap Button_Pause\ntap Switch_YearResult"), "");
+    EXPECT_TRUE(SettingsSO::Shared().showYearRezult);
+    // Escape closes the topmost layer; with none open it opens the pause panel.
+    ASSERT_EQ(Step("key Escape\nframes 12\nexpect-active Canvas_Pause off\nkey Escape\nexpect-active Canvas_Pause on\n"
+                   "key Escape\nframes 12"),
+              "");
+
+    const int32_t gold = GameData::Gold();
+    ASSERT_EQ(Step("tap EndYearButton\nexpect-active Panel_YearResult on"), "");
+    const int32_t change = GameData::Gold() - gold;
+    EXPECT_EQ(Step("expect-text Panel_YearResult/Gold/Text " + std::string(change > 0 ? "+" : "") + std::to_string(change)),
+              "");
+    EXPECT_EQ(Step("tap Panel_YearResult/Button_Continue\nexpect-active Panel_YearResult off"), "");
+
+    // Saved at once: a relaunch reads the switch back, and the panel shows it.
+    ASSERT_EQ(Step("restart\nwait-scene Map_Tutorial"), "");
+    EXPECT_TRUE(SettingsSO::Shared().showYearRezult);
+    OpenMission(0);
+    ASSERT_EQ(Step("tap Button_Pause\ntap Switch_YearResult"), "");
+    ASSERT_EQ(Step("restart\nwait-scene Map_Tutorial"), "");
+    EXPECT_FALSE(SettingsSO::Shared().showYearRezult);
+}
+
+TEST_F(CampaignScreen, ALowOfferIsRefusedWithAPopupThatTheTintCloses) {
+    const std::string rival = RegionOf(1);
+    const int32_t gold = GameData::Gold();
+    ASSERT_EQ(Step("tap " + rival + "\ntap Button_Diplomation\nslider Slider 0.1"), "");
+    EXPECT_EQ(Step("expect-text Text_Gold Gold: " + std::to_string(GameData::Gold() / 10)), "");
+    ASSERT_EQ(Step("tap BuyButton\nframes 12"), "");
+    EXPECT_EQ(Step("expect-active Popup_DiplomationFail on\nexpect-active Tint on"), "");
+    EXPECT_EQ(Step("tapat 540 200\nexpect-active Popup_DiplomationFail off\nexpect-active Tint off"), "");
+    EXPECT_EQ(GameData::Gold(), gold);
+    EXPECT_EQ(RegionOf(1), rival) << "the rival keeps its region";
+}
+
+TEST_F(CampaignScreen, ARegionAndAnUpgradeCanBeBought) {
+    const std::string rival = RegionOf(1);
+    GameData::Gold(1000000);
+    GameData::Wood(1000000);
+    GameData::Iron(1000000);
+    RegionController::controller->GetAiController(1)->Gold = 0;
+    ASSERT_EQ(Step("frames 30\ntap " + rival + "\ntap Button_Diplomation\nslider Slider 1\ntap BuyButton\nframes 2"), "");
+    EXPECT_EQ(GameData::Gold(), 0);
+    EXPECT_EQ(Step("expect-active Canvas_RegionAction off\nexpect-active Panel_RegionAction off"), "");
+    bool bought = false;
+    for (const auto& r : GameData::regions) bought = bought || (r && r->gameObject()->name == rival);
+    EXPECT_TRUE(bought);
+
+    GameData::Gold(1000000);
+    const size_t factories = GameData::goldFactory.size();
+    ASSERT_EQ(Step("tap Button_Upgrades\ntap Button_Gold\ntap Canvas_Gold/GoldContent/UpgradeButton"), "");
+    EXPECT_EQ(GameData::goldFactory.size(), factories + 1);
+    EXPECT_LT(GameData::Gold(), 1000000);
+}
+
+TEST_F(CampaignScreen, ALostMissionReplaysAndAWonOneGoesBackToTheMenu) {
+    GameData::currenYear(BalanceManager::GetMissionConfig()->yearsLimit);
+    ASSERT_EQ(Step("tap EndYearButton\nframes 12"), "");
+    EXPECT_EQ(Step("expect-active Canvas_LevelResult on\nexpect-active Defeat on\nexpect-active Victory off\n"
+                   "expect-active Canvas_Hud off"),
+              "");
+    ASSERT_EQ(Step("tap Button_Reload\nframes 2\nwait-scene GameMap\nframes 3"), "");
+    EXPECT_EQ(Step("expect-active Canvas_Hud on"), "");
+    EXPECT_EQ(GameData::currenYear(), 1);
+
+    GameData::Gold(1000000);  // the first mission asks for gold
+    ASSERT_EQ(Step("tap EndYearButton\nframes 12"), "");
+    EXPECT_EQ(Step("expect-active Victory on\nexpect-active Defeat off\nexpect-active GemZone on"), "");
+    EXPECT_EQ(Step("tap Button_Continue\nwait-scene MainMenu"), "");
+}
+
+// The video button is the mission's ad button: the ads manager shows it exactly while a video
+// is ready, and a watched one adds the mission's resources.
+TEST_F(CampaignScreen, TheVideoButtonIsTheMissionsAdButton) {
+    GameObject* video = GameObject::Find("Button_Video");
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(MonetizationManager::instance);
+    EXPECT_EQ(MonetizationManager::instance->rewardedAdButton.get(), video);
+    const int32_t gold = GameData::Gold(), food = GameData::Food();
+    video->GetComponent<MapRewardAdsButtons>()->AddReward();
+    EXPECT_EQ(GameData::Gold(), gold + 100);
+    EXPECT_EQ(GameData::Food(), food + 50);
+}
+
+// At each phone shape the map sits between the bars, and the hint stays in the room between
+// them, whichever region it opens over.
+TEST_P(CampaignScreen, TheMapAndTheHintKeepClearOfTheBarsAtEveryShape) {
+    const Rect top = RectOf("TopBar"), bottom = RectOf("BottomBar"), map = RectOf("Map");
+    EXPECT_TRUE(Apart(map, top) && Apart(map, bottom));
+    ASSERT_EQ(Step("frames 2"), "");
+    const Rect room = RectOf("Room");
+    for (const auto& r : RegionController::controller->regions) {
+        SCOPED_TRACE(r->gameObject()->name);
+        ASSERT_EQ(Step("tap " + r->gameObject()->name + "\nframes 12"), "");
+        EXPECT_TRUE(Inside(RectOf("Panel_RegionAction"), room));
+        EXPECT_TRUE(Apart(RectOf("Panel_RegionInfo"), top) && Apart(RectOf("Panel_RegionInfo"), RectOf("Panel_RegionAction")));
+        ASSERT_EQ(Step("tap Panel_RegionAction/Actions/Button_Close"), "");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, CampaignScreen,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1536, 2048}),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+
+}  // namespace
