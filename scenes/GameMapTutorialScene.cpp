@@ -1,12 +1,137 @@
-// "GameMap_Tutorial": the tutorial mission.
+// "GameMap_Tutorial": the tutorial mission. The campaign screen of "GameMap" on the lesson's
+// own map and balance, with the lesson's hints over it (scenes/tutorial/TutorialLesson.cpp).
+// No random event strikes and no mission target is checked: the lesson ends when its last
+// march is done, with the tutorial's own result.
 
+#include <string>
+
+#include "campaign/AiController.h"
+#include "campaign/ArmiesManager.h"
+#include "campaign/ProgressController.h"
+#include "campaign/RegionController.h"
+#include "campaign/UpdateController.h"
+#include "campaign/WarsController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "scenes/Placeholder.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "progression/CardManager.h"
+#include "progression/ChestManager.h"
+#include "scenes/ArmyTokenPrefab.h"
+#include "scenes/MapPrefab.h"
 #include "scenes/Scenes.h"
+#include "scenes/ServicesPrefab.h"
+#include "scenes/SoundPrefab.h"
+#include "scenes/campaign/Art.h"
+#include "scenes/campaign/CampaignScreen.h"
+#include "scenes/kit/Theme.h"
+#include "scenes/tutorial/TutorialLesson.h"
+#include "scenes/tutorial/TutorialOverlay.h"
+#include "tutorial/SetRegionColor.h"
+#include "tutorial/TutorialBalance.h"
+#include "tutorial/TutorialLevelRezult.h"
+#include "ui/MapList.h"
+#include "ui/SettingController.h"
+#include "ui/UpdateUiInfo.h"
 
 namespace scenes {
 
-void BuildGameMapTutorial(engine::Scene&) { BuildPlaceholder("Realms", "Tutorial mission"); }
+using namespace engine;
+using Stage = GameTutorialStageType;
+
+namespace {
+
+template <class T>
+T* Make(const std::string& name, GameObject* parent = nullptr) {
+    return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+// The map's region pictures, in the order of the lesson map's regions (placed by the time the
+// player reads the first notes).
+void CollectRegions(SetRegionColor& colors) {
+    colors.regions.clear();
+    for (int id = 1;; ++id) {
+        GameObject* go = GameObject::Find("Region_" + std::to_string(id));
+        if (!go) break;
+        colors.regions.emplace_back(go->GetComponent<ui::Image>());
+    }
+}
+
+}  // namespace
+
+void BuildGameMapTutorial(Scene& /*scene*/) {
+    EnsureServices();
+    GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    PlaceSound();
+
+    GameObject* mapArea = campaign::MapArea();
+    Make<MapList>("MapList")->maps = ShippedMapPrefabs();
+    if (!SettingController::controller) Make<SettingController>("SettingController");
+
+    // The campaign's components as on "GameMap", in the same order, less the random events and
+    // the mission's targets.
+    auto* progress = Make<ProgressController>("ProgressController");
+    auto* regions = Make<RegionController>("RegionController");
+    regions->content = mapArea;
+    regions->playerColor = PlayerColor();
+    regions->Ai_Color = RivalColors();
+    regions->Ai_Color.push_back(kit::Theme::neutral);
+    regions->armyMarker = ArmyTokenPrefab;
+    Make<WarsController>("WarsController");
+    Make<AiController>("AiController_1");
+    Make<AiController>("AiController_2");
+    CardManager* cards = CardManager::instance ? CardManager::instance : Make<CardManager>("CardManager");
+    campaign::ArmyPictures(*cards);
+    Make<ArmiesManager>("ArmiesManager");
+    Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
+    if (!ChestManager::instance) Make<ChestManager>("ChestManager");
+
+    campaign::Layers layers;
+    campaign::RegionPanels(layers);
+    campaign::UpgradePanels(layers);
+    campaign::PausePanel(layers);
+    campaign::Popups();
+    campaign::Hud(layers);
+    campaign::Results();
+
+    auto* result = Make<TutorialLevelRezult>("TutorialLevelRezult");
+    auto* colors = Make<SetRegionColor>("SetRegionColor");
+    colors->playerColor = PlayerColor();
+    colors->enemyColor = RivalColors().front();
+
+    const Ref<ProgressController> year(progress);
+    const Ref<TutorialLevelRezult> end(result);
+    const Ref<SetRegionColor> paint(colors);
+    GameObject* overlay = tutorial::Overlay();
+    tutorial::BuildLesson(overlay, {
+        {Stage::FIRST_STEPS, {[paint] {
+             if (!paint) return;
+             CollectRegions(*paint);
+             paint->SetPlayerRegion(tutorial::LessonRegions::home);
+             paint->SetEnemyRegion(tutorial::LessonRegions::toBuy);
+         }}},
+        // The first year always shows its result, which the lesson explains; the later ones
+        // never do, so no panel lands between the player and the next march.
+        {Stage::SELECT_TARGET, {[year] {
+             if (year) year->showYearRezult = true;
+         }}},
+        {Stage::CLOSE_YEARD_RESULT, {[year] {
+             if (year) year->showYearRezult = false;
+         }}},
+        {Stage::BY_REGION_SET_HIGHT_PRISE_BUY, {[paint] {
+             if (paint) paint->SetPlayerRegion(tutorial::LessonRegions::toBuy);
+         }}},
+        {Stage::GRAB_REGION_ENDYEAR_4, {[end] {
+             if (end) end->ShowTutorialResult();
+         }}},
+    });
+    tutorial::SkipControl(overlay, [end] {
+        if (end) end->SkipTutorial();
+    });
+
+    // Last: its start reads the lesson's balance once every component above is awake.
+    Make<TutorialBalance>("TutorialBalance");
+}
 
 }  // namespace scenes

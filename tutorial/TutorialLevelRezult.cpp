@@ -63,9 +63,11 @@ void TutorialLevelRezult::SkipTutorial() {
     services::Analytics::Instance().LogEvent("TutorialSkip");
     engine::Debug::Log("Tutorial skiped!");
     SaveEverywhere();
-    if (!SceneLoader::instance) {
+    if (ShowLevelRezult::instance) {
+        ShowLevelRezult::instance->Continue();
+    } else if (SceneLoader::instance) {
+        SceneLoader::instance->LoadScene("MainMenu");
+    } else {
         engine::Debug::LogError("[TutorialLevelRezult] SceneLoader not set!!! MainMenu not opened");
-        return;
     }
-    SceneLoader::instance->LoadScene("MainMenu");
 }

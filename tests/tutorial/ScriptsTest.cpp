@@ -22,7 +22,7 @@ TEST_P(TutorialScripts, RunToTheEndFromAFirstLaunch) {
     EXPECT_TRUE(std::filesystem::exists(dir / "last.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialScripts, ::testing::Values("tutorial_map"),
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialScripts, ::testing::Values("tutorial_map", "tutorial_lesson", "tutorial_skip"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
