@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -22,6 +23,20 @@ void PlaceIn(RectTransform* rt, Rect r) {
     rt->pivot = {0, 0};
     rt->anchoredPosition = {r.x, r.y};
     rt->sizeDelta = {std::max(0.0f, r.width), std::max(0.0f, r.height)};
+}
+
+// What the control covers in its canvas: a polygon image (a map region) covers its outline,
+// which need not sit inside its rect; anything else its rect.
+Rect CoveredRect(const engine::GameObject* control, const RectTransform& rt) {
+    const auto* image = control->GetComponent<engine::ui::Image>();
+    if (!image || image->polygon.empty()) return rt.WorldRect();
+    Vec2 lo = rt.LocalToWorld(image->polygon.front()), hi = lo;
+    for (const Vec2& p : image->polygon) {
+        const Vec2 w = rt.LocalToWorld(p);
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 float ScaleOf(const engine::GameObject* go) {
@@ -61,7 +76,7 @@ void TutorialHint::Place() {
     const RectTransform* rt = control ? RectTransform::Of(control) : nullptr;
     pointing_ = rt && control->activeInHierarchy();
     if (pointing_) {
-        const Rect r = rt->WorldRect();
+        const Rect r = CoveredRect(control, *rt);
         const float k = ScaleOf(control) / ScaleOf(gameObject());
         hole_ = {r.x * k - area.x - holePadding, r.y * k - area.y - holePadding, r.width * k + 2 * holePadding,
                  r.height * k + 2 * holePadding};

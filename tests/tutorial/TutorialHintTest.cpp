@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/tutorial/TutorialOverlay.h"
@@ -90,6 +91,24 @@ TEST_F(TutorialHintTest, ANoteBlocksAllAndItsButtonFinishesTheStage) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(EventSystem::Tap(next), next);
     EXPECT_EQ(controller->currentStage, Stage::FIRST_STEPS);
+}
+
+TEST_F(TutorialHintTest, AMapRegionIsOpenedWhereItsOutlineIsNotWhereItsRectIs) {
+    // A region's outline is drawn about its rect's corner, as the map pins it.
+    GameObject* region = GameObject::Create("Region_5", GameObject::Find("Canvas_Game"));
+    engine::ui::RectTransform::Ensure(region)->Place({0, 0}, {500, 700}, {200, 100});
+    auto* image = region->AddComponent<engine::ui::Image>();
+    image->polygon = {{-150, -50}, {50, -50}, {50, 50}, {-150, 50}};
+    GameObject* hint2 = scenes::tutorial::Hint(overlay, {Stage::SELECT_TARGET, "Tap it", TutorialHint::Named("Region_5")});
+    hint->SetActive(false);
+    hint2->SetActive(true);
+    Frame();
+    const engine::Rect hole = hint2->GetComponent<TutorialHint>()->hole();
+    const float pad = hint2->GetComponent<TutorialHint>()->holePadding;
+    EXPECT_FLOAT_EQ(hole.x, 350 - pad);
+    EXPECT_FLOAT_EQ(hole.y, 650 - pad);
+    EXPECT_FLOAT_EQ(hole.width, 200 + 2 * pad);
+    EXPECT_FLOAT_EQ(hole.height, 100 + 2 * pad);
 }
 
 TEST(TutorialHintPulse, ThePointerPulsesOnceASecond) {
