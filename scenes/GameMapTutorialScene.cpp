@@ -104,6 +104,9 @@ void BuildGameMapTutorial(Scene& /*scene*/) {
     const Ref<TutorialLevelRezult> end(result);
     const Ref<SetRegionColor> paint(colors);
     GameObject* overlay = tutorial::Overlay();
+    const Ref<GameObject> skipControl(tutorial::SkipControl(overlay, [end] {
+        if (end) end->SkipTutorial();
+    }));
     tutorial::BuildLesson(overlay, {
         {Stage::FIRST_STEPS, {[paint] {
              if (!paint) return;
@@ -122,13 +125,14 @@ void BuildGameMapTutorial(Scene& /*scene*/) {
         {Stage::BY_REGION_SET_HIGHT_PRISE_BUY, {[paint] {
              if (paint) paint->SetPlayerRegion(tutorial::LessonRegions::toBuy);
          }}},
-        {Stage::GRAB_REGION_ENDYEAR_4, {[end] {
+        // The lesson is over: nothing left to skip.
+        {Stage::GRAB_REGION_ENDYEAR_4, {[end, skipControl] {
+             if (skipControl) skipControl->SetActive(false);
              if (end) end->ShowTutorialResult();
          }}},
     });
-    tutorial::SkipControl(overlay, [end] {
-        if (end) end->SkipTutorial();
-    });
+    // The skip control draws over the hints built after it.
+    if (skipControl) skipControl->parent()->SetAsLastSibling();
 
     // Last: its start reads the lesson's balance once every component above is awake.
     Make<TutorialBalance>("TutorialBalance");

@@ -71,7 +71,7 @@ GameObject* Hint(GameObject* overlay, const HintSpec& spec) {
     return root;
 }
 
-void SkipControl(GameObject* overlay, std::function<void()> skip) {
+GameObject* SkipControl(GameObject* overlay, std::function<void()> skip) {
     kit::Popup* ask = kit::MakePopup(overlay, "Popup_SkipTutorial", "Leave the lesson?", 888, kOverlayLayer + 10);
     ask->closeOnTint = false;
     kit::Body(ask->frame(), "Text", "Your reward is already in your treasury: 30 diamonds and an iron chest.")
@@ -94,6 +94,7 @@ void SkipControl(GameObject* overlay, std::function<void()> skip) {
         skip();
         if (popup) popup->Open();
     });
+    return button->gameObject();
 }
 
 }  // namespace scenes::tutorial

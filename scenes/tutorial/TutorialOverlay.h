@@ -38,6 +38,7 @@ engine::GameObject* Hint(engine::GameObject* overlay, const HintSpec& spec);
 
 // The skip control at the top of the overlay. A first tap by a new player grants the reward
 // (`skip`) and asks whether to leave, which taps `skip` again; "Keep learning" stays.
-void SkipControl(engine::GameObject* overlay, std::function<void()> skip);
+// Returns the control, for the scene to put away once the lesson is over.
+engine::GameObject* SkipControl(engine::GameObject* overlay, std::function<void()> skip);
 
 }  // namespace scenes::tutorial
