@@ -46,9 +46,11 @@ engine::GameObject* TutorialStageBinder::FindAnywhere(const std::string& path) {
     return at;
 }
 
-bool TutorialStageBinder::BindPending() {
+bool TutorialStageBinder::BindPending() { return Bind([](const Binding&) { return true; }); }
+
+bool TutorialStageBinder::Bind(const std::function<bool(const Binding&)>& which) {
     for (Binding& b : bindings) {
-        if (b.bound) continue;
+        if (b.bound || !which(b)) continue;
         engine::GameObject* control = FindAnywhere(b.path);
         if (!control) continue;
         auto* complete = control->AddComponent<CompleteTutorialStage>();
@@ -73,11 +75,14 @@ bool TutorialStageBinder::allBound() const {
 void TutorialStageBinder::Start() { BindPending(); }
 
 void TutorialStageBinder::LateUpdate() {
-    if (BindPending()) return;
-    // A control may come later than its stage's hint (a list filled as it opens); one still
-    // missing a while after its stage came up is a fault of the scene.
+    // Every frame only the current stage's control is looked for: one that came late (a list
+    // filled as it opens) is bound before it can be tapped, without a search of the whole
+    // scene for every stage each frame.
     const auto* controller = TutorialController_GameMap::instance;
     if (!controller) return;
+    const GameTutorialStageType current = controller->currentStage;
+    if (Bind([current](const Binding& b) { return b.stage == current; })) return;
+    // One still missing a while after its stage came up is a fault of the scene.
     for (Binding& b : bindings) {
         if (b.bound || b.stage != controller->currentStage) continue;
         if (++b.missingFrames == reportAfterFrames)

@@ -41,4 +41,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+
+private:
+    bool Bind(const std::function<bool(const Binding&)>& which);
 };
