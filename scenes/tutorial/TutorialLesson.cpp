@@ -1,6 +1,7 @@
 #include "scenes/tutorial/TutorialLesson.h"
 
 #include "campaign/RegionAction.h"
+#include "engine/core/Object.h"
 #include "scenes/tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialController_GameMap.h"
 #include "tutorial/TutorialStageBinder.h"
@@ -88,9 +89,11 @@ TutorialController_GameMap* BuildLesson(engine::GameObject* overlay,
     for (const LessonStep& step : steps) {
         HintSpec spec{step.stage, step.text, {}, step.next};
         if (!step.control.empty()) {
-            spec.target = [path = step.control]() -> engine::GameObject* {
-                engine::GameObject* go = TutorialStageBinder::FindAnywhere(path);
-                return go && go->activeInHierarchy() ? go : nullptr;
+            // The control found is kept until it is destroyed (a list filled anew), so the
+            // hint does not search the scene every frame.
+            spec.target = [path = step.control, found = engine::Ref<engine::GameObject>()]() mutable -> engine::GameObject* {
+                if (!found) found = TutorialStageBinder::FindAnywhere(path);
+                return found && found->activeInHierarchy() ? found.get() : nullptr;
             };
             TutorialStageBinder::Binding b{step.stage, step.control, {}};
             if (step.offer)
