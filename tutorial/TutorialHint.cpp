@@ -56,6 +56,22 @@ std::function<engine::GameObject*()> TutorialHint::Named(std::string nameOrPath)
     };
 }
 
+bool TutorialHint::OnControl(Vec2 canvasPoint) const {
+    engine::GameObject* control = control_.get();
+    if (!control || !pointing_) return false;
+    const Vec2 p = canvasPoint * (ScaleOf(gameObject()) / ScaleOf(control));
+    // The control's own graphic decides (a region's polygon); a control drawn by its children
+    // takes its rect.
+    if (const auto* graphic = control->GetComponent<engine::ui::Graphic>()) return graphic->HitTest(p);
+    const RectTransform* rt = RectTransform::Of(control);
+    return rt && rt->WorldRect().Contains(p);
+}
+
+bool TutorialHoleGuard::HitTest(Vec2 canvasPoint) const {
+    if (!hint || !engine::ui::Graphic::HitTest(canvasPoint)) return false;
+    return !hint->OnControl(canvasPoint);
+}
+
 float TutorialHint::Pulse(float seconds) {
     const float phase = seconds - std::floor(seconds);
     return 1.0f + 0.06f * (1.0f - std::cos(2.0f * std::numbers::pi_v<float> * phase));
@@ -73,6 +89,7 @@ void TutorialHint::Place() {
 
     // The control's rect, from its canvas's units through screen pixels to the shade's.
     engine::GameObject* control = target ? target() : nullptr;
+    control_ = control;
     const RectTransform* rt = control ? RectTransform::Of(control) : nullptr;
     pointing_ = rt && control->activeInHierarchy();
     if (pointing_) {
@@ -94,6 +111,7 @@ void TutorialHint::Place() {
     PlaceIn(bottom.get(), {0, h.y + h.height, size.x, size.y - h.y - h.height});
     PlaceIn(left.get(), {0, h.y, h.x, h.height});
     PlaceIn(right.get(), {h.x + h.width, h.y, size.x - h.x - h.width, h.height});
+    if (guard) PlaceIn(RectTransform::Of(guard->gameObject()), h);
 
     const bool lowerHalf = h.y + h.height / 2 > size.y / 2;
     if (pointer) {

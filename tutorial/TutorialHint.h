@@ -15,7 +15,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+
+class TutorialHint;
+
+// Laid over the hole: takes the taps that land in the hole but off the control itself, so
+// that a map region's neighbours showing in the corners of its hole stay out of reach. Draws
+// nothing.
+class TutorialHoleGuard : public engine::ui::Graphic {
+public:
+    engine::Ref<TutorialHint> hint;
+    bool HitTest(engine::Vec2 canvasPoint) const override;
+};
 
 class TutorialHint : public engine::Component {
 public:
@@ -24,6 +36,7 @@ public:
     // The four dimming rects around the hole (children of a rect that covers the screen).
     engine::Ref<engine::ui::RectTransform> top, bottom, left, right;
     engine::Ref<engine::ui::RectTransform> pointer;
+    engine::Ref<TutorialHoleGuard> guard;  // over the hole (optional)
     engine::Ref<engine::ui::RectTransform> box;
     float holePadding = 16;   // the hole is this much larger than the control on every side
     float pointerGap = 8;     // between the hole and the pointer's tip
@@ -36,6 +49,8 @@ public:
     // The hole in the hint's own canvas units (size 0 while the control is off the screen).
     engine::Rect hole() const { return hole_; }
     bool pointing() const { return pointing_; }
+    // Whether a point of the hint's canvas falls on the control (its outline for a region).
+    bool OnControl(engine::Vec2 canvasPoint) const;
     // The pointer's scale at a time in seconds: 1 to 1.12 and back once a second.
     static float Pulse(float seconds);
 
@@ -44,6 +59,7 @@ public:
 
 private:
     void Place();
+    engine::Ref<engine::GameObject> control_;
     engine::Rect hole_{};
     bool pointing_ = false;
 };

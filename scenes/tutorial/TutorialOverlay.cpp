@@ -49,6 +49,13 @@ GameObject* Hint(GameObject* overlay, const HintSpec& spec) {
     hint->bottom = ShadePart(shade, "Bottom");
     hint->left = ShadePart(shade, "Left");
     hint->right = ShadePart(shade, "Right");
+    // The hole's guard: taps in the hole but off the control (a region's neighbours) stop here.
+    GameObject* guardObject = GameObject::Create("Guard", shade);
+    RectTransform::Ensure(guardObject);
+    auto* guard = guardObject->AddComponent<TutorialHoleGuard>();
+    guard->color = engine::Color::Clear();
+    guard->hint = hint;
+    hint->guard = guard;
 
     Image* pointer = kit::Icon(root, "Pointer", "ui-pointer", kPointerSize);
     hint->pointer = RectTransform::Of(pointer->gameObject());

@@ -7,6 +7,7 @@
 //     "Hint_<STAGE>"           TutorialHint, hidden; covers the screen
 //       "Shade"                  the dimming around the hole
 //         "Top" "Bottom" "Left" "Right"   tint, each takes the taps that land on it
+//         "Guard"                over the hole: takes the taps off the control itself
 //       "Pointer"                the pulsing arrow (ui-pointer)
 //       "Box"                    parchment panel with the hint's "Text"
 //         "Button_Next"          a note's button, completing its stage

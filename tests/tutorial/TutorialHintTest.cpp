@@ -93,12 +93,12 @@ TEST_F(TutorialHintTest, ANoteBlocksAllAndItsButtonFinishesTheStage) {
     EXPECT_EQ(controller->currentStage, Stage::FIRST_STEPS);
 }
 
-TEST_F(TutorialHintTest, AMapRegionIsOpenedWhereItsOutlineIsNotWhereItsRectIs) {
+TEST_F(TutorialHintTest, AMapRegionIsOpenedWhereItsOutlineIsAndOnlyItsLandTakesTaps) {
     // A region's outline is drawn about its rect's corner, as the map pins it.
     GameObject* region = GameObject::Create("Region_5", GameObject::Find("Canvas_Game"));
     engine::ui::RectTransform::Ensure(region)->Place({0, 0}, {500, 700}, {200, 100});
     auto* image = region->AddComponent<engine::ui::Image>();
-    image->polygon = {{-150, -50}, {50, -50}, {50, 50}, {-150, 50}};
+    image->polygon = {{-150, -50}, {50, -50}, {-150, 50}};  // a triangle: its box's far corner is not land
     GameObject* hint2 = scenes::tutorial::Hint(overlay, {Stage::SELECT_TARGET, "Tap it", TutorialHint::Named("Region_5")});
     hint->SetActive(false);
     hint2->SetActive(true);
@@ -109,6 +109,12 @@ TEST_F(TutorialHintTest, AMapRegionIsOpenedWhereItsOutlineIsNotWhereItsRectIs) {
     EXPECT_FLOAT_EQ(hole.y, 650 - pad);
     EXPECT_FLOAT_EQ(hole.width, 200 + 2 * pad);
     EXPECT_FLOAT_EQ(hole.height, 100 + 2 * pad);
+
+    // In the hole, the region takes the taps on its land and the guard the ones beside it.
+    EXPECT_EQ(EventSystem::Tap(engine::Vec2{360, 660}), region);
+    GameObject* beside = EventSystem::Tap(engine::Vec2{540, 740});
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->name, "Guard");
 }
 
 TEST(TutorialHintPulse, ThePointerPulsesOnceASecond) {
