@@ -181,6 +181,7 @@ void RegionPanels(Layers& layers) {
     Text* infoText = kit::Body(info, "Text", "");
     infoText->alignment = TextAnchor::MiddleCenter;
     RectTransform::Of(infoText->gameObject())->Stretch(8, 0, 8, 0);
+    PanelMotion::Add(info);  // it goes with the action panel
 
     // The action panel stands over the tapped region, kept in the room between the bars.
     GameObject* room = kit::Fill(safe, "Room");
