@@ -68,8 +68,17 @@ void PanelMotion::Interactive(bool on) {
 }
 
 void PanelMotion::OnEnable() {
-    // Shown by someone who switched it on directly: it opens all the same.
-    if (ready_) PlayOpen();
+    // Shown by someone who switched it on directly: it opens all the same. A panel that was
+    // closing when its parent hid finishes its close instead of coming back.
+    if (ready_ && !closing_) PlayOpen();
+}
+
+void PanelMotion::OnDisable() {
+    // Switched off directly in the middle of its close: it is closed, and opens when next shown.
+    if (closing_ && !gameObject()->activeSelf()) {
+        closing_ = false;
+        Interactive(true);
+    }
 }
 
 void PanelMotion::PlayOpen() {

@@ -32,6 +32,7 @@ public:
     bool closing() const { return closing_; }
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::GameObject* Moving() const;

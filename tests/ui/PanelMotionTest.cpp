@@ -1,6 +1,7 @@
 // A panel's house motion on a small screen: a button under a panel with its own button.
 // Hiding plays the closing motion before the panel goes, the closing panel takes no taps and
-// leaves the Back stack, a panel shown again while closing stays, and a panel hidden before
+// leaves the Back stack, a panel shown again while closing stays, one whose screen hid while
+// it closed stays closed, and a panel hidden before
 // anyone saw it (or one without motion) goes at once.
 
 #include <gtest/gtest.h>
@@ -71,6 +72,29 @@ TEST_F(PanelMotionTest, ShownAgainWhileClosingItStays) {
     Play(0.3f);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(BackHandler::Top(), panel->GetComponent<BackHandler>());
+    TapMiddle();
+    EXPECT_EQ(panelTaps, 1);
+}
+
+// The screen under a closing panel hides (a scene part switched off): shown again, the panel
+// finishes its close rather than coming back. Switched off directly, it opens when next shown.
+TEST_F(PanelMotionTest, AClosingPanelOutOfSightStaysClosed) {
+    Play(0.2f);
+    PanelMotion::SetShown(panel, false);
+    Frame();
+    canvasObject->SetActive(false);
+    canvasObject->SetActive(true);
+    Play(0.2f);
+    EXPECT_FALSE(panel->activeSelf());
+
+    PanelMotion::SetShown(panel, true);
+    Play(0.2f);
+    PanelMotion::SetShown(panel, false);
+    Frame();
+    panel->SetActive(false);
+    panel->SetActive(true);
+    Play(0.2f);
+    EXPECT_TRUE(PanelMotion::IsShown(panel));
     TapMiddle();
     EXPECT_EQ(panelTaps, 1);
 }
