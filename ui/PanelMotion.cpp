@@ -57,11 +57,11 @@ GameObject* PanelMotion::Moving() const { return target ? target.get() : gameObj
 void PanelMotion::Interactive(bool on) {
     // A closing panel leaves the Back stack at once, so a second Escape reaches the layer beneath.
     if (auto* back = gameObject()->GetComponent<engine::ui::BackHandler>()) back->enabled(on);
-    GameObject* moving = Moving();
-    auto* group = moving->GetComponent<CanvasGroup>();
+    // The whole panel lets taps by, not only what moves: a tint beside a closing frame too.
+    auto* group = gameObject()->GetComponent<CanvasGroup>();
     if (!group) {
         if (on) return;
-        group = moving->AddComponent<CanvasGroup>();
+        group = gameObject()->AddComponent<CanvasGroup>();
     }
     group->interactable = on;
     group->blocksRaycasts = on;

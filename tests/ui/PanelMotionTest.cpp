@@ -24,6 +24,8 @@ protected:
         Image* under = ImageBox(canvasObject, "Under", 0, 0, 1080, 1920);
         under->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { ++underTaps; });
         panel = Box(canvasObject, "Panel", 0, 0, 1080, 1920);
+        // A tint that stays still beside the frame, as the briefing's.
+        ImageBox(panel, "Tint", 0, 0, 1080, 1920)->gameObject()->AddComponent<Button>();
         // The frame inside is what moves, as a sheet inside its canvas.
         Image* frame = ImageBox(panel, "Frame", 0, 0, 1080, 1920);
         frame->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { ++panelTaps; });
