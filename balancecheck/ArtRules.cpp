@@ -28,6 +28,18 @@ void CheckId(const json& record, const char* member, const json& index, const ch
                                         std::to_string(n) + ")");
 }
 
+// A mission's markerId or iconId: the mission map draws entry id of `list` (entry 0, the locked
+// look, for an id of 0 or less), so an id past the list's end leaves an open mission blank.
+void CheckMapId(const json& record, const char* member, const json& index, const char* list, const std::string& at,
+                Faults& out) {
+    if (!record.contains(member) || !record[member].is_number_integer()) return;
+    const int64_t id = record[member].get<int64_t>();
+    const size_t n = Count(index, list);
+    if (id > 0 && static_cast<size_t>(id) >= n)
+        out.Add(Member(at, member), "no entry " + std::to_string(id) + " in the mission map's \"" + list +
+                                        "\" list of art/icons.json (it has " + std::to_string(n) + ", entry 0 the locked look)");
+}
+
 }  // namespace
 
 void CheckArtRules(const fs::path& folder, const Assets& assets, Faults& out) {
@@ -56,6 +68,14 @@ void CheckArtRules(const fs::path& folder, const Assets& assets, Faults& out) {
     out.File(assets.Label("EventsConfigSO"));
     const json& events = ListAt(assets.Doc("EventsConfigSO"), "events");
     for (size_t i = 0; i < events.size(); ++i) CheckId(events[i], "iconId", index, "events", Index("", "events", i), out);
+
+    out.File(assets.Label("MissionListSO"));
+    const json& missions = ListAt(assets.Doc("MissionListSO"), "mission");
+    for (size_t i = 0; i < missions.size(); ++i) {
+        const std::string at = Index("", "mission", i);
+        CheckMapId(missions[i], "markerId", index, "mapMarkers", at, out);
+        CheckMapId(missions[i], "iconId", index, "mapIcons", at, out);
+    }
 }
 
 }  // namespace balancecheck

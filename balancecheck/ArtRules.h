@@ -4,8 +4,9 @@
 // event pictures, in that order; the year result shows no picture for one outside it). A
 // folder without an art/ folder (balance documents checked on their own) is not looked at.
 //
-// Missions' markerId and iconId index the mission map's own marker and icon lists, which are
-// not the index's "markers" (marker states) and "missions" lists, so they are not checked here.
+// Every mission's markerId and iconId names an entry of the index's "mapMarkers" and "mapIcons"
+// lists, the mission map's own marker and icon lists (entry 0 the locked look), not of the
+// "markers" (marker states) and "missions" (the emblems) groups they draw from.
 
 #include <filesystem>
 

@@ -7,6 +7,7 @@
 #include "campaign/Saturating.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "ui/PanelMotion.h"
 
 RegionAction* RegionAction::regionAction = nullptr;
 static const engine::StaticReset resetStatics("RegionAction", [] { RegionAction::regionAction = nullptr; });
@@ -31,5 +32,5 @@ void RegionAction::UpdateGold() {
 
 void RegionAction::HideCanvas() {
     if (slider) slider->value(0);
-    gameObject()->SetActive(false);
+    PanelMotion::SetShown(gameObject(), false);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "ui/PanelMotion.h"
 #include "ui/BoostSelector.h"
 #include "ui/MapController.h"
 
@@ -19,14 +20,14 @@ void MapMissionInfo::OnDestroy() {
 }
 
 void MapMissionInfo::ShowCanvas(int32_t missionId) {
-    if (Canvas) Canvas->SetActive(true);
+    PanelMotion::SetShown(Canvas.get(), true);
     for (auto& go : hidingObject)
         if (go) go->SetActive(false);
     UpdateUi(missionId);
 }
 
 void MapMissionInfo::HideCanvas() {
-    if (Canvas) Canvas->SetActive(false);
+    PanelMotion::SetShown(Canvas.get(), false);
     for (auto& go : hidingObject)
         if (go) go->SetActive(true);
 }

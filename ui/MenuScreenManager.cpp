@@ -4,6 +4,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
+#include "ui/PanelMotion.h"
 
 MenuScreenManager* MenuScreenManager::instance = nullptr;
 static const engine::StaticReset resetStatics("MenuScreenManager", [] { MenuScreenManager::instance = nullptr; });
@@ -21,12 +22,12 @@ void MenuScreenManager::OnDestroy() {
 void MenuScreenManager::Show(const engine::Ref<engine::GameObject>& screen) {
     HideAllScreens();
     if (!screen) return;
-    screen->SetActive(true);
+    PanelMotion::SetShown(screen.get(), true);
     activeScreens.push_back(screen);
 }
 
 void MenuScreenManager::Hide(const engine::Ref<engine::GameObject>& screen) {
-    if (screen) screen->SetActive(false);
+    PanelMotion::SetShown(screen.get(), false);
     activeScreens.erase(std::remove(activeScreens.begin(), activeScreens.end(), screen), activeScreens.end());
 }
 
@@ -67,7 +68,7 @@ void MenuScreenManager::HideArmies() {
 }
 
 void MenuScreenManager::HideBoost() {
-    if (boostScreen) boostScreen->SetActive(false);
+    PanelMotion::SetShown(boostScreen.get(), false);
     onHideBoost.Invoke();
     Hide(boostScreen);
     SetActiveButtons(MenuButtons::MAP);
@@ -82,10 +83,10 @@ void MenuScreenManager::HideSettings() {
 // stay under another.
 void MenuScreenManager::HideAllScreens() {
     for (auto& screen : activeScreens)
-        if (screen) screen->SetActive(false);
+        PanelMotion::SetShown(screen.get(), false);
     activeScreens.clear();
     for (auto* screen : {&storeScreen, &armiesScreen, &boostScreen, &settingsScreen})
-        if (*screen) (*screen)->SetActive(false);
+        PanelMotion::SetShown(screen->get(), false);
 }
 
 void MenuScreenManager::SetActiveButtons(MenuButtons button) {

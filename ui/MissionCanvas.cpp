@@ -3,6 +3,7 @@
 #include "campaign/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "ui/PanelMotion.h"
 
 MissionCanvas* MissionCanvas::instance = nullptr;
 static const engine::StaticReset resetStatics("MissionCanvas", [] { MissionCanvas::instance = nullptr; });
@@ -17,7 +18,7 @@ void MissionCanvas::OnDestroy() {
 }
 
 void MissionCanvas::ShowMission() {
-    if (panel) panel->SetActive(true);
+    PanelMotion::SetShown(panel.get(), true);
     const std::vector<MissionTarget> targets =
         MissionController::controller ? MissionController::controller->GetMissionsTarget() : std::vector<MissionTarget>{};
     if (missionInfos.size() != targets.size()) {
@@ -28,7 +29,7 @@ void MissionCanvas::ShowMission() {
 }
 
 void MissionCanvas::HideMission() {
-    if (panel) panel->SetActive(false);
+    PanelMotion::SetShown(panel.get(), false);
 }
 
 void MissionCanvas::UpdateMission() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
 #include "startup/SceneLoader.h"
 
@@ -11,7 +12,7 @@ static const engine::StaticReset resetStatics("ShowLevelRezult", [] { ShowLevelR
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
+    PanelMotion::SetShown(go.get(), on);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/Text.h"
 
@@ -16,7 +17,7 @@ static const engine::StaticReset resetStatics("ShowPopup", [] {
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
+    PanelMotion::SetShown(go.get(), on);
 }
 }  // namespace
 

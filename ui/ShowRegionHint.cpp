@@ -5,6 +5,7 @@
 #include "campaign/Region.h"
 #include "campaign/RegionAction.h"
 #include "engine/core/GameObject.h"
+#include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -17,7 +18,7 @@ static const engine::StaticReset resetStatics("ShowRegionHint", [] { ShowRegionH
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
+    PanelMotion::SetShown(go.get(), on);
 }
 }  // namespace
 
@@ -44,7 +45,7 @@ void ShowRegionHint::ShowInteractRegion(Region* region) {
 
 void ShowRegionHint::ShowRegionButton(Region* region, bool isAiOwner) {
     if (!regionInteractionButtons) return;
-    regionInteractionButtons->SetActive(true);
+    PanelMotion::SetShown(regionInteractionButtons.get(), true);
     if (auto* ui = regionInteractionButtons->GetComponent<RegionInteractionUI>()) ui->ShowHint(region, isAiOwner);
     MoveToRegion(region);
 }
@@ -81,7 +82,7 @@ void ShowRegionHint::MoveToRegion(Region* region) {
 
 void ShowRegionHint::ShowRegionInfo(Region* region, bool /*isAiOwner*/) {
     if (!RegInfo) return;
-    RegInfo->SetActive(true);
+    PanelMotion::SetShown(RegInfo.get(), true);
     if (engine::GameObject* label = RegInfo->FindChild("Text"))
         if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = GetRegionInfo(region);
 }

@@ -6,6 +6,7 @@
 #include "campaign/EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "ui/PanelMotion.h"
 #include "engine/ui/RectTransform.h"
 
 ShowYearRezult* ShowYearRezult::instance = nullptr;
@@ -27,7 +28,7 @@ void ShowYearRezult::ShowRezult(int goldProduction, int woodProduction, int iron
     Write(iron, Signed(ironProduction));
     Write(food, Signed(foodProduction));
     Write(died, Signed(diedCount));
-    if (menu) menu->SetActive(true);
+    PanelMotion::SetShown(menu.get(), true);
 }
 
 void ShowYearRezult::SetHeight(float height) {
@@ -53,7 +54,7 @@ void ShowYearRezult::ShowEventData(int eventId) {
 }
 
 void ShowYearRezult::HideRezult() {
-    if (menu) menu->SetActive(false);
+    PanelMotion::SetShown(menu.get(), false);
 }
 
 void ShowYearRezult::Awake() { instance = this; }

@@ -47,13 +47,12 @@ void Results();
 // The popup tint, the refusal notice and the info notice (ShowPopup).
 void Popups();
 
-// Makes `go` open with the house panel motion every time it is shown.
-void OpensWithMotion(engine::GameObject* go);
 // A button that calls `action` and clicks.
 engine::ui::Button* OnTap(engine::ui::Button* button, std::function<void()> action);
 // A dusk panel layer of its own canvas at `layer`, hidden, docked to the bottom of the safe
 // area above the bottom bar, with a heading, a close button and a column for its content
-// (returned). Escape closes it.
+// (returned). Escape closes it. It opens and closes with the house motion (show and hide the
+// root through PanelMotion::SetShown).
 engine::GameObject* BottomSheet(const std::string& name, const std::string& title, int layer,
                                 engine::GameObject** root = nullptr);
 

@@ -15,6 +15,7 @@
 #include "ui/ShowMissionInfo.h"
 #include "ui/UpdateResourceUI.h"
 #include "ui/UpdateUiInfo.h"
+#include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
 
@@ -115,7 +116,7 @@ void Hud(Layers& layers) {
     layers.missionPanel = missionRoot;
     OnTap(mission, [missions = Ref<MissionCanvas>(missions), root = Ref<GameObject>(missionRoot)] {
         if (!root || !missions) return;
-        root->SetActive(true);
+        PanelMotion::SetShown(root.get(), true);
         missions->ShowMission();
     });
 
@@ -129,19 +130,15 @@ void Hud(Layers& layers) {
             panel->textArea = kit::Body(infoBody, "Text_Info", "");
             OnTap(info, [ref = Ref<UpdateUiInfo>(panel), root = Ref<GameObject>(infoRoot)] {
                 if (!root || !ref) return;
-                root->SetActive(true);
+                PanelMotion::SetShown(root.get(), true);
                 ref->UpdateUI();
             });
         }
     }
 
     // Built after the panels it opens.
-    OnTap(upgrades, [ref = layers.upgrades] {
-        if (ref) ref->SetActive(true);
-    });
-    OnTap(pause, [ref = layers.pause] {
-        if (ref) ref->SetActive(true);
-    });
+    OnTap(upgrades, [ref = layers.upgrades] { PanelMotion::SetShown(ref.get(), true); });
+    OnTap(pause, [ref = layers.pause] { PanelMotion::SetShown(ref.get(), true); });
 }
 
 }  // namespace scenes::campaign

@@ -6,6 +6,7 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/kit/Kit.h"
 #include "ui/PauseCanvas.h"
+#include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
 
@@ -19,7 +20,8 @@ public:
     Ref<GameObject> pause;
     void LateUpdate() override {
         const bool back = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::AndroidBack);
-        if (back && pause && !pause->activeSelf() && !BackHandler::Top()) pause->SetActive(true);
+        if (back && pause && !PanelMotion::IsShown(pause.get()) && !BackHandler::Top())
+            PanelMotion::SetShown(pause.get(), true);
     }
 };
 }  // namespace

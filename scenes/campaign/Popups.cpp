@@ -8,6 +8,7 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/kit/Kit.h"
 #include "ui/ShowPopup.h"
+#include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
 
@@ -36,7 +37,7 @@ GameObject* Notice(const std::string& name, const std::function<void()>& back) {
     kit::StylePanel(frame->AddComponent<Image>(), kit::PanelStyle::Dusk);
     frame->GetComponent<Image>()->color.a = 1;
     kit::ColumnOn(frame, kit::Theme::gap, kit::Pad(kit::Theme::padding))->fitHeight = true;
-    OpensWithMotion(frame);
+    PanelMotion::Add(root, frame);
     root->AddComponent<BackHandler>()->onBack.AddListener(back);
     root->SetActive(false);
     return frame;
@@ -49,6 +50,9 @@ void Popups() {
     GameObject* shade = kit::Fill(tint, "Shade");
     shade->AddComponent<Image>()->color = kit::Theme::tint;
     shade->AddComponent<Button>()->onClick.AddListener(TapTint);
+    // The tint fades with the notices over it, and covers the screen at every moment.
+    PanelMotion* fade = PanelMotion::Add(tint, shade);
+    fade->open.animateScale = fade->close.animateScale = false;
 
     GameObject* refused = Notice("Popup_DiplomationFail", TapTint);
     kit::Heading(refused, "Text_Title", "Offer refused");

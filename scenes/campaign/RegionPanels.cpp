@@ -23,6 +23,7 @@
 #include "ui/RegionInteractionUI.h"
 #include "ui/ShowPopup.h"
 #include "ui/ShowRegionHint.h"
+#include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
 
@@ -114,7 +115,7 @@ GameObject* ArmyButton(GameObject* parent) {
         if (Stocks() == before) return;
         // Raised: the list closes, so the new army shows in its slot of the hint.
         if (GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
-        if (GameObject* layer = ref->gameObject()->root()) layer->SetActive(false);
+        PanelMotion::SetShown(ref->gameObject()->root(), false);
     });
     button->onDisabledClick.AddListener([] { ShowPopup::Info("Not enough resources to raise this army."); });
     row->AddComponent<Affordable>();
@@ -180,6 +181,7 @@ void RegionPanels(Layers& layers) {
     Text* infoText = kit::Body(info, "Text", "");
     infoText->alignment = TextAnchor::MiddleCenter;
     RectTransform::Of(infoText->gameObject())->Stretch(8, 0, 8, 0);
+    PanelMotion::Add(info);  // it goes with the action panel
 
     // The action panel stands over the tapped region, kept in the room between the bars.
     GameObject* room = kit::Fill(safe, "Room");
@@ -188,7 +190,7 @@ void RegionPanels(Layers& layers) {
     kit::StylePanel(panel->AddComponent<Image>(), kit::PanelStyle::Dusk);
     panel->GetComponent<Image>()->color.a = 1;  // solid over the map's names
     kit::ColumnOn(panel, kit::Theme::gap, kit::Pad(kit::Theme::gap));
-    OpensWithMotion(panel);
+    PanelMotion::Add(panel);
     GameObject* actions = kit::Row(panel, "Actions", kit::Theme::gap)->gameObject();
     kit::Size(actions, -1, kit::Theme::buttonHeight);
     Button* diplomation = kit::PrimaryButton(actions, "Button_Diplomation", "Buy region");
@@ -220,11 +222,11 @@ void RegionPanels(Layers& layers) {
 
     OnTap(diplomation, [p = Ref<GameObject>(purchase), a = Ref<RegionAction>(action)] {
         if (!p || !a) return;
-        p->SetActive(true);
+        PanelMotion::SetShown(p.get(), true);
         a->UpdateGold();
     });
     OnTap(create, [l = Ref<GameObject>(armies)] {
-        if (l) l->SetActive(true);
+        PanelMotion::SetShown(l.get(), true);
     });
 
     GameObject* notice = kit::Centered(safe, "Panel_MoveArmy", {840, 88});

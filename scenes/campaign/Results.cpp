@@ -12,6 +12,7 @@
 #include "scenes/kit/Kit.h"
 #include "ui/ShowLevelRezult.h"
 #include "ui/ShowYearRezult.h"
+#include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
 
@@ -61,7 +62,7 @@ void YearResult() {
     kit::StylePanel(menu->AddComponent<Image>(), kit::PanelStyle::Dusk);
     menu->GetComponent<Image>()->color.a = 1;
     kit::ColumnOn(menu, kit::Theme::gap, kit::Pad(kit::Theme::padding));
-    OpensWithMotion(menu);
+    PanelMotion::Add(menu);
     kit::Heading(menu, "Text_Title", "The year is over");
     auto* result = root->AddComponent<ShowYearRezult>();
     result->menu = menu;
@@ -124,7 +125,7 @@ void LevelResult() {
     GameObject* content = kit::Screen(keeper, "Canvas_LevelResult", kResultLayer + 10);
     result->canvas = content->parent();
     GameObject* page = kit::ColumnOn(content, kit::Theme::padding, {0, 0, 96, 0})->gameObject();
-    OpensWithMotion(page);
+    PanelMotion::Add(result->canvas.get(), page);
     result->victoryTitle = TitleBlock(page, "Victory", "Victory", "The realm has done all you asked of it.", kit::Theme::gold);
     result->defeatTitle = TitleBlock(page, "Defeat", "Defeat", "The mission is lost. Try it again?", kit::Theme::bad);
 

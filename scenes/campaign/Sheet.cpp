@@ -6,6 +6,7 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Kit.h"
+#include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
 
@@ -33,20 +34,20 @@ GameObject* BottomSheet(const std::string& name, const std::string& title, int l
     rt->sizeDelta = {0, 400};
     rt->anchoredPosition = {0, -(metrics::kBottomBar + kit::Theme::gap)};
     kit::ColumnOn(sheet->gameObject(), kit::Theme::gap, kit::Pad(kit::Theme::padding))->fitHeight = true;
-    OpensWithMotion(sheet->gameObject());
 
     GameObject* head = kit::Row(sheet->gameObject(), "Head", kit::Theme::gap)->gameObject();
     kit::Size(head, -1, kit::Theme::touchTarget);
     kit::Heading(head, "Text_Title", title);
     kit::Spacer(head);
     OnTap(kit::IconButton(head, "Button_Close", "ui-close"), [ref = Ref<GameObject>(root)] {
-        if (ref) ref->SetActive(false);
+        PanelMotion::SetShown(ref.get(), false);
     });
     GameObject* body = kit::Column(sheet->gameObject(), "Body", kit::Theme::gap, {}, true)->gameObject();
 
     root->AddComponent<BackHandler>()->onBack.AddListener([ref = Ref<GameObject>(root)] {
-        if (ref) ref->SetActive(false);
+        PanelMotion::SetShown(ref.get(), false);
     });
+    PanelMotion::Add(root, sheet->gameObject());
     root->SetActive(false);
     if (rootOut) *rootOut = root;
     return body;

@@ -17,6 +17,7 @@
 #include "ui/BoostSelector.h"
 #include "ui/FillBoostList.h"
 #include "ui/MapMissionInfo.h"
+#include "ui/PanelMotion.h"
 
 namespace scenes::menu {
 
@@ -25,19 +26,15 @@ using namespace engine::ui;
 
 namespace {
 
-// The panel's heading follows the mission it shows, and the panel opens with the house motion.
+// The panel's heading follows the mission it shows.
 // Without boosts in the inventory the boost row has nothing to show, so it gives its room
 // back and the panel closes up around the count line.
 class BriefingLook : public Component {
 public:
     Ref<Text> title;
-    Ref<GameObject> frame;
     Ref<GameObject> boostRow;
     int shown = -1;
 
-    void OnEnable() override {
-        if (frame) Tweener::Play(frame.get(), Tween::PanelOpen());
-    }
     void LateUpdate() override {
         if (boostRow) {
             const bool owned = !PlayerDataSO::Shared().boostInventory.empty();
@@ -211,8 +208,8 @@ void BuildBriefing(const MenuFrame&) {
 
     auto* look = canvas->AddComponent<BriefingLook>();
     look->title = title;
-    look->frame = frame;
     look->boostRow = boostRow;
+    PanelMotion::Add(canvas, frame);
     canvas->SetActive(false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "progression/PlayerDataSO.h"
 #include "scenes/MapPrefab.h"
+#include "scenes/campaign/Art.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/LevelSelector.h"
@@ -194,12 +195,9 @@ void BuildMissionMap(const MenuFrame& frame) {
     map->content = content;
     map->firstSegment = Segment(content)->GetComponent<MapSegment>();
     map->mapSegment = [](GameObject* parent) { return Segment(parent); };
-    // Entry 0 locked; markers and icons of the missions after it.
-    map->markers = Sprites({"marker-locked", "marker-open", "marker-current", "marker-open", "marker-current",
-                            "marker-open", "marker-current", "marker-open"}, 176);
-    map->icons = Sprites({"ui-lock", "mission-castle", "mission-village", "mission-forest", "mission-river",
-                          "mission-mountain", "mission-crown", "mission-battle", "mission-castle", "mission-forest",
-                          "mission-crown"}, 96);
+    // The art index's map lists, by a mission's markerId and iconId; entry 0 is the locked look.
+    map->markers = Sprites(campaign::IconList("mapMarkers"), 176);
+    map->icons = Sprites(campaign::IconList("mapIcons"), 96);
     GameObject::Create("LevelSelector")->AddComponent<LevelSelector>();
     GameObject::Create("MapScroller")->AddComponent<MapScroller>()->scroll = scroll;
 }

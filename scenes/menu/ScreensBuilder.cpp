@@ -17,6 +17,7 @@
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/MenuScreenManager.h"
 #include "ui/SettingController.h"
+#include "ui/PanelMotion.h"
 
 namespace scenes::menu {
 
@@ -27,6 +28,7 @@ namespace {
 
 GameObject* Overlay(const MenuFrame& frame, const std::string& name) {
     GameObject* screen = kit::Fill(frame.middle, name);
+    PanelMotion::Add(screen);
     return screen;
 }
 

@@ -104,7 +104,7 @@ TEST_F(CampaignScreen, ATapOnARegionShowsTheButtonsOfItsOwner) {
     EXPECT_EQ(Step("expect-text Panel_RegionInfo/Text Region population: 20000"), "");
     ASSERT_EQ(Step("tap " + RegionOf(1)), "");
     EXPECT_EQ(Step("expect-active Button_CreateArmy off\nexpect-active Button_Diplomation on"), "");
-    EXPECT_EQ(Step("tap Panel_RegionAction/Actions/Button_Close\nexpect-active Panel_RegionAction off\n"
+    EXPECT_EQ(Step("tap Panel_RegionAction/Actions/Button_Close\nseconds 0.2\nexpect-active Panel_RegionAction off\n"
                    "expect-active Panel_RegionInfo off"),
               "");
 
@@ -121,14 +121,14 @@ TEST_F(CampaignScreen, ATapOnARegionShowsTheButtonsOfItsOwner) {
     EXPECT_EQ(Step("expect-active Panel_RegionAction on"), "");
     const Rect map = RectOf("Map");
     touch({map.x + map.width / 2, map.y - 4});
-    EXPECT_EQ(Step("expect-active Panel_RegionAction off\nexpect-active Panel_RegionInfo off"), "");
+    EXPECT_EQ(Step("seconds 0.2\nexpect-active Panel_RegionAction off\nexpect-active Panel_RegionInfo off"), "");
 }
 
 TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
     const std::string home = RegionOf(0);
     ASSERT_EQ(Step("tap " + home + "\ntap Button_CreateArmy"), "");
     ASSERT_EQ(Step("tap Canvas_ArmyList/Content/Sheet/Body/ArmySlot"), "");
-    EXPECT_EQ(Step("expect-active Canvas_ArmyList off\nexpect-text Button_Army_1/Text 100"), "");
+    EXPECT_EQ(Step("seconds 0.2\nexpect-active Canvas_ArmyList off\nexpect-text Button_Army_1/Text 100"), "");
     EXPECT_EQ(GameData::Gold(), 800 - 350);
 
     Region* region = RegionController::controller->regions[0].get();
@@ -169,7 +169,7 @@ TEST_F(CampaignScreen, TheYearResultShowsTheYearsFiguresAndThePauseSwitchIsSaved
     const int32_t change = GameData::Gold() - gold;
     EXPECT_EQ(Step("expect-text Panel_YearResult/Gold/Text " + std::string(change > 0 ? "+" : "") + std::to_string(change)),
               "");
-    EXPECT_EQ(Step("tap Panel_YearResult/Button_Continue\nexpect-active Panel_YearResult off"), "");
+    EXPECT_EQ(Step("tap Panel_YearResult/Button_Continue\nseconds 0.2\nexpect-active Panel_YearResult off"), "");
 
     // Saved at once: a relaunch reads the switch back, and the panel shows it.
     ASSERT_EQ(Step("restart\nwait-scene Map_Tutorial"), "");
@@ -187,7 +187,7 @@ TEST_F(CampaignScreen, ALowOfferIsRefusedWithAPopupThatTheTintCloses) {
     EXPECT_EQ(Step("expect-text Text_Gold Gold: " + std::to_string(GameData::Gold() / 10)), "");
     ASSERT_EQ(Step("tap BuyButton\nframes 12"), "");
     EXPECT_EQ(Step("expect-active Popup_DiplomationFail on\nexpect-active Tint on"), "");
-    EXPECT_EQ(Step("tapat 540 200\nexpect-active Popup_DiplomationFail off\nexpect-active Tint off"), "");
+    EXPECT_EQ(Step("tapat 540 200\nseconds 0.2\nexpect-active Popup_DiplomationFail off\nexpect-active Tint off"), "");
     EXPECT_EQ(GameData::Gold(), gold);
     EXPECT_EQ(RegionOf(1), rival) << "the rival keeps its region";
 }
@@ -200,7 +200,7 @@ TEST_F(CampaignScreen, ARegionAndAnUpgradeCanBeBought) {
     RegionController::controller->GetAiController(1)->Gold = 0;
     ASSERT_EQ(Step("frames 30\ntap " + rival + "\ntap Button_Diplomation\nslider Slider 1\ntap BuyButton\nframes 2"), "");
     EXPECT_EQ(GameData::Gold(), 0);
-    EXPECT_EQ(Step("expect-active Canvas_RegionAction off\nexpect-active Panel_RegionAction off"), "");
+    EXPECT_EQ(Step("seconds 0.2\nexpect-active Canvas_RegionAction off\nexpect-active Panel_RegionAction off"), "");
     bool bought = false;
     for (const auto& r : GameData::regions) bought = bought || (r && r->gameObject()->name == rival);
     EXPECT_TRUE(bought);

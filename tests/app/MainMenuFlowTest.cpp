@@ -1,6 +1,7 @@
 // The main menu played through the script runner: a mission picked with a boost, played, and
 // the menu back with the next marker open; a locked marker; diamonds bought in the sandbox
-// store; the settings' music switch on the mixer and in the save.
+// store; the settings' music switch on the mixer and in the save; a mission left from its
+// pause panel for the menu.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,17 @@ TEST_F(MainMenuFlowTest, AMissionPickedWithABoostIsPlayedAndTheNextMarkerOpensOn
     ASSERT_EQ(Step("wait-scene MainMenu\nframes 5"), "");
     EXPECT_TRUE(Open(1)) << "the next marker is open";
     EXPECT_FALSE(Open(2));
+}
+
+TEST_F(MainMenuFlowTest, AMissionIsLeftFromItsPausePanelForTheMenuAndItsMap) {
+    ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap\nframes 5"), "");
+    ASSERT_EQ(Step("tap Button_Pause\nframes 12\nexpect-active Canvas_Pause on\ntap Button_Exit\nwait-scene MainMenu\nframes 5"),
+              "");
+    EXPECT_EQ(GameObject::Find("Canvas_Pause"), nullptr) << "the mission is gone";
+    ASSERT_TRUE(MapController::instance) << "the mission map is back";
+    EXPECT_TRUE(Open(0));
+    EXPECT_EQ(Step("expect-active Panel_missionInfo off\ntap Slot_1\nframes 10\nexpect-active Panel_missionInfo on"), "")
+        << "the map takes taps again";
 }
 
 TEST_F(MainMenuFlowTest, DiamondsBoughtInTheSandboxStoreAreCounted) {

@@ -130,8 +130,8 @@ TEST_F(CheckBalance, EachBrokenRuleIsOneLineNamingFileAndPath) {
     }
 }
 
-// With the art folder beside the balance, the events' icon ids and every art file the index
-// lists are checked.
+// With the art folder beside the balance, the events' icon ids, the missions' marker and icon
+// ids and every art file the index lists are checked.
 TEST_F(CheckBalance, IconIdsNameArtThatExists) {
     const struct {
         std::string file;
@@ -144,6 +144,11 @@ TEST_F(CheckBalance, IconIdsNameArtThatExists) {
          "EventsConfigSO.json: events[1].iconId: no icon -1 in the \"events\" list of art/icons.json (it has 10)"},
         {"art/icons.json", [](json& d) { d["armies"][2] = "army-archer"; },
          "art/icons.json: armies[2]: no art file art/army-archer.svg"},
+        // The map's lists, not the emblem group: iconId 10 is the last of eleven map icons.
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][3]["iconId"] = 11; },
+         "MissionListSO.json: mission[3].iconId: no entry 11 in the mission map's \"mapIcons\" list of art/icons.json (it has 11"},
+        {"art/icons.json", [](json& d) { d["mapMarkers"].erase(d["mapMarkers"].size() - 1); },
+         "MissionListSO.json: mission[24].markerId: no entry 7 in the mission map's \"mapMarkers\" list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
