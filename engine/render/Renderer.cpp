@@ -92,10 +92,10 @@ void Renderer::Draw(const ui::Graphic& g) {
     // textures made): a long list costs only its visible rows. Text may overflow its rect,
     // so it is given a margin of its size; turned graphics are never culled.
     Rect bounds = rt->WorldRect();
-    if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
+    if (const auto* text = ComponentCast<ui::Text>(&g)) {
         const float m = static_cast<float>(text->fontSize);
         bounds = {bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
-    } else if (const auto* image = dynamic_cast<const ui::Image*>(&g); image && image->shadowColor.a > 0) {
+    } else if (const auto* image = ComponentCast<ui::Image>(&g); image && image->shadowColor.a > 0) {
         const float m = image->shadowBlur + std::max(std::fabs(image->shadowOffset.x), std::fabs(image->shadowOffset.y));
         bounds = {bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
     }
@@ -125,9 +125,9 @@ void Renderer::Draw(const ui::Graphic& g) {
         SetClip(nullptr);
     }
 
-    if (const auto* image = dynamic_cast<const ui::Image*>(&g)) {
+    if (const auto* image = ComponentCast<ui::Image>(&g)) {
         DrawImage(*image, *rt, scale, group);
-    } else if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
+    } else if (const auto* text = ComponentCast<ui::Text>(&g)) {
         const uint8_t alpha = Byte(text->color.a * group);
         DrawText(*text, *rt, scale, alpha);
         if (text->caretIndex >= 0) DrawCaret(*text, *rt, scale, alpha);
