@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipCorners.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -99,6 +100,8 @@ uint64_t DrawSignature() {
                 h.F(p.x);
                 h.F(p.y);
             }
+        } else if (const auto* corners = ComponentCast<ui::ClipCorners>(g)) {
+            h.F(corners->radius);
         } else if (const auto* text = ComponentCast<ui::Text>(g)) {
             h.S(text->text);
             h.U(static_cast<uint64_t>(text->fontSize) << 8 | static_cast<uint64_t>(text->alignment));
