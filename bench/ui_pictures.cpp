@@ -4,6 +4,8 @@
 //   icon-sizes.png    one SVG icon rasterised at 48 and 192 pixels, and a missing one
 //   faces.png         the book face and the sans, Latin and Cyrillic, tabular figures
 //   arrow.png         a march arrow turned by 0, 30 and 135 degrees, and turned text
+//   rounded-list.png  a list scrolled under the corners of a rounded panel: without corner caps
+//                     (rows poke out) and with them (cut to the panel's rounded inside)
 //   shape-WxH.png     the same screen at 540x960, 1080x2340 and 1536x2048 (expand canvas)
 // Usage: ui_pictures OUT_DIR
 
@@ -21,9 +23,11 @@
 #include "engine/render/TextMeasure.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipCorners.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteAssets.h"
 #include "engine/ui/Text.h"
 
@@ -182,6 +186,37 @@ void Arrows(const std::string& dir) {
     Engine::Shutdown();
 }
 
+// A log list inside a rounded panel with a rim: the viewport sits inside the rim, and the caps
+// take the rim's colour and the radius of the panel's inside (24 rp corners less the 4 rp rim).
+void RoundedList(GameObject* c, float x, const char* title, bool caps) {
+    Label(c, title, x, 140, 440, 80, 40, kParchment);
+    Image* panel = Panel(c, x, 240, 440, 900, kParchment);
+    GameObject* view = Box(panel->gameObject(), "List", 4, 4, 432, 892);
+    auto* scroll = view->AddComponent<ScrollView>();
+    GameObject* content = Box(view, "Content", 0, 0, 432, 40 * 90.0f);
+    scroll->content = RectTransform::Of(content);
+    for (int i = 0; i < 40; ++i) {
+        auto* row = Box(content, "Row", 0, 90.0f * static_cast<float>(i), 432, 90)->AddComponent<Image>();
+        row->color = i % 2 ? kGold : Color::FromBytes(0xc4, 0x91, 0x3a);
+        Label(row->gameObject(), "Turn " + std::to_string(i + 1) + ": the rivals march", 40, 0, 380, 90, 34, kInk);
+    }
+    scroll->verticalNormalizedPosition(0.62f);  // rows cut by the top and bottom corners
+    if (!caps) return;
+    GameObject* over = GameObject::Create("Corners", view);
+    RectTransform::Ensure(over)->Stretch();
+    auto* corners = over->AddComponent<ClipCorners>();
+    corners->color = panel->outlineColor;
+    corners->radius = panel->cornerRadius - panel->outlineWidth;
+}
+
+void RoundedLists(const std::string& dir) {
+    GameObject* c = Canvas1080(kNight2);
+    RoundedList(c, 60, "Square clip", false);
+    RoundedList(c, 580, "Rounded clip", true);
+    Save(540, 960, dir + "/rounded-list.png");
+    Engine::Shutdown();
+}
+
 void Shapes(const std::string& dir) {
     for (Vec2Int s : {Vec2Int{540, 960}, Vec2Int{1080, 2340}, Vec2Int{1536, 2048}}) {
         Canvas::SetScreenSize(s.x, s.y);
@@ -233,6 +268,7 @@ int main(int argc, char** argv) {
     Icons(dir);
     Faces(dir);
     Arrows(dir);
+    RoundedLists(dir);
     Shapes(dir);
     return 0;
 }

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+uint32_t detail::NextComponentTypeIndex() {
+    static uint32_t next = 0;
+    return next++;
+}
+
 namespace {
 std::atomic<uint64_t> g_nextRoutine{1};
 

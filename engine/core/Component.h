@@ -13,6 +13,8 @@
 // Every hook runs inside the exception boundary. Routines and timers started by a component end
 // with it; its event subscriptions are dropped when it is destroyed.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,7 +81,13 @@ private:
     friend class Engine;
     friend class AwakeBatch;
 
+    template <class T>
+    friend T* ComponentCast(Component* c);
+
     GameObject* gameObject_ = nullptr;
+    // The index of the component's own class (set by AddComponent), which lets ComponentCast
+    // answer "is this a T" from a table instead of a dynamic_cast.
+    uint32_t typeIndex_ = UINT32_MAX;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -88,6 +96,48 @@ private:
     bool deferred_ = false;       // waiting for the end of an AwakeBatch
     std::vector<std::unique_ptr<RoutineState>> routines_;
 };
+
+namespace detail {
+// A small number per component class, handed out the first time the class is created.
+uint32_t NextComponentTypeIndex();
+template <class T>
+uint32_t ComponentTypeIndex() {
+    static const uint32_t index = NextComponentTypeIndex();
+    return index;
+}
+// Per wanted type T: for each component class index, how to reach its T part from the
+// Component pointer (a fixed offset for a given class), or that it is no T. Filled by one
+// dynamic_cast per class, the first time that class is asked about.
+inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MAX;
+inline constexpr std::ptrdiff_t kCastNone = PTRDIFF_MIN;
+template <class T>
+std::vector<std::ptrdiff_t>& CastTable() {
+    static std::vector<std::ptrdiff_t> table;
+    return table;
+}
+}  // namespace detail
+
+// dynamic_cast<T*>(c), answered from a table after the first time per class: finding a
+// component by type is on every frame's path (each graphic, group and clip lookup).
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    if (c->typeIndex_ == UINT32_MAX) return dynamic_cast<T*>(c);
+    auto& table = detail::CastTable<T>();
+    if (c->typeIndex_ >= table.size()) table.resize(c->typeIndex_ + 1, detail::kCastUnknown);
+    std::ptrdiff_t& offset = table[c->typeIndex_];
+    if (offset == detail::kCastUnknown) {
+        T* t = dynamic_cast<T*>(c);
+        offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kCastNone;
+        return t;
+    }
+    if (offset == detail::kCastNone) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine
 

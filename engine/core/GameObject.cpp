@@ -29,6 +29,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> owned(new GameObject());
     GameObject* go = owned.get();
     go->name = std::move(name);
+    TouchTree();
     if (parent && !parent->destroyed()) {
         go->parent_ = parent;
         go->scene_ = parent->scene_;
@@ -112,6 +113,7 @@ bool GameObject::RefuseComponent() const {
 
 void GameObject::AttachComponent(Component* c) {
     c->gameObject_ = this;
+    TouchTree();
     if (destroyed()) {  // AddComponent refuses first; this guards every other way in
         c->MarkDestroyed();
         return;
@@ -142,6 +144,7 @@ void GameObject::SetParent(GameObject* newParent) {
     const bool wasActive = activeInHierarchy();
     std::unique_ptr<GameObject> owned = parent_ ? Detach(parent_->children_, this) : Detach(scene_->roots_, this);
     if (!owned) return;
+    TouchTree();
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(owned));

@@ -114,6 +114,7 @@ T* GameObject::AddComponent(A&&... args) {
     if (RefuseComponent()) return nullptr;
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T* c = owned.get();
+    static_cast<Component*>(c)->typeIndex_ = detail::ComponentTypeIndex<T>();
     components_.push_back(std::move(owned));
     AttachComponent(c);
     return c;
@@ -122,7 +123,7 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
 }
 
@@ -130,7 +131,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed()) out.push_back(t);
     return out;
 }
 

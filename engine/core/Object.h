@@ -23,12 +23,22 @@ public:
     bool destroyed() const { return !life_; }
     uint64_t instanceId() const { return reinterpret_cast<uintptr_t>(this); }
 
+    // Bumped by every change of the object tree's shape: an object created, moved under another
+    // parent or destroyed, a component added or destroyed. Caches of things found by walking the
+    // tree (a rect's parent, the groups above a graphic) stay valid while it holds still.
+    static uint64_t TreeVersion() { return treeVersion_; }
+
 protected:
     // Called by the engine when the object is destroyed; every handle reads none from here on.
-    void MarkDestroyed() { life_.reset(); }
+    void MarkDestroyed() {
+        life_.reset();
+        TouchTree();
+    }
+    static void TouchTree() { ++treeVersion_; }
 
 private:
     std::shared_ptr<char> life_;
+    inline static uint64_t treeVersion_ = 1;
     friend class GameObject;
     friend class Component;
     friend class Engine;

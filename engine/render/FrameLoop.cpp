@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipCorners.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -86,7 +87,7 @@ uint64_t DrawSignature() {
         Rect clip;
         if (ui::ScrollView::ClipRect(go, clip)) h.R(clip);
         h.C(g->color);
-        if (const auto* image = dynamic_cast<const ui::Image*>(g)) {
+        if (const auto* image = ComponentCast<ui::Image>(g)) {
             h.P(image->sprite.get());
             h.U(static_cast<uint64_t>(image->preserveAspect) | static_cast<uint64_t>(image->filled) << 1 |
                 static_cast<uint64_t>(image->fillMethod) << 2);
@@ -99,7 +100,9 @@ uint64_t DrawSignature() {
                 h.F(p.x);
                 h.F(p.y);
             }
-        } else if (const auto* text = dynamic_cast<const ui::Text*>(g)) {
+        } else if (const auto* corners = ComponentCast<ui::ClipCorners>(g)) {
+            h.F(corners->radius);
+        } else if (const auto* text = ComponentCast<ui::Text>(g)) {
             h.S(text->text);
             h.U(static_cast<uint64_t>(text->fontSize) << 8 | static_cast<uint64_t>(text->alignment));
             h.U(static_cast<uint64_t>(text->wrap) | static_cast<uint64_t>(text->richText) << 1 |

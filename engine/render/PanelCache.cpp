@@ -40,7 +40,7 @@ bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == 
 bool PanelLook::operator==(const PanelLook& o) const {
     return width == o.width && height == o.height && radius == o.radius && rim == o.rim && Same(fill, o.fill) &&
            Same(rimColor, o.rimColor) && Same(shadow, o.shadow) && shadowBlur == o.shadowBlur && shadowX == o.shadowX &&
-           shadowY == o.shadowY;
+           shadowY == o.shadowY && outside == o.outside;
 }
 
 size_t PanelCache::Hash::operator()(const PanelLook& k) const {
@@ -51,11 +51,11 @@ size_t PanelCache::Hash::operator()(const PanelLook& k) const {
     h = mix(h, color(k.fill) << 32 | color(k.rimColor));
     h = mix(h, color(k.shadow) << 32 | static_cast<uint64_t>(std::lround(k.shadowBlur * 16)));
     h = mix(h, static_cast<uint64_t>(static_cast<uint32_t>(k.shadowX)) << 32 | static_cast<uint32_t>(k.shadowY));
-    return h;
+    return mix(h, k.outside ? 1 : 0);
 }
 
 int PanelCache::MarginFor(const PanelLook& look) {
-    if (look.shadow.a == 0) return 0;
+    if (look.shadow.a == 0 || look.outside) return 0;
     return static_cast<int>(std::ceil(look.shadowBlur)) + std::max(std::abs(look.shadowX), std::abs(look.shadowY)) + 1;
 }
 
@@ -66,13 +66,14 @@ void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
     const float rim = std::clamp(look.rim, 0.0f, std::min(hx, hy));
     const float innerR = std::max(0.0f, r - rim);
     const float blur = std::max(1.0f, look.shadowBlur);
-    const bool shadow = look.shadow.a > 0;
+    const bool shadow = look.shadow.a > 0 && !look.outside;
     const float cx = static_cast<float>(margin) + hx, cy = static_cast<float>(margin) + hy;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const float px = static_cast<float>(x) + 0.5f - cx, py = static_cast<float>(y) + 0.5f - cy;
             const float d = RoundedDistance(px, py, hx, hy, r);
-            const float body = Clamp01(0.5f - d);  // anti-aliased coverage of the panel
+            const float inside = Clamp01(0.5f - d);  // anti-aliased coverage of the panel
+            const float body = look.outside ? 1 - inside : inside;
             Premul out;
             if (shadow) {
                 const float ds = RoundedDistance(px - static_cast<float>(look.shadowX), py - static_cast<float>(look.shadowY), hx, hy, r);
@@ -82,7 +83,7 @@ void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
             }
             if (body > 0) {
                 SDL_Color col = look.fill;
-                if (rim > 0 && look.rimColor.a > 0) {
+                if (rim > 0 && look.rimColor.a > 0 && !look.outside) {
                     // The rim is the band between the edge and an inner rounded rect `rim` in,
                     // so it follows the corners and never leaves the panel.
                     const float di = RoundedDistance(px, py, hx - rim, hy - rim, innerR);

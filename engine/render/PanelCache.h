@@ -25,6 +25,9 @@ struct PanelLook {
     SDL_Color shadow{0, 0, 0, 0};      // alpha 0: none
     float shadowBlur = 0;              // pixels of the soft edge
     int shadowX = 0, shadowY = 0;      // shadow offset, pixels
+    // Paints `fill` outside the rounded rect instead of inside it (no rim, no shadow): the
+    // corner caps of a rounded clip, drawn over a list with the same anti-aliased edge.
+    bool outside = false;
     bool operator==(const PanelLook& o) const;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/Triangulate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipCorners.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -92,10 +93,10 @@ void Renderer::Draw(const ui::Graphic& g) {
     // textures made): a long list costs only its visible rows. Text may overflow its rect,
     // so it is given a margin of its size; turned graphics are never culled.
     Rect bounds = rt->WorldRect();
-    if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
+    if (const auto* text = ComponentCast<ui::Text>(&g)) {
         const float m = static_cast<float>(text->fontSize);
         bounds = {bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
-    } else if (const auto* image = dynamic_cast<const ui::Image*>(&g); image && image->shadowColor.a > 0) {
+    } else if (const auto* image = ComponentCast<ui::Image>(&g); image && image->shadowColor.a > 0) {
         const float m = image->shadowBlur + std::max(std::fabs(image->shadowOffset.x), std::fabs(image->shadowOffset.y));
         bounds = {bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
     }
@@ -125,9 +126,11 @@ void Renderer::Draw(const ui::Graphic& g) {
         SetClip(nullptr);
     }
 
-    if (const auto* image = dynamic_cast<const ui::Image*>(&g)) {
+    if (const auto* image = ComponentCast<ui::Image>(&g)) {
         DrawImage(*image, *rt, scale, group);
-    } else if (const auto* text = dynamic_cast<const ui::Text*>(&g)) {
+    } else if (const auto* corners = ComponentCast<ui::ClipCorners>(&g)) {
+        DrawCorners(*corners, *rt, scale, group);
+    } else if (const auto* text = ComponentCast<ui::Text>(&g)) {
         const uint8_t alpha = Byte(text->color.a * group);
         DrawText(*text, *rt, scale, alpha);
         if (text->caretIndex >= 0) DrawCaret(*text, *rt, scale, alpha);
@@ -194,6 +197,43 @@ bool Renderer::DrawPanel(const ui::Image& image, const Placement& at, float scal
     const float m = static_cast<float>(e->margin);
     Copy(e->texture, nullptr, {at.rect.x - m, at.rect.y - m, static_cast<float>(e->width), static_cast<float>(e->height)}, at);
     return true;
+}
+
+void Renderer::DrawCorners(const ui::ClipCorners& corners, const ui::RectTransform& rt, float scale, float group) {
+    Color color = corners.DrawnColor();
+    color.a = corners.color.a;  // the state tint's alpha is in `group` already
+    if (Byte(color.a * group) == 0 || corners.radius <= 0) return;
+    Placement at;
+    at.rect = ToPixels(rt.WorldRect(), scale);
+    if (at.rect.w <= 0 || at.rect.h <= 0) return;
+    if (const ui::RectTransform::Turn turn = rt.WorldTurn(); !turn.identity) {
+        at.turned = true;
+        at.angle = turn.degrees;
+        const Rect wr = rt.WorldRect();
+        const Vec2 c = turn.Apply({wr.x + wr.width / 2, wr.y + wr.height / 2});
+        at.centre = {c.x * scale, c.y * scale};
+    }
+    // Whole pixels across, as a panel is drawn, so that the caps meet a panel's own corners.
+    const int w = static_cast<int>(at.rect.w), h = static_cast<int>(at.rect.h);
+    const float r = std::min({corners.radius * scale * rt.WorldScale().x, w / 2.0f, h / 2.0f});
+    const int n = static_cast<int>(std::ceil(r));
+    if (n <= 0) return;
+    PanelLook look;
+    look.width = look.height = 2 * n;
+    look.radius = r;
+    look.fill = ToSdl(color, Byte(color.a));
+    look.outside = true;
+    const PanelCache::Entry* e = panels_.Get(look);
+    if (!e) return;
+    SDL_SetTextureAlphaMod(e->texture, Byte(group));
+    const float fn = static_cast<float>(n);
+    const float xs[2] = {at.rect.x, at.rect.x + static_cast<float>(w - n)};
+    const float ys[2] = {at.rect.y, at.rect.y + static_cast<float>(h - n)};
+    for (int i = 0; i < 4; ++i) {
+        const int col = i & 1, row = i >> 1;
+        const SDL_Rect src{col * n, row * n, n, n};
+        Copy(e->texture, &src, {xs[col], ys[row], fn, fn}, at);
+    }
 }
 
 void Renderer::DrawImage(const ui::Image& image, const ui::RectTransform& rt, float scale, float group) {

@@ -29,6 +29,7 @@
 
 namespace engine::ui {
 class Graphic;
+class ClipCorners;
 class Image;
 class Text;
 class RectTransform;
@@ -77,6 +78,9 @@ private:
     };
     void Draw(const ui::Graphic& g);
     void DrawImage(const ui::Image& image, const ui::RectTransform& rt, float scale, float groupAlpha);
+    // The four corner caps of a rounded clip: the quadrants of one small cached panel of
+    // inverted coverage, each blitted into its corner of the rect.
+    void DrawCorners(const ui::ClipCorners& corners, const ui::RectTransform& rt, float scale, float groupAlpha);
     void DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha);
     void DrawSliced(const ui::Image& image, SDL_FRect dst, SDL_Color tint);
     bool DrawPanel(const ui::Image& image, const Placement& at, float scale, float k, Color color, float group);

@@ -41,7 +41,17 @@ Rect RectFor(float scale) {
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootOf(gameObject());
     if (!root) root = this;
-    return ScaleFor(root->referenceResolution, root->matchWidthOrHeight, root->scaleMode);
+    return root->OwnScale();
+}
+
+float Canvas::OwnScale() const {
+    ScaleMemo& m = scaleMemo_;
+    if (!m.valid || m.screen != g_screen || m.reference != referenceResolution || m.match != matchWidthOrHeight ||
+        m.mode != scaleMode) {
+        m = {g_screen, referenceResolution, matchWidthOrHeight, scaleMode,
+             ScaleFor(referenceResolution, matchWidthOrHeight, scaleMode), true};
+    }
+    return m.scale;
 }
 
 Rect Canvas::CanvasRect() const { return RectFor(ScaleFactor()); }

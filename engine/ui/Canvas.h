@@ -68,6 +68,18 @@ public:
 
 private:
     uint64_t order_ = 0;
+    // The scale last worked out for this canvas and what it was worked out from: every rect
+    // asks for its canvas's rect, and the scale costs a log and an exp each time.
+    struct ScaleMemo {
+        Vec2Int screen{0, 0};
+        Vec2 reference{0, 0};
+        float match = 0;
+        ScaleMode mode = ScaleMode::MatchWidthOrHeight;
+        float scale = 1;
+        bool valid = false;
+    };
+    mutable ScaleMemo scaleMemo_;
+    float OwnScale() const;
 };
 
 }  // namespace engine::ui

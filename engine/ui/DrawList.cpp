@@ -40,15 +40,15 @@ void Walk(const GameObject* go, std::vector<Graphic*>& out, const ScrollView* pe
     const bool hasRect = RectTransform::Of(go) != nullptr;
     const ScrollView* clipper = pending;
     for (const auto& c : go->components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && hasRect && g->isActiveAndEnabled()) out.push_back(g);
-        if (auto* s = dynamic_cast<ScrollView*>(c.get()); s && s->isActiveAndEnabled() && s->clipChildren) clipper = s;
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && hasRect && g->isActiveAndEnabled()) out.push_back(g);
+        if (auto* s = ComponentCast<ScrollView>(c.get()); s && s->isActiveAndEnabled() && s->clipChildren) clipper = s;
     }
     const GameObject* content = clipper && clipper->content ? clipper->content->gameObject() : nullptr;
     for (GameObject* child : go->children()) {
         if (child->GetComponent<Canvas>()) continue;  // a nested canvas draws in its own turn
         if (child == content && child->activeSelf()) {
             for (const auto& c : child->components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && RectTransform::Of(child) && g->isActiveAndEnabled()) out.push_back(g);
+                if (auto* g = ComponentCast<Graphic>(c.get()); g && RectTransform::Of(child) && g->isActiveAndEnabled()) out.push_back(g);
             WalkContent(child, *clipper, out);
             continue;
         }

@@ -69,7 +69,7 @@ Component* FindHandler(GameObject* go, bool wantDrag, const Component* after = n
                 continue;
             }
             if (c->destroyed() || !c->isActiveAndEnabled()) continue;
-            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            auto* h = ComponentCast<PointerHandler>(c.get());
             if (h && (wantDrag ? h->WantsDrag() : h->WantsPress())) return c.get();
         }
     }
@@ -80,7 +80,7 @@ Component* FindHandler(GameObject* go, bool wantDrag, const Component* after = n
 // that accepts it.
 Component* DragTaker(Component* first, Vec2 travel) {
     for (Component* c = first; c; c = FindHandler(c->gameObject(), true, c)) {
-        auto* h = dynamic_cast<PointerHandler*>(c);
+        auto* h = ComponentCast<PointerHandler>(c);
         if (h && h->AcceptsDrag(travel)) return c;
     }
     return nullptr;
@@ -103,7 +103,7 @@ template <class F>
 void Send(const Ref<Component>& target, int id, const Pointer& p, Vec2 screen, Vec2 prev, const char* where, F&& call) {
     Component* c = target.get();
     // A control hidden mid-gesture has let go of it in its OnDisable.
-    auto* h = c && c->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+    auto* h = c && c->isActiveAndEnabled() ? ComponentCast<PointerHandler>(c) : nullptr;
     if (!h) return;
     const PointerEvent e = MakeEvent(id, p, c, screen, prev);
     Guard(where, [&] { call(*h, e); });
@@ -356,7 +356,7 @@ void EventSystem::DispatchWheel() {
     if (notches.x == 0 && notches.y == 0) return;
     Graphic* hit = Raycast(Input::mouseScrollPosition());
     for (Component* c = FindHandler(hit ? hit->gameObject() : nullptr, true); c; c = FindHandler(c->gameObject(), true, c)) {
-        auto* h = dynamic_cast<PointerHandler*>(c);
+        auto* h = ComponentCast<PointerHandler>(c);
         bool taken = false;
         Guard("OnScroll", [&] { taken = h && h->OnScroll(notches); });
         if (taken) return;

@@ -12,12 +12,7 @@ namespace {
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 Vec2 Div(Vec2 a, Vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0}; }
 
-// How an object's local space maps to canvas units: canvas = origin + local * k.
-struct Frame {
-    Vec2 origin{0, 0};
-    Vec2 k{1, 1};
-    Vec2 size{0, 0};  // the rect's unscaled size in local units
-};
+using Frame = RectTransform::Frame;
 
 Frame CanvasFrame(const Canvas* canvas) {
     const Rect r = canvas ? canvas->CanvasRect() : Canvas::DefaultRect();
@@ -40,29 +35,54 @@ Rect RectIn(const RectTransform& rt, Vec2 parentSize) {
     return {min.x, min.y, size.x, size.y};
 }
 
-Frame FrameOf(const GameObject* go);
-
-// The frame children of `go` are laid out in; objects without a rect pass their parent's on.
-Frame ParentFrameOf(const GameObject* go) {
-    for (const GameObject* p = go->parent(); p; p = p->parent()) {
-        if (RectTransform::Of(p) || p->GetComponent<Canvas>()) return FrameOf(p);
-    }
-    return CanvasFrame(nullptr);
-}
-
-Frame FrameOf(const GameObject* go) {
-    if (IsRootCanvas(go)) return CanvasFrame(go->GetComponent<Canvas>());
-    const RectTransform* rt = RectTransform::Of(go);
-    const Frame parent = ParentFrameOf(go);
-    if (!rt) return parent;
-    const Rect local = RectIn(*rt, parent.size);
-    const Vec2 size{local.width, local.height};
-    const Vec2 pivotLocal = Vec2{local.x, local.y} + Mul(size, rt->pivot);
-    const Vec2 originInParent = pivotLocal - Mul(Mul(size, rt->pivot), rt->scale);
-    return {parent.origin + Mul(originInParent, parent.k), Mul(parent.k, rt->scale), size};
-}
-
 }  // namespace
+
+void RectTransform::Relink() const {
+    cache_ = FrameCache{};
+    cache_.tree = Object::TreeVersion();
+    const GameObject* go = gameObject();
+    if (IsRootCanvas(go)) {
+        cache_.canvas = go->GetComponent<Canvas>();
+        cache_.isRootCanvas = true;
+        return;
+    }
+    // Objects without a rect (and nested canvases without one) pass their parent's frame on.
+    for (const GameObject* p = go->parent(); p; p = p->parent()) {
+        if (IsRootCanvas(p)) {
+            cache_.canvas = p->GetComponent<Canvas>();
+            return;
+        }
+        if (const RectTransform* rt = Of(p)) {
+            cache_.parentRect = rt;
+            return;
+        }
+    }
+}
+
+Frame RectTransform::ParentFrame() const {
+    if (cache_.tree != Object::TreeVersion()) Relink();
+    if (cache_.parentRect) return cache_.parentRect->CachedFrame();
+    return CanvasFrame(cache_.canvas);
+}
+
+const Frame& RectTransform::CachedFrame() const {
+    const Frame parent = ParentFrame();
+    if (cache_.isRootCanvas) {
+        cache_.frame = parent;
+        return cache_.frame;
+    }
+    const Inputs in{anchorMin, anchorMax, pivot, anchoredPosition + animatedOffset + pressOffset, sizeDelta, scale};
+    if (cache_.valid && in == cache_.inputs && parent == cache_.parent) return cache_.frame;
+    const Rect local = RectIn(*this, parent.size);
+    const Vec2 size{local.width, local.height};
+    const Vec2 pivotLocal = Vec2{local.x, local.y} + Mul(size, pivot);
+    const Vec2 originInParent = pivotLocal - Mul(Mul(size, pivot), scale);
+    cache_.frame = {parent.origin + Mul(originInParent, parent.k), Mul(parent.k, scale), size};
+    cache_.inputs = in;
+    cache_.parent = parent;
+    cache_.valid = true;
+    return cache_.frame;
+}
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition - Mul(sizeDelta, pivot); }
 Vec2 RectTransform::offsetMax() const { return anchoredPosition + Mul(sizeDelta, Vec2{1, 1} - pivot); }
@@ -80,20 +100,21 @@ void RectTransform::offsetMax(Vec2 v) {
 }
 
 Rect RectTransform::LocalRect() const {
-    if (IsRootCanvas(gameObject())) return ParentRect();
-    return RectIn(*this, ParentFrameOf(gameObject()).size);
+    const Frame parent = ParentFrame();
+    if (cache_.isRootCanvas) return {0, 0, parent.size.x, parent.size.y};
+    return RectIn(*this, parent.size);
 }
 
 Rect RectTransform::RectInParent(Vec2 parentSize) const { return RectIn(*this, parentSize); }
 
 Rect RectTransform::ParentRect() const {
-    if (IsRootCanvas(gameObject())) return gameObject()->GetComponent<Canvas>()->CanvasRect();
-    const Vec2 size = ParentFrameOf(gameObject()).size;
-    return {0, 0, size.x, size.y};
+    const Frame parent = ParentFrame();
+    if (cache_.isRootCanvas) return cache_.canvas->CanvasRect();
+    return {0, 0, parent.size.x, parent.size.y};
 }
 
 Rect RectTransform::WorldRect() const {
-    const Frame f = FrameOf(gameObject());
+    const Frame f = CachedFrame();
     Rect r{f.origin.x, f.origin.y, f.size.x * f.k.x, f.size.y * f.k.y};
     // A negative scale mirrors the rect; keep the rect itself the right way round.
     if (r.width < 0) {
@@ -107,25 +128,25 @@ Rect RectTransform::WorldRect() const {
     return r;
 }
 
-Vec2 RectTransform::WorldScale() const { return FrameOf(gameObject()).k; }
+Vec2 RectTransform::WorldScale() const { return CachedFrame().k; }
 
 Vec2 RectTransform::LocalToWorld(Vec2 local) const {
-    const Frame f = FrameOf(gameObject());
+    const Frame f = CachedFrame();
     return f.origin + Mul(local, f.k);
 }
 
 Vec2 RectTransform::WorldToLocal(Vec2 world) const {
-    const Frame f = FrameOf(gameObject());
+    const Frame f = CachedFrame();
     return Div(world - f.origin, f.k);
 }
 
 Vec2 RectTransform::WorldPivot() const {
-    const Frame f = FrameOf(gameObject());
+    const Frame f = CachedFrame();
     return f.origin + Mul(Mul(f.size, pivot), f.k);
 }
 
 void RectTransform::SetWorldPivot(Vec2 world) {
-    const Frame parent = ParentFrameOf(gameObject());
+    const Frame parent = ParentFrame();
     anchoredPosition += Div(world - WorldPivot(), parent.k);
 }
 

@@ -12,6 +12,8 @@
 
 namespace engine::ui {
 
+class Canvas;
+
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
@@ -85,6 +87,40 @@ public:
     static RectTransform* Of(const GameObject* go);
     // Adds one if missing; nullptr for a destroyed object.
     static RectTransform* Ensure(GameObject* go);
+
+    // How this object's local space maps to canvas units: canvas = origin + local * k.
+    struct Frame {
+        Vec2 origin{0, 0};
+        Vec2 k{1, 1};
+        Vec2 size{0, 0};  // the rect's unscaled size in local units
+        bool operator==(const Frame&) const = default;
+    };
+
+private:
+    // Every graphic asks for its rect, often several times a frame, and the answer depends on
+    // every rect above it. The frame is kept with the fields and the parent frame it was made
+    // from, and made again only when one of them differs: a change anywhere above shows as a
+    // different parent frame one level down. The links up the tree (which rect or canvas this
+    // one is laid out in) are kept until the tree changes shape.
+    struct Inputs {
+        Vec2 anchorMin, anchorMax, pivot, position, sizeDelta, scale;
+        bool operator==(const Inputs&) const = default;
+    };
+    struct FrameCache {
+        uint64_t tree = 0;
+        const RectTransform* parentRect = nullptr;  // laid out in this rect's frame...
+        const Canvas* canvas = nullptr;             // ...or in this root canvas's
+        bool isRootCanvas = false;                  // this rect is the root canvas itself
+        bool valid = false;
+        Inputs inputs;
+        Frame parent;
+        Frame frame;
+    };
+    mutable FrameCache cache_;
+
+    void Relink() const;
+    Frame ParentFrame() const;
+    const Frame& CachedFrame() const;
 };
 
 }  // namespace engine::ui

@@ -34,6 +34,7 @@ const std::map<std::string, std::string> kExempt = {
     {"engine/core/Time.h", "reset by Engine::Shutdown, the first reset of all"},
     {"engine/ui/Sprite.cpp", "sprite ids, unique for the process"},
     {"engine/core/Component.cpp", "routine ids, unique for the process"},
+    {"engine/core/Component.h", "how each component class reaches its bases: fixed by the classes, the same in every run"},
     {"services/common/OpenRequests.cpp", "counts the live request tokens; they end themselves"},
     {"services/common/Reachability.cpp", "counters that only grow, so that an old probe's answer is told apart"},
     {"balance/ServicesReady.h", "cleared with the remote fetch's events, in RemoteConfigFetch.cpp"},

@@ -185,3 +185,32 @@ TEST_F(Lifecycle, ABatchWakesItsComponentsAfterTheirFieldsAreSet) {
     hidden->gameObject()->SetActive(true);
     EXPECT_EQ(hidden->seenInAwake, 0);
 }
+
+namespace {
+struct Tappable {
+    virtual ~Tappable() = default;
+    int taps = 0;
+};
+struct Shape : Component {};
+struct TapShape : Shape, Tappable {};  // its Tappable part sits after the Component part
+struct Label : Component {};
+}  // namespace
+
+// Finding by type is answered from a table after the first lookup per class; the second and
+// later answers must be the same pointers dynamic_cast gives, bases in any position included.
+TEST_F(Lifecycle, FindingAComponentByTypeMatchesDynamicCastEveryTime) {
+    auto* go = GameObject::Create("A");
+    auto* label = go->AddComponent<Label>();
+    auto* tap = go->AddComponent<TapShape>();
+    auto* other = GameObject::Create("B")->AddComponent<TapShape>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(go->GetComponent<Shape>(), tap);
+        EXPECT_EQ(go->GetComponent<Label>(), label);
+        EXPECT_EQ(go->GetComponent<Tappable>(), dynamic_cast<Tappable*>(tap));
+        EXPECT_EQ(other->gameObject()->GetComponent<Tappable>(), dynamic_cast<Tappable*>(other));
+        EXPECT_EQ(ComponentCast<Label>(tap), nullptr);
+        EXPECT_EQ(go->GetComponents<Component>().size(), 2u);
+    }
+    GameObject::DestroyImmediate(tap);
+    EXPECT_EQ(go->GetComponent<Tappable>(), nullptr);
+}

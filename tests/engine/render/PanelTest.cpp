@@ -6,6 +6,7 @@
 #include "engine/render/Offscreen.h"
 #include "engine/render/PanelCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ClipCorners.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -42,6 +43,45 @@ TEST_F(PanelTest, ARoundedPanelsRimFollowsItsCornersInsideThePanel) {
     EXPECT_TRUE(Near(PixelAt(s, 26, 26), black));   // the corner is round: its tip is empty
     EXPECT_TRUE(Near(PixelAt(s, 29, 29), red));     // and the rim bends along it
     EXPECT_TRUE(Near(PixelAt(s, 75, 55), blue));
+}
+
+// A list inside a rounded panel: rows scrolled under the panel's corners stay inside its
+// rounded shape, and the caps are only in the corners.
+TEST_F(PanelTest, AListInARoundedPanelKeepsItsRowsOutOfTheCorners) {
+    // At a scale of 0.25 the panel is 100 x 60 pixels at (25, 25) with corners of 10 pixels.
+    engine::GameObject* canvas = MakeCanvas(Color::Black());
+    engine::GameObject* panel = Child(canvas, "Panel", {100, 100}, {400, 240});
+    auto* fill = panel->AddComponent<Image>();
+    fill->color = Color::Blue();
+    fill->cornerRadius = 40;
+    engine::GameObject* view = Child(panel, "List", {0, 0}, {400, 240});
+    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
+    engine::GameObject* content = Child(view, "Content", {0, 0}, {400, 20 * 60.0f});
+    scroll->content = RectTransform::Of(content);
+    for (int i = 0; i < 20; ++i)
+        Child(content, "Row", {0, 60.0f * static_cast<float>(i)}, {400, 60})->AddComponent<Image>()->color =
+            i % 2 ? Color::Red() : Color::Green();
+    engine::GameObject* capsObject = engine::GameObject::Create("Corners", view);
+    RectTransform::Ensure(capsObject)->Stretch();
+    auto* caps = capsObject->AddComponent<engine::ui::ClipCorners>();
+    caps->color = Color::Black();
+    caps->radius = 40;
+
+    engine::render::Offscreen target(kW, kH);
+    const Rgba black{0, 0, 0, 255};
+    for (float at : {1.0f, 0.5f}) {  // at the top, then scrolled to the middle of the list
+        scroll->verticalNormalizedPosition(at);
+        target.Render();
+        SDL_Surface* s = target.surface();
+        for (auto [x, y] : {std::pair{26, 26}, {123, 26}, {26, 83}, {123, 83}})
+            EXPECT_TRUE(Near(PixelAt(s, x, y), black)) << "corner pixel " << x << "," << y << " " << PixelAt(s, x, y);
+        for (auto [x, y] : {std::pair{30, 30}, {119, 30}, {30, 79}, {119, 79}, {36, 25}, {25, 36}, {75, 55}})
+            EXPECT_FALSE(Near(PixelAt(s, x, y), black)) << "row pixel " << x << "," << y << " " << PixelAt(s, x, y);
+    }
+    // Without the caps the rows reach into the corners: the sampled corners were the caps.
+    caps->enabled(false);
+    target.Render();
+    EXPECT_FALSE(Near(PixelAt(target.surface(), 26, 26), black));
 }
 
 TEST_F(PanelTest, APanelsShadowFallsBesideItAndFadesOut) {

@@ -89,6 +89,40 @@ TEST_F(RectTransformTest, AnObjectWithoutARectPassesItsParentsRectOn) {
     ExpectRect(rt->WorldRect(), {110, 110, 50, 50});
 }
 
+// A rect's frame is kept between queries: every change above a grandchild must still reach it.
+TEST_F(RectTransformTest, AGrandchildFollowsEveryChangeAboveIt) {
+    GameObject* outer = Box(canvasObject, "outer", 100, 100, 400, 400);
+    GameObject* middle = Box(outer, "middle", 10, 10, 200, 200);
+    auto* leaf = RectTransform::Of(Box(middle, "leaf", 5, 5, 20, 20));
+    ExpectRect(leaf->WorldRect(), {115, 115, 20, 20});
+
+    RectTransform::Of(outer)->anchoredPosition += Vec2{50, 0};
+    ExpectRect(leaf->WorldRect(), {165, 115, 20, 20});
+    RectTransform::Of(middle)->animatedOffset = {0, 30};
+    ExpectRect(leaf->WorldRect(), {165, 145, 20, 20});
+    RectTransform::Of(middle)->animatedOffset = {0, 0};
+    RectTransform::Of(outer)->scale = {2, 2};  // about the outer's top-left pivot
+    ExpectRect(leaf->WorldRect(), {180, 130, 40, 40});
+    RectTransform::Of(outer)->scale = {1, 1};
+
+    // A new parent, then a rect taken away from the middle object (it passes the outer's on).
+    GameObject* other = Box(canvasObject, "other", 300, 0, 100, 100);
+    middle->SetParent(other);
+    ExpectRect(leaf->WorldRect(), {315, 15, 20, 20});
+    GameObject::DestroyImmediate(RectTransform::Of(middle));
+    ExpectRect(leaf->WorldRect(), {305, 5, 20, 20});
+
+    // The screen changing size changes a stretched rect's size.
+    RectTransform::Of(other)->Stretch();
+    const Rect before = leaf->WorldRect();
+    Canvas::SetScreenSize(1080, 1920);
+    EXPECT_EQ(leaf->WorldRect(), before);  // the canvas still matches the reference width
+    Canvas::SetScreenSize(540, 1170);
+    auto* tall = RectTransform::Of(Box(other, "tall", 0, 0, 0, 0));
+    tall->SetAnchors({0, 1}, {0, 1});
+    EXPECT_NEAR(tall->WorldRect().y, canvas->CanvasRect().height, 1e-3f);
+}
+
 struct ScaleCase {
     int screenW, screenH;
     float match;
