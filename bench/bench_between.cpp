@@ -5,16 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "engine/core/Debug.h"
+#include "bench/Support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/ArtLoader.h"
-#include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
-#include "engine/render/TextMeasure.h"
-#include "engine/ui/Canvas.h"
 #include "progression/CardManager.h"
 #include "progression/ChestList.h"
 #include "progression/ChestManager.h"
@@ -28,17 +22,8 @@
 namespace {
 
 bool Ready(benchmark::State& state) {
-    engine::Debug::SetEchoToStderr(false);
     services::Analytics::Emplace<services::FakeAnalytics>();
-    std::string error;
-    if (!engine::render::Fonts::Init(error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    engine::render::TextMeasure::Install();
-    engine::render::InstallArtLoader();
-    engine::ui::Canvas::SetScreenSize(540, 960);
-    return true;
+    return bench::Ready(state, bench::Art::Loaded);
 }
 
 // A player with every kind owned, three in the deck.
@@ -48,7 +33,7 @@ void CardScreen() {
     for (int k = 1; k <= 8; ++k) p.userCardData.push_back({static_cast<ArmiesType>(k), 3, 0});
     engine::GameObject* content = scenes::kit::Screen(nullptr, "Menu");
     scenes::between::BuildArmiesScreen(content);
-    engine::Engine::Tick(1.0f / 60);
+    engine::Engine::Tick(bench::kFrame);
     auto& deck = *CardManager::instance->GetPlayerArmiesHeaps(0);
     deck = {ArmiesType::VILLAGER, ArmiesType::SWORDMAN, ArmiesType::ARCHERS, ArmiesType::NONE, ArmiesType::NONE};
 }
@@ -58,7 +43,7 @@ void BM_CardScreenRebuild(benchmark::State& state) {
     CardScreen();
     for (auto _ : state) {
         ImprovementCardList::instance->UpdateUi();
-        engine::Engine::Tick(1.0f / 60);  // the views taken out are destroyed at the frame's end
+        engine::Engine::Tick(bench::kFrame);  // the views taken out are destroyed at the frame's end
         benchmark::ClobberMemory();
     }
     engine::Engine::Shutdown();
@@ -69,19 +54,13 @@ void BM_CardMovedIntoTheDeckFrame540x960(benchmark::State& state) {
     if (!Ready(state)) return;
     CardScreen();
     engine::render::Offscreen target(540, 960);
-    if (!target.ok()) {
-        state.SkipWithError(target.error().c_str());
-        return;
-    }
-    target.Render();
+    if (!bench::Warm(state, target)) return;
     int slot = 3;
     for (auto _ : state) {
         // Alternate two kinds in slot 3 so every tap changes the deck.
         CardManager::instance->SetArmiesToActive(slot == 3 ? ArmiesType::BERSERK : ArmiesType::MAGE, 3);
         slot = slot == 3 ? 4 : 3;
-        engine::Engine::Tick(1.0f / 60);
-        target.Render();
-        benchmark::ClobberMemory();
+        bench::Frame(target);
     }
     engine::Engine::Shutdown();
 }
@@ -93,11 +72,11 @@ void BM_ChestListRedrawThreeTiles(benchmark::State& state) {
     p = PlayerDataSO{};
     engine::GameObject* content = scenes::kit::Screen(nullptr, "Menu");
     scenes::between::BuildChestList(content);
-    engine::Engine::Tick(1.0f / 60);
+    engine::Engine::Tick(bench::kFrame);
     p.userChestData = {{ChestType::IRON, {}}, {ChestType::STEEL, {}}, {ChestType::CRYSTAL, {}}};
     for (auto _ : state) {
         ChestList::instance->UpdateUI();
-        engine::Engine::Tick(1.0f / 60);
+        engine::Engine::Tick(bench::kFrame);
         benchmark::ClobberMemory();
     }
     engine::Engine::Shutdown();

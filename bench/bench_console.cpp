@@ -9,15 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/Support.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
-#include "engine/render/TextMeasure.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "persistence/GameSettings.h"
 #include "scenes/console/ConsolePrefab.h"
@@ -27,7 +25,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kLines = 3000;
 
 struct Console {
@@ -38,14 +35,7 @@ struct Console {
 
 // The console open on its log list over an empty main menu, the on-screen log kept and shown.
 bool Open(benchmark::State& state, Console& c) {
-    engine::Debug::SetEchoToStderr(false);
-    std::string error;
-    if (!engine::render::Fonts::Init(error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    engine::render::TextMeasure::Install();
-    engine::ui::Canvas::SetScreenSize(540, 960);
+    if (!bench::Ready(state, bench::Art::Without)) return false;
     if (!std::getenv("REALMS_ASSETS")) ::setenv("REALMS_ASSETS", REALMS_SOURCE_ASSETS, 1);
     const auto data = std::filesystem::temp_directory_path() / "realms-bench-console";
     std::filesystem::create_directories(data);
@@ -79,12 +69,6 @@ void Fill(LogController* log) {
     }
 }
 
-void Frame(engine::render::Offscreen& target) {
-    engine::Engine::Tick(kFrame);
-    target.Render();
-    benchmark::ClobberMemory();
-}
-
 // Arg 0: every line a row; arg 1: collapsed. The list moves 40 canvas units a frame, back and
 // forth over its whole length.
 void BM_ConsoleLogScrolling(benchmark::State& state) {
@@ -93,14 +77,14 @@ void BM_ConsoleLogScrolling(benchmark::State& state) {
     engine::render::Offscreen target(540, 960);
     Fill(c.log);
     if (state.range(0) != 0) c.log->ColapseClick();
-    Frame(target);
+    bench::Frame(target);
     const float length = c.log->rowHeight * static_cast<float>(c.log->slots.size());
     float t = 1, step = -40.0f / length;
     for (auto _ : state) {
         t += step;
         if (t <= 0 || t >= 1) step = -step;
         c.list->verticalNormalizedPosition(t);
-        Frame(target);
+        bench::Frame(target);
     }
     state.counters["rows"] = static_cast<double>(c.log->slots.size());
     Close();
@@ -114,11 +98,11 @@ void BM_ConsoleReceivingLines(benchmark::State& state) {
     if (!Open(state, c)) return;
     engine::render::Offscreen target(540, 960);
     Fill(c.log);
-    Frame(target);
+    bench::Frame(target);
     int i = 0;
     for (auto _ : state) {
         engine::Debug::Log("[Bench] arriving line " + std::to_string(i++));
-        Frame(target);
+        bench::Frame(target);
     }
     state.counters["rows"] = static_cast<double>(c.log->slots.size());
     Close();

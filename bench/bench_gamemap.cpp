@@ -7,26 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "balance/BalanceManager.h"
 #include "balance/MapConfigSO.h"
 #include "balance/MissionListSO.h"
+#include "bench/Support.h"
 #include "campaign/ActiveMissionData.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FrameRequest.h"
-#include "engine/core/MainThread.h"
-#include "engine/render/ArtLoader.h"
-#include "engine/render/Fonts.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextMeasure.h"
-#include "engine/ui/Canvas.h"
-#include "scenes/Scenes.h"
-#include "scenes/ServicesPrefab.h"
-#include "startup/SceneLoader.h"
 
 namespace {
 
@@ -46,21 +34,11 @@ int LargestMapMission() {
 
 // Opens the mission and plays until the map has settled (colours eased, counters caught up).
 bool OpenLargestMap(benchmark::State& state) {
-    engine::Debug::SetEchoToStderr(false);
-    std::string error;
-    if (!engine::render::Fonts::Init(error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    engine::render::TextMeasure::Install();
-    engine::render::InstallArtLoader();
-    scenes::RegisterAll();
-    engine::ui::Canvas::SetScreenSize(540, 960);
-    scenes::EnsureServices();
+    if (!bench::Ready(state, bench::Art::Loaded)) return false;
+    bench::StartGame();
     ActiveMissionData::levelId = LargestMapMission();
-    SceneLoader::instance->LoadScene("GameMap");
-    for (int i = 0; i < 600 && SceneLoader::instance->loading(); ++i) engine::Engine::Tick(1.0f / 60);
-    for (int i = 0; i < 20 * 60; ++i) engine::Engine::Tick(1.0f / 60);
+    bench::LoadScene("GameMap");
+    bench::Ticks(20 * 60);
     state.counters["mission"] = ActiveMissionData::levelId;
     return true;
 }
@@ -68,16 +46,8 @@ bool OpenLargestMap(benchmark::State& state) {
 void BM_GameMapFrame(benchmark::State& state) {
     if (!OpenLargestMap(state)) return;
     engine::render::Offscreen target(540, 960);
-    if (!target.ok()) {
-        state.SkipWithError(target.error().c_str());
-        return;
-    }
-    target.Render();  // the first frame rasterises the art and uploads the textures
-    for (auto _ : state) {
-        engine::Engine::Tick(1.0f / 60);
-        target.Render();
-        benchmark::ClobberMemory();
-    }
+    if (!bench::Warm(state, target)) return;
+    for (auto _ : state) bench::Frame(target);
     state.counters["graphics"] = static_cast<double>(target.renderer().stats().graphicsDrawn);
     engine::Engine::Shutdown();
 }
@@ -86,7 +56,7 @@ BENCHMARK(BM_GameMapFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 void BM_GameMapStillLogic(benchmark::State& state) {
     if (!OpenLargestMap(state)) return;
     for (auto _ : state) {
-        engine::Engine::Tick(1.0f / 60);
+        engine::Engine::Tick(bench::kFrame);
         benchmark::ClobberMemory();
     }
     // Whether the still screen asks to be drawn again (the window rests when it does not):
@@ -94,11 +64,8 @@ void BM_GameMapStillLogic(benchmark::State& state) {
     int64_t frames = 0, moving = 0;
     uint64_t last = engine::render::DrawSignature();
     for (int i = 0; i < 120; ++i, ++frames) {
-        engine::Engine::Tick(1.0f / 60);
-        const uint64_t signature = engine::render::DrawSignature();
-        moving += engine::TakeFrameRequest() || signature != last || engine::MainThread::Pending() > 0 ||
-                  engine::Engine::NextDueIn().value_or(1) < 1.0 / 60;
-        last = signature;
+        engine::Engine::Tick(bench::kFrame);
+        moving += bench::WouldDraw(last);
     }
     state.counters["moving"] = static_cast<double>(moving) / static_cast<double>(frames);
     engine::Engine::Shutdown();

@@ -7,39 +7,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "engine/core/Debug.h"
+#include "bench/Support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextMeasure.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "scenes/Scenes.h"
-#include "scenes/ServicesPrefab.h"
-#include "startup/SceneLoader.h"
 
 namespace {
 
 void BM_ScrollingFrameMainMenu540x960(benchmark::State& state) {
-    engine::Debug::SetEchoToStderr(false);
-    std::string error;
-    if (!engine::render::Fonts::Init(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::render::TextMeasure::Install();
-    scenes::RegisterAll();
-    engine::ui::Canvas::SetScreenSize(540, 960);
-    scenes::EnsureServices();
-    SceneLoader::instance->LoadScene("MainMenu");
-    for (int i = 0; i < 600 && SceneLoader::instance->loading(); ++i) engine::Engine::Tick(1.0f / 60);
-    for (int i = 0; i < 10; ++i) engine::Engine::Tick(1.0f / 60);  // the map built and opened on the frontier
+    if (!bench::Ready(state, bench::Art::Without)) return;
+    bench::StartGame();
+    bench::LoadScene("MainMenu");
+    bench::Ticks(10);  // the map built and opened on the frontier
 
     engine::GameObject* map = engine::GameObject::Find("Map");
     auto* scroll = map ? map->GetComponent<engine::ui::ScrollView>() : nullptr;
@@ -54,11 +36,7 @@ void BM_ScrollingFrameMainMenu540x960(benchmark::State& state) {
         return;
     }
     engine::render::Offscreen target(540, 960);
-    if (!target.ok()) {
-        state.SkipWithError(target.error().c_str());
-        return;
-    }
-    target.Render();  // the first frame uploads the textures
+    if (!bench::Warm(state, target)) return;
 
     const float step = 24 / travel;
     float position = scroll->verticalNormalizedPosition();
@@ -70,9 +48,7 @@ void BM_ScrollingFrameMainMenu540x960(benchmark::State& state) {
             direction = -direction;
         }
         scroll->verticalNormalizedPosition(position);
-        engine::Engine::Tick(1.0f / 60);
-        target.Render();
-        benchmark::ClobberMemory();
+        bench::Frame(target);
     }
     state.counters["graphics"] = static_cast<double>(target.renderer().stats().graphicsDrawn);
     engine::Engine::Shutdown();

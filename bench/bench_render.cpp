@@ -9,49 +9,30 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "bench/Support.h"
 #include "campaign/ActiveMissionData.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FrameRequest.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/FrameLoop.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextMeasure.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
-#include "scenes/ServicesPrefab.h"
-#include "startup/SceneLoader.h"
 
 namespace {
 
 void BM_RenderTitle540x960(benchmark::State& state) {
-    engine::Debug::SetEchoToStderr(false);
-    std::string error;
-    if (!engine::render::Fonts::Init(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::render::TextMeasure::Install();
+    if (!bench::Ready(state, bench::Art::Without)) return;
     scenes::RegisterAll();
-    engine::ui::Canvas::SetScreenSize(540, 960);
     engine::SceneManager::LoadSceneImmediate("Title");
-    engine::Engine::Tick(1.0f / 60);
+    engine::Engine::Tick(bench::kFrame);
 
     engine::render::Offscreen target(540, 960);
-    if (!target.ok()) {
-        state.SkipWithError(target.error().c_str());
-        return;
-    }
-    target.Render();  // first frame uploads the textures
+    if (!bench::Warm(state, target)) return;
     for (auto _ : state) {
         target.Render();
         benchmark::ClobberMemory();
@@ -62,44 +43,25 @@ void BM_RenderTitle540x960(benchmark::State& state) {
 BENCHMARK(BM_RenderTitle540x960)->Unit(benchmark::kMillisecond);
 
 void BM_AnimatingFrameGameMap540x960(benchmark::State& state) {
-    engine::Debug::SetEchoToStderr(false);
-    std::string error;
-    if (!engine::render::Fonts::Init(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::render::TextMeasure::Install();
-    scenes::RegisterAll();
-    engine::ui::Canvas::SetScreenSize(540, 960);
+    if (!bench::Ready(state, bench::Art::Without)) return;
     ActiveMissionData::levelId = 0;
-    scenes::EnsureServices();
-    SceneLoader::instance->LoadScene("GameMap");
-    for (int i = 0; i < 600 && SceneLoader::instance->loading(); ++i) engine::Engine::Tick(1.0f / 60);
+    bench::StartGame();
+    bench::LoadScene("GameMap");
 
-    engine::render::Offscreen target(540, 960);
-    if (!target.ok()) {
-        state.SkipWithError(target.error().c_str());
-        return;
-    }
     // The moving part: a counter that changes every frame, as an easing counter does.
     engine::GameObject* canvas = engine::GameObject::Create("BenchCanvas");
     canvas->AddComponent<engine::ui::Canvas>()->sortingOrder = 10;
     auto* counter = engine::GameObject::Create("Counter", canvas)->AddComponent<engine::ui::Text>();
     engine::ui::RectTransform::Of(counter->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {600, 120});
-    target.Render();
+    engine::render::Offscreen target(540, 960);
+    if (!bench::Warm(state, target)) return;
     const bool restChecks = state.range(0) != 0;
     int64_t frame = 0, busy = 0;
     uint64_t last = 0;
     for (auto _ : state) {
         counter->text = std::to_string(frame++);
-        engine::Engine::Tick(1.0f / 60);
-        if (restChecks) {
-            const uint64_t signature = engine::render::DrawSignature();
-            const bool moving = engine::TakeFrameRequest() || signature != last || engine::MainThread::Pending() > 0 ||
-                                engine::SceneManager::IsLoading() || engine::Engine::NextDueIn().value_or(1) < 1.0 / 60;
-            last = signature;
-            busy += moving;
-        }
+        engine::Engine::Tick(bench::kFrame);
+        if (restChecks) busy += bench::WouldDraw(last);
         target.Render();
         benchmark::ClobberMemory();
     }

@@ -8,39 +8,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "engine/core/Debug.h"
+#include "bench/Support.h"
 #include "engine/core/Engine.h"
-#include "engine/render/ArtLoader.h"
-#include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextMeasure.h"
-#include "engine/ui/Canvas.h"
-#include "scenes/Scenes.h"
-#include "scenes/ServicesPrefab.h"
-#include "startup/SceneLoader.h"
 #include "tutorial/TutorialController_GameMap.h"
 
 namespace {
 
 // Opens the lesson and reads its two notes, so the first region step is up.
 bool OpenLesson(benchmark::State& state) {
-    engine::Debug::SetEchoToStderr(false);
-    std::string error;
-    if (!engine::render::Fonts::Init(error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    engine::render::TextMeasure::Install();
-    engine::render::InstallArtLoader();
-    scenes::RegisterAll();
-    engine::ui::Canvas::SetScreenSize(540, 960);
-    scenes::EnsureServices();
-    SceneLoader::instance->LoadScene("GameMap_Tutorial");
-    for (int i = 0; i < 600 && SceneLoader::instance->loading(); ++i) engine::Engine::Tick(1.0f / 60);
-    for (int i = 0; i < 60; ++i) engine::Engine::Tick(1.0f / 60);
+    if (!bench::Ready(state, bench::Art::Loaded)) return false;
+    bench::StartGame();
+    bench::LoadScene("GameMap_Tutorial");
+    bench::Ticks(60);
     auto* lesson = TutorialController_GameMap::instance;
     if (!lesson) {
         state.SkipWithError("no tutorial controller");
@@ -48,7 +29,7 @@ bool OpenLesson(benchmark::State& state) {
     }
     lesson->StageComplete(GameTutorialStageType::WELCOME);
     lesson->StageComplete(GameTutorialStageType::FIRST_STEPS);
-    for (int i = 0; i < 5 * 60; ++i) engine::Engine::Tick(1.0f / 60);
+    bench::Ticks(5 * 60);
     state.counters["stage"] = static_cast<double>(lesson->currentStage);
     return true;
 }
@@ -56,16 +37,8 @@ bool OpenLesson(benchmark::State& state) {
 void BM_TutorialHintFrame(benchmark::State& state) {
     if (!OpenLesson(state)) return;
     engine::render::Offscreen target(540, 960);
-    if (!target.ok()) {
-        state.SkipWithError(target.error().c_str());
-        return;
-    }
-    target.Render();
-    for (auto _ : state) {
-        engine::Engine::Tick(1.0f / 60);
-        target.Render();
-        benchmark::ClobberMemory();
-    }
+    if (!bench::Warm(state, target)) return;
+    for (auto _ : state) bench::Frame(target);
     state.counters["graphics"] = static_cast<double>(target.renderer().stats().graphicsDrawn);
     engine::Engine::Shutdown();
 }
@@ -74,7 +47,7 @@ BENCHMARK(BM_TutorialHintFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 void BM_TutorialHintLogic(benchmark::State& state) {
     if (!OpenLesson(state)) return;
     for (auto _ : state) {
-        engine::Engine::Tick(1.0f / 60);
+        engine::Engine::Tick(bench::kFrame);
         benchmark::ClobberMemory();
     }
     engine::Engine::Shutdown();

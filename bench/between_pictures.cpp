@@ -13,13 +13,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "bench/Support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/ArtLoader.h"
-#include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
-#include "engine/render/TextMeasure.h"
 #include "engine/ui/Canvas.h"
 #include "progression/BoostStore.h"
 #include "progression/BoostStoreSlot.h"
@@ -71,25 +68,14 @@ GameObject* MenuFrame(const std::string& title) {
     return inner;
 }
 
-bool Save(render::Offscreen& target, const std::string& path) {
-    std::string error;
-    target.Render();
-    if (!target.SavePng(path, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
-
 bool Picture(const std::string& dir, const std::string& what, Vec2Int s, const std::function<void()>& build) {
     Canvas::SetScreenSize(s.x, s.y);
     render::Offscreen target(s.x, s.y);
     between::BuildChestPopups();  // the managers first, so the sample deck can be set
     SamplePlayer();
     build();
-    for (int i = 0; i < 30; ++i) Engine::Tick(1.0f / 60);
-    const bool ok = Save(target, dir + "/" + what + "-" + std::to_string(s.x) + "x" + std::to_string(s.y) + ".png");
+    bench::Ticks(30);
+    const bool ok = bench::SavePicture(target, dir + "/" + what + "-" + bench::ShapeName(s) + ".png");
     Engine::Shutdown();
     return ok;
 }
@@ -103,17 +89,14 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
-    Debug::SetEchoToStderr(false);
     services::Analytics::Emplace<services::FakeAnalytics>();
     std::string error;
-    if (!render::Fonts::Init(error)) {
+    if (!bench::StartDrawing(error, bench::Art::Loaded)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    render::TextMeasure::Install();
-    render::InstallArtLoader();
     bool ok = true;
-    for (Vec2Int s : {Vec2Int{540, 960}, Vec2Int{1080, 2340}, Vec2Int{1536, 2048}}) {
+    for (Vec2Int s : bench::kPhoneShapes) {
         ok = Picture(dir, "cards", s, [] {
                  between::BuildArmiesScreen(MenuFrame("Armies"));
                  auto* list = ImprovementCardList::instance;

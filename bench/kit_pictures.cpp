@@ -8,13 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "bench/Support.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/ArtLoader.h"
-#include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
-#include "engine/render/TextMeasure.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "scenes/kit/Buttons.h"
@@ -98,27 +95,16 @@ Popup* BuildScreen() {
     return popup;
 }
 
-bool Save(render::Offscreen& target, const std::string& path) {
-    std::string error;
-    target.Render();
-    if (!target.SavePng(path, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
-
 bool Shape(const std::string& dir, Vec2Int s) {
     Canvas::SetScreenSize(s.x, s.y);
     render::Offscreen target(s.x, s.y);
     Popup* popup = BuildScreen();
-    for (int i = 0; i < 3; ++i) Engine::Tick(1.0f / 60);
-    const std::string shape = std::to_string(s.x) + "x" + std::to_string(s.y);
-    bool ok = Save(target, dir + "/kit-" + shape + ".png");
+    bench::Ticks(3);
+    const std::string shape = bench::ShapeName(s);
+    bool ok = bench::SavePicture(target, dir + "/kit-" + shape + ".png");
     popup->Open();
-    for (int i = 0; i < 20; ++i) Engine::Tick(1.0f / 60);
-    ok = Save(target, dir + "/kit-popup-" + shape + ".png") && ok;
+    bench::Ticks(20);
+    ok = bench::SavePicture(target, dir + "/kit-popup-" + shape + ".png") && ok;
     Engine::Shutdown();
     return ok;
 }
@@ -132,15 +118,12 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
-    Debug::SetEchoToStderr(false);
     std::string error;
-    if (!render::Fonts::Init(error)) {
+    if (!bench::StartDrawing(error, bench::Art::Loaded)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    render::TextMeasure::Install();
-    render::InstallArtLoader();
     bool ok = true;
-    for (Vec2Int s : {Vec2Int{540, 960}, Vec2Int{1080, 2340}, Vec2Int{1536, 2048}}) ok = Shape(dir, s) && ok;
+    for (Vec2Int s : bench::kPhoneShapes) ok = Shape(dir, s) && ok;
     return ok ? 0 : 1;
 }

@@ -8,27 +8,15 @@
 #include "campaign/ArmiesManager.h"
 #include "campaign/EventManager.h"
 #include "campaign/MissionController.h"
-#include "campaign/ProgressController.h"
-#include "campaign/RegionController.h"
 #include "campaign/UpdateController.h"
-#include "campaign/WarsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/EventSystem.h"
 #include "progression/BoostManager.h"
-#include "progression/CardManager.h"
 #include "progression/ChestManager.h"
-#include "scenes/ArmyTokenPrefab.h"
+#include "scenes/CampaignCore.h"
 #include "scenes/EventBindings.h"
-#include "scenes/MapPrefab.h"
 #include "scenes/Scenes.h"
-#include "scenes/ServicesPrefab.h"
-#include "scenes/SoundPrefab.h"
 #include "scenes/campaign/Art.h"
-#include "scenes/campaign/CampaignScreen.h"
-#include "scenes/kit/Theme.h"
-#include "ui/MapList.h"
-#include "ui/SettingController.h"
 #include "ui/UpdateUiInfo.h"
 
 namespace scenes {
@@ -43,28 +31,9 @@ T* Make(const std::string& name, GameObject* parent = nullptr) {
 }  // namespace
 
 void BuildGameMap(Scene& /*scene*/) {
-    EnsureServices();
-    GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-    PlaceSound();
-
-    GameObject* mapArea = campaign::MapArea();
-    Make<MapList>("MapList")->maps = ShippedMapPrefabs();
-
-    // The settings' controller, before the year cycle that reads the year-result switch.
-    if (!SettingController::controller) Make<SettingController>("SettingController");
-
     // Creation order is subscription order: the year cycle sets the stocks before the map is
     // placed, and the move mode ends before the rivals act.
-    Make<ProgressController>("ProgressController");
-    auto* regions = Make<RegionController>("RegionController");
-    regions->content = mapArea;
-    regions->playerColor = PlayerColor();
-    regions->Ai_Color = RivalColors();
-    // The maps give their unclaimed land to owner 3, who has no controller: it takes the
-    // neutral colour rather than the see-through fallback.
-    regions->Ai_Color.push_back(kit::Theme::neutral);
-    regions->armyMarker = ArmyTokenPrefab;
-    Make<WarsController>("WarsController");
+    BuildCampaignCore();
     Make<MissionController>("MissionController");
 
     // The event pool before the events, which join it as they wake.
@@ -75,9 +44,7 @@ void BuildGameMap(Scene& /*scene*/) {
     Make<AiController>("AiController_1");
     Make<AiController>("AiController_2");
 
-    // One card service per scene; a kept one from start-up serves this scene too.
-    CardManager* cards = CardManager::instance ? CardManager::instance : Make<CardManager>("CardManager");
-    campaign::ArmyPictures(*cards);
+    PlaceCardService();
     // The chests: a first win of the frontier mission may give one (E_MissionSuccess), decided
     // before the level result shows it.
     if (!ChestManager::instance) Make<ChestManager>("ChestManager");
@@ -86,14 +53,7 @@ void BuildGameMap(Scene& /*scene*/) {
     Make<ArmiesManager>("ArmiesManager");
     Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
 
-    // The screen, the HUD last: its buttons open the panels built before it.
-    campaign::Layers layers;
-    campaign::RegionPanels(layers);
-    campaign::UpgradePanels(layers);
-    campaign::PausePanel(layers);
-    campaign::Popups();
-    campaign::Hud(layers);
-    campaign::Results();
+    BuildCampaignScreen();
 }
 
 }  // namespace scenes

@@ -8,31 +8,20 @@
 #include "campaign/AiController.h"
 #include "campaign/ArmiesManager.h"
 #include "campaign/ProgressController.h"
-#include "campaign/RegionController.h"
 #include "campaign/UpdateController.h"
-#include "campaign/WarsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "progression/CardManager.h"
 #include "progression/ChestManager.h"
-#include "scenes/ArmyTokenPrefab.h"
+#include "scenes/CampaignCore.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/Scenes.h"
-#include "scenes/ServicesPrefab.h"
-#include "scenes/SoundPrefab.h"
-#include "scenes/campaign/Art.h"
-#include "scenes/campaign/CampaignScreen.h"
-#include "scenes/kit/Theme.h"
 #include "scenes/tutorial/TutorialLesson.h"
 #include "scenes/tutorial/TutorialOverlay.h"
 #include "tutorial/SetRegionColor.h"
 #include "tutorial/TutorialBalance.h"
 #include "tutorial/TutorialLevelRezult.h"
-#include "ui/MapList.h"
-#include "ui/SettingController.h"
 #include "ui/UpdateUiInfo.h"
 
 namespace scenes {
@@ -61,39 +50,17 @@ void CollectRegions(SetRegionColor& colors) {
 }  // namespace
 
 void BuildGameMapTutorial(Scene& /*scene*/) {
-    EnsureServices();
-    GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-    PlaceSound();
-
-    GameObject* mapArea = campaign::MapArea();
-    Make<MapList>("MapList")->maps = ShippedMapPrefabs();
-    if (!SettingController::controller) Make<SettingController>("SettingController");
-
-    // The campaign's components as on "GameMap", in the same order, less the random events and
-    // the mission's targets.
-    auto* progress = Make<ProgressController>("ProgressController");
-    auto* regions = Make<RegionController>("RegionController");
-    regions->content = mapArea;
-    regions->playerColor = PlayerColor();
-    regions->Ai_Color = RivalColors();
-    regions->Ai_Color.push_back(kit::Theme::neutral);
-    regions->armyMarker = ArmyTokenPrefab;
-    Make<WarsController>("WarsController");
+    // The campaign's components as on "GameMap", in the same order, less the random events,
+    // the mission's targets and the boosts.
+    auto* progress = BuildCampaignCore();
     Make<AiController>("AiController_1");
     Make<AiController>("AiController_2");
-    CardManager* cards = CardManager::instance ? CardManager::instance : Make<CardManager>("CardManager");
-    campaign::ArmyPictures(*cards);
+    PlaceCardService();
     Make<ArmiesManager>("ArmiesManager");
     Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
     if (!ChestManager::instance) Make<ChestManager>("ChestManager");
 
-    campaign::Layers layers;
-    campaign::RegionPanels(layers);
-    campaign::UpgradePanels(layers);
-    campaign::PausePanel(layers);
-    campaign::Popups();
-    campaign::Hud(layers);
-    campaign::Results();
+    BuildCampaignScreen();
 
     auto* result = Make<TutorialLevelRezult>("TutorialLevelRezult");
     auto* colors = Make<SetRegionColor>("SetRegionColor");

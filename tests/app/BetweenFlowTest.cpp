@@ -20,39 +20,23 @@
 #include "progression/ChestManager.h"
 #include "progression/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
-#include "tests/app/Support.h"
+#include "tests/app/ScriptedTest.h"
 
 namespace {
 
 using namespace engine;
 
-class BetweenFlowTest : public ::testing::Test {
+class BetweenFlowTest : public test::ScriptedTest<> {
 protected:
+    BetweenFlowTest() : ScriptedTest({108, 192, 1}) {}
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        test::AssetsFolder();
-        Application::persistentDataPath((dir.path() / "data").string());
-        std::string error;
-        ASSERT_TRUE(game.Start(error)) << error;
-        ASSERT_EQ(Step("wait-scene Map_Tutorial"), "");
+        ASSERT_NO_FATAL_FAILURE(Launch());
         PlayerDataSO::Shared().tutorialComplete = true;
     }
-    void TearDown() override {
-        game.End();
-        app::ResetForRelaunch(7);
-        Debug::SetEchoToStderr(true);
-    }
+    void TearDown() override { End(7); }
     void Menu() {
         SceneLoader::instance->LoadScene("MainMenu");
         ASSERT_EQ(Step("wait-scene MainMenu\nframes 10"), "");
-    }
-    std::string Step(const std::string& lines) {
-        try {
-            runner.RunAll(lines);
-        } catch (const app::ScriptError& e) {
-            return e.what();
-        }
-        return {};
     }
     // A committed script, its pictures left out.
     static std::string Script(const std::string& name) {
@@ -62,11 +46,6 @@ protected:
             if (line.rfind("shot ", 0) != 0) text += line + "\n";
         return text;
     }
-
-    test::Scratch dir;
-    app::HeadlessGame game{{108, 192, 1}};
-    std::ostringstream out;
-    app::ScriptRunner runner{game, out};
 };
 
 TEST_F(BetweenFlowTest, TwoChestsFromTheConsoleAreStartedOpenedAtOnceAndTheirCardsTaken) {

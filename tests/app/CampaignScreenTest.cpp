@@ -26,28 +26,22 @@
 #include "monetization/MapRewardAdsButtons.h"
 #include "monetization/MonetizationManager.h"
 #include "startup/SceneLoader.h"
-#include "tests/app/Support.h"
+#include "tests/app/ScriptedTest.h"
 #include "ui/SettingsSO.h"
 
 namespace {
 
 using namespace engine;
+using test::Inside;
 
-class CampaignScreen : public ::testing::TestWithParam<std::pair<int, int>> {
+class CampaignScreen : public test::ScriptedTest<::testing::TestWithParam<std::pair<int, int>>> {
 protected:
+    CampaignScreen() : ScriptedTest({Width(), Height(), 7}) {}
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        test::AssetsFolder();
-        Application::persistentDataPath((dir.path() / "data").string());
-        std::string error;
-        ASSERT_TRUE(game.Start(error)) << error;
-        ASSERT_EQ(Step("wait-scene Map_Tutorial"), "");
+        ASSERT_NO_FATAL_FAILURE(Launch());
         OpenMission(0);
     }
-    void TearDown() override {
-        game.End();
-        Debug::SetEchoToStderr(true);
-    }
+    void TearDown() override { End(); }
 
     void OpenMission(int level) {
         ActiveMissionData::levelId = level;
@@ -56,19 +50,9 @@ protected:
         ASSERT_EQ(Step("frames 3"), "");
     }
 
-    // Runs script lines; the reason the first one that cannot be done fails, else empty.
-    std::string Step(const std::string& lines) {
-        try {
-            runner.RunAll(lines);
-        } catch (const app::ScriptError& e) {
-            return e.what();
-        }
-        return {};
-    }
-
     // The shape of the screen: the parameter where a test has one, else the small phone.
-    int Width() const { return Shaped() ? GetParam().first : 540; }
-    int Height() const { return Shaped() ? GetParam().second : 960; }
+    static int Width() { return Shaped() ? GetParam().first : 540; }
+    static int Height() { return Shaped() ? GetParam().second : 960; }
     static bool Shaped() { return ::testing::UnitTest::GetInstance()->current_test_info()->value_param() != nullptr; }
 
     static Rect RectOf(const std::string& path) {
@@ -76,14 +60,7 @@ protected:
         auto* rt = go ? ui::RectTransform::Of(go) : nullptr;
         return rt ? rt->WorldRect() : Rect{};
     }
-    static bool Inside(const Rect& inner, const Rect& outer) {
-        const float e = 0.5f;
-        return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.width <= outer.x + outer.width + e &&
-               inner.y + inner.height <= outer.y + outer.height + e;
-    }
-    static bool Apart(const Rect& a, const Rect& b) {
-        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
-    }
+    static bool Apart(const Rect& a, const Rect& b) { return !test::Overlap(a, b); }
 
     // The first region of an owner, by its object name.
     static std::string RegionOf(int owner) {
@@ -91,11 +68,6 @@ protected:
             if (r && r->ownerId() == owner) return r->gameObject()->name;
         return "<none>";
     }
-
-    test::Scratch dir;
-    app::HeadlessGame game{{Width(), Height(), 7}};
-    std::ostringstream out;
-    app::ScriptRunner runner{game, out};
 };
 
 TEST_F(CampaignScreen, ATapOnARegionShowsTheButtonsOfItsOwner) {

@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "progression/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
-#include "tests/app/Support.h"
+#include "tests/app/ScriptedTest.h"
 #include "ui/MapController.h"
 #include "ui/MapSlot.h"
 #include "ui/SettingsSO.h"
@@ -28,15 +28,11 @@ namespace {
 
 using namespace engine;
 
-class MainMenuFlowTest : public ::testing::Test {
+class MainMenuFlowTest : public test::ScriptedTest<> {
 protected:
+    MainMenuFlowTest() : ScriptedTest({108, 192, 7}) {}
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        test::AssetsFolder();
-        Application::persistentDataPath((dir.path() / "data").string());
-        std::string error;
-        ASSERT_TRUE(game.Start(error)) << error;
-        ASSERT_EQ(Step("wait-scene Map_Tutorial"), "");
+        ASSERT_NO_FATAL_FAILURE(Launch());
         // A returning player whose save holds two boosts.
         PlayerDataSO& player = PlayerDataSO::Shared();
         player.tutorialComplete = true;
@@ -45,19 +41,7 @@ protected:
         ASSERT_EQ(Step("wait-scene MainMenu"), "");
         ASSERT_EQ(Step("frames 10"), "");
     }
-    void TearDown() override {
-        game.End();
-        app::ResetForRelaunch(7);
-        Debug::SetEchoToStderr(true);
-    }
-    std::string Step(const std::string& lines) {
-        try {
-            runner.RunAll(lines);
-        } catch (const app::ScriptError& e) {
-            return e.what();
-        }
-        return {};
-    }
+    void TearDown() override { End(7); }
     static bool Open(int missionId) {
         if (!MapController::instance) return false;
         for (const auto& segment : MapController::instance->segments)
@@ -65,11 +49,6 @@ protected:
                 if (slot && slot->missionId == missionId) return slot->marker->sprite == slot->spriteMarker;
         return false;
     }
-
-    test::Scratch dir;
-    app::HeadlessGame game{{108, 192, 7}};
-    std::ostringstream out;
-    app::ScriptRunner runner{game, out};
 };
 
 TEST_F(MainMenuFlowTest, AMissionPickedWithABoostIsPlayedAndTheNextMarkerOpensOnTheWayBack) {

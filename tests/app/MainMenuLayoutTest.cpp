@@ -19,7 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/PlayerDataSO.h"
-#include "tests/app/Support.h"
+#include "tests/app/ScriptedTest.h"
 #include "ui/MapController.h"
 
 namespace {
@@ -31,49 +31,24 @@ struct Shape {
     int width, height;
 };
 
-Rect RectOf(GameObject* go) { return RectTransform::Of(go)->WorldRect(); }
+using test::Inside;
+using test::Overlap;
+using test::RectOf;
+
 float CentreX(const Rect& r) { return r.x + r.width / 2; }
 float CentreY(const Rect& r) { return r.y + r.height / 2; }
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.width <= outer.x + outer.width + 0.5f &&
-           inner.y + inner.height <= outer.y + outer.height + 0.5f;
-}
 
-class MainMenuLayoutTest : public ::testing::TestWithParam<Shape> {
+class MainMenuLayoutTest : public test::ScriptedTest<::testing::TestWithParam<Shape>> {
 protected:
+    MainMenuLayoutTest() : ScriptedTest({GetParam().width, GetParam().height, 7}) {}
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
-        test::AssetsFolder();
-        Application::persistentDataPath((dir.path() / "data").string());
-        std::string error;
-        ASSERT_TRUE(game.Start(error)) << error;
-        ASSERT_EQ(Step("wait-scene Map_Tutorial"), "");
+        ASSERT_NO_FATAL_FAILURE(Launch());
         PlayerDataSO& player = PlayerDataSO::Shared();
         player.tutorialComplete = true;
         player.boostInventory = {BoostConfigSO::Shared().boosts.at(0)};
         ASSERT_EQ(Step("restart\nwait-scene MainMenu\nframes 10"), "");
     }
-    void TearDown() override {
-        game.End();
-        app::ResetForRelaunch(7);
-        Debug::SetEchoToStderr(true);
-    }
-    std::string Step(const std::string& lines) {
-        try {
-            runner.RunAll(lines);
-        } catch (const app::ScriptError& e) {
-            return e.what();
-        }
-        return {};
-    }
-
-    test::Scratch dir;
-    app::HeadlessGame game{{GetParam().width, GetParam().height, 7}};
-    std::ostringstream out;
-    app::ScriptRunner runner{game, out};
+    void TearDown() override { End(7); }
 };
 
 TEST_P(MainMenuLayoutTest, TheMapsRoadIsCentredAndItsBadgesCoverNoMarker) {
