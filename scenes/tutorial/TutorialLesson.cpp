@@ -87,11 +87,11 @@ TutorialController_GameMap* BuildLesson(engine::GameObject* overlay,
     std::vector<engine::GameObject*> hints;
     auto* binder = engine::GameObject::Create("TutorialStageBinder")->AddComponent<TutorialStageBinder>();
     for (const LessonStep& step : steps) {
-        HintSpec spec{step.stage, step.text, {}, step.next};
+        HintSpec plan{step.stage, step.text, {}, step.next};
         if (!step.control.empty()) {
             // The control found is kept until it is destroyed (a list filled anew), so the
             // hint does not search the scene every frame.
-            spec.target = [path = step.control, found = engine::Ref<engine::GameObject>()]() mutable -> engine::GameObject* {
+            plan.target = [path = step.control, found = engine::Ref<engine::GameObject>()]() mutable -> engine::GameObject* {
                 if (!found) found = TutorialStageBinder::FindAnywhere(path);
                 return found && found->activeInHierarchy() ? found.get() : nullptr;
             };
@@ -102,7 +102,7 @@ TutorialController_GameMap* BuildLesson(engine::GameObject* overlay,
                 };
             binder->bindings.push_back(std::move(b));
         }
-        hints.push_back(Hint(overlay, spec));
+        hints.push_back(Hint(overlay, plan));
     }
 
     auto* controller = engine::GameObject::Create("TutorialController")->AddComponent<TutorialController_GameMap>();

@@ -40,11 +40,11 @@ GameObject* Overlay(int sortingOrder) {
     return content->parent();
 }
 
-GameObject* Hint(GameObject* overlay, const HintSpec& spec) {
-    GameObject* root = kit::Fill(overlay, "Hint_" + ToString(spec.stage));
+GameObject* Hint(GameObject* overlay, const HintSpec& plan) {
+    GameObject* root = kit::Fill(overlay, "Hint_" + ToString(plan.stage));
     GameObject* shade = kit::Fill(root, "Shade");
     auto* hint = root->AddComponent<TutorialHint>();
-    hint->target = spec.target;
+    hint->target = plan.target;
     hint->top = ShadePart(shade, "Top");
     hint->bottom = ShadePart(shade, "Bottom");
     hint->left = ShadePart(shade, "Left");
@@ -60,18 +60,18 @@ GameObject* Hint(GameObject* overlay, const HintSpec& spec) {
     Image* pointer = kit::Icon(root, "Pointer", "ui-pointer", kPointerSize);
     hint->pointer = RectTransform::Of(pointer->gameObject());
 
-    const bool note = !spec.target;
+    const bool note = !plan.target;
     Image* box = kit::Panel(root, "Box", kit::PanelStyle::Parchment);
     auto* boxRect = RectTransform::Of(box->gameObject());
     boxRect->SetAnchors({0, 0.5f}, {1, 0.5f});
     boxRect->sizeDelta = {-2 * kit::Theme::margin, note ? kNoteBoxHeight : kBoxHeight};
     kit::ColumnOn(box->gameObject(), kit::Theme::gap, kit::Pad(kit::Theme::padding));
-    engine::ui::Text* text = kit::Body(box->gameObject(), "Text", spec.text, kit::Theme::ink);
+    engine::ui::Text* text = kit::Body(box->gameObject(), "Text", plan.text, kit::Theme::ink);
     text->alignment = engine::ui::TextAnchor::MiddleCenter;
     kit::Flexible(text->gameObject(), 1, 1);
     if (note) {
-        engine::ui::Button* next = kit::PrimaryButton(box->gameObject(), "Button_Next", spec.next);
-        next->gameObject()->AddComponent<CompleteTutorialStage>()->stageType = spec.stage;
+        engine::ui::Button* next = kit::PrimaryButton(box->gameObject(), "Button_Next", plan.next);
+        next->gameObject()->AddComponent<CompleteTutorialStage>()->stageType = plan.stage;
     }
     hint->box = boxRect;
     root->SetActive(false);

@@ -35,7 +35,7 @@ struct HintSpec {
 };
 
 // A hidden hint under the overlay; returns its root "Hint_<STAGE>".
-engine::GameObject* Hint(engine::GameObject* overlay, const HintSpec& spec);
+engine::GameObject* Hint(engine::GameObject* overlay, const HintSpec& plan);
 
 // The skip control at the top of the overlay. A first tap by a new player grants the reward
 // (`skip`) and asks whether to leave, which taps `skip` again; "Keep learning" stays.
