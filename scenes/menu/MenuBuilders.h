@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 
 class MenuScreenManager;
@@ -28,6 +29,10 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens);
 
 // The four tabs, each with its "Selected" highlight as first child.
 void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens);
+
+// A stretch of the mission map's road from `a` to `b` (rp inside `parent`): a rotated band,
+// drawn under the markers. The tutorial's map lays the same road.
+void MapRoad(engine::GameObject* parent, engine::Vec2 a, engine::Vec2 b);
 
 // The mission map: the scroll view over the chain of segments, the map's controller and the
 // level selector. Opens scrolled to the frontier mission.

@@ -47,22 +47,6 @@ Vec2 SlotPoint(int i, float width) {
     return {x, kFirstRow + static_cast<float>(row) * 300 + wobble};
 }
 
-// A stretch of road between two markers: a rotated band.
-void Road(GameObject* parent, Vec2 a, Vec2 b) {
-    const Vec2 mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    const float length = std::hypot(b.x - a.x, b.y - a.y);
-    Image* road = kit::Panel(parent, "Road", kit::PanelStyle::Parchment);
-    road->color = kit::Hex("#cdb58a");
-    road->outlineColor = Color::Clear();
-    road->shadowColor = Color::Clear();
-    road->cornerRadius = 12;
-    road->raycastTarget = false;
-    auto* rt = RectTransform::Of(road->gameObject());
-    rt->Place({0, 0}, mid, {length, 28});
-    rt->pivot = {0.5f, 0.5f};
-    rt->rotation = std::atan2(b.y - a.y, b.x - a.x) * 57.29578f;
-}
-
 GameObject* Marker(GameObject* missionGO, int i, Vec2 at) {
     GameObject* slot = GameObject::Create("Slot_" + std::to_string(i + 1), missionGO);
     auto* rt = RectTransform::Ensure(slot);
@@ -120,7 +104,7 @@ GameObject* Segment(GameObject* parent) {
         return go;
     };
     GameObject* roads = board("Roads");
-    for (int i = 0; i + 1 < kSlots; ++i) Road(roads, SlotPoint(i, kBoardWidth), SlotPoint(i + 1, kBoardWidth));
+    for (int i = 0; i + 1 < kSlots; ++i) MapRoad(roads, SlotPoint(i, kBoardWidth), SlotPoint(i + 1, kBoardWidth));
     GameObject* mission = board("Mission");
     for (int i = 0; i < kSlots; ++i) Marker(mission, i, SlotPoint(i, kBoardWidth));
     segment->AddComponent<MapSegment>();
@@ -172,6 +156,21 @@ std::vector<SpriteRef> Sprites(const std::vector<std::string>& ids, int pixels) 
 }
 
 }  // namespace
+
+void MapRoad(GameObject* parent, Vec2 a, Vec2 b) {
+    const Vec2 mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    Image* road = kit::Panel(parent, "Road", kit::PanelStyle::Parchment);
+    road->color = kit::Hex("#cdb58a");
+    road->outlineColor = Color::Clear();
+    road->shadowColor = Color::Clear();
+    road->cornerRadius = 12;
+    road->raycastTarget = false;
+    auto* rt = RectTransform::Of(road->gameObject());
+    rt->Place({0, 0}, mid, {length, 28});
+    rt->pivot = {0.5f, 0.5f};
+    rt->rotation = std::atan2(b.y - a.y, b.x - a.x) * 57.29578f;
+}
 
 void BuildMissionMap(const MenuFrame& frame) {
     GameObject::Create("MapList")->AddComponent<MapList>()->maps = ShippedMapPrefabs();

@@ -1,6 +1,5 @@
 #include "scenes/tutorial/TutorialMapBuilder.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/menu/MenuBuilders.h"
 #include "tutorial/OpenTutorialMap.h"
 
 namespace scenes::tutorial {
@@ -26,20 +26,6 @@ constexpr float kMarker = 176;
 Vec2 MarkerPoint(int i) {
     const float across[kMarkers] = {0.25f, 0.7f, 0.3f, 0.72f, 0.28f, 0.68f};
     return {across[i], 0.12f + 0.15f * static_cast<float>(i)};
-}
-
-void Road(GameObject* parent, Vec2 a, Vec2 b, Vec2 size) {
-    const Vec2 pa{a.x * size.x, a.y * size.y}, pb{b.x * size.x, b.y * size.y};
-    Image* road = kit::Panel(parent, "Road", kit::PanelStyle::Parchment);
-    road->color = kit::Hex("#cdb58a");
-    road->outlineColor = Color::Clear();
-    road->shadowColor = Color::Clear();
-    road->cornerRadius = 12;
-    road->raycastTarget = false;
-    auto* rt = RectTransform::Of(road->gameObject());
-    rt->Place({0, 0}, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2}, {std::hypot(pb.x - pa.x, pb.y - pa.y), 28});
-    rt->pivot = {0.5f, 0.5f};
-    rt->rotation = std::atan2(pb.y - pa.y, pb.x - pa.x) * 57.29578f;
 }
 
 // A marker on the road; the lesson's is open and named, the others locked.
@@ -87,7 +73,10 @@ void BuildTutorialMap() {
     // The road keeps one size, centred on the parchment, so it meets its markers on any screen.
     const Vec2 size{984, 1300};
     GameObject* mission = kit::Centered(land->gameObject(), "Mission", size);
-    for (int i = 0; i + 1 < kMarkers; ++i) Road(mission, MarkerPoint(i), MarkerPoint(i + 1), size);
+    for (int i = 0; i + 1 < kMarkers; ++i) {
+        const Vec2 a = MarkerPoint(i), b = MarkerPoint(i + 1);
+        menu::MapRoad(mission, {a.x * size.x, a.y * size.y}, {b.x * size.x, b.y * size.y});
+    }
     for (int i = 0; i < kMarkers; ++i) {
         GameObject* slot = Marker(mission, i, i == 0);
         if (i != 0) continue;
