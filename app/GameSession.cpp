@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/MainThread.h"
@@ -7,10 +8,24 @@
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/FrameLoop.h"
+#include "persistence/DataFolderLock.h"
+#include "persistence/GameSettings.h"
 #include "scenes/Scenes.h"
 #include "startup/ServiceStartup.h"
 
 namespace app {
+
+bool ReadyToStart(persistence::DataFolderLock& lock, std::string& error) {
+    const GameSettings& settings = GameSettings::Current();
+    if (!settings.unusable.empty()) {
+        error = "the save files cannot be read with these settings (" + settings.unusable +
+                "); the game does not start, and the saves are left as they are";
+        return false;
+    }
+    const std::string folder = engine::Application::persistentDataPath();
+    if (folder.empty() || lock.held()) return true;
+    return lock.Acquire(folder, error);
+}
 
 void StartGame() {
     scenes::RegisterAll();

@@ -4,8 +4,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+
+namespace persistence {
+class DataFolderLock;
+}
 
 namespace app {
+
+// What must hold before the game may launch on the data folder: settings the save files can be
+// read with, and no other copy of the game on the folder (`lock` takes it and keeps it while it
+// lives; a lock already held is kept). False with one line in `error` otherwise, and then
+// nothing in the data folder has been touched but its lock file.
+bool ReadyToStart(persistence::DataFolderLock& lock, std::string& error);
 
 // Launches the game: the scene registry, the local services from the settings, the "Title"
 // scene (whose components run the start-up) and the first focus, which loads the save files.

@@ -1,9 +1,12 @@
 #include "app/HeadlessGame.h"
 
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "app/Frontend.h"
 #include "app/GameSession.h"
+#include "engine/core/Application.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +29,7 @@ bool HeadlessGame::Start(std::string& error) {
             return false;
         }
     }
+    if (!ReadyToStart(lock_, error)) return false;
     // The screen size first, so the scenes lay themselves out for it from their first frame.
     engine::ui::Canvas::SetScreenSize(options_.width, options_.height);
     StartGame();
@@ -74,6 +78,37 @@ void HeadlessGame::End() {
 
 bool HeadlessGame::Restart(std::string& error) {
     End();
+    ResetForRelaunch(options_.seed);
+    return Start(error);
+}
+
+bool HeadlessGame::Kill(std::string& error) {
+    if (!running_) return Start(error);
+    // The game's own teardown saves; a crash does not. The folder is taken as it stands, the
+    // game ended, and the folder put back, so whatever the teardown wrote is gone again.
+    namespace fs = std::filesystem;
+    const fs::path folder = engine::Application::persistentDataPath();
+    const fs::path snapshot = folder.string() + ".at-kill";
+    std::error_code ec;
+    fs::remove_all(snapshot, ec);
+    const bool kept = !folder.empty() && fs::exists(folder, ec);
+    if (kept) {
+        fs::copy(folder, snapshot, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        if (ec) {
+            error = "cannot keep the data folder as it stands: " + ec.message();
+            return false;
+        }
+    }
+    End();
+    lock_.Release();  // taken again on the folder put back
+    if (kept) {
+        fs::remove_all(folder, ec);
+        fs::rename(snapshot, folder, ec);
+        if (ec) {
+            error = "cannot put the data folder back: " + ec.message();
+            return false;
+        }
+    }
     ResetForRelaunch(options_.seed);
     return Start(error);
 }

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "persistence/DataFolderLock.h"
+
 namespace engine::render {
 class Offscreen;
 }
@@ -36,7 +38,8 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // Readies the fonts and the drawing surface and launches the game. False with one line in
-    // `error` when the fonts or the surface are missing.
+    // `error` when the fonts or the surface are missing, the settings cannot read the saves, or
+    // another copy of the game holds the data folder (ReadyToStart).
     bool Start(std::string& error);
 
     // Plays one frame; `feed`, when given, feeds that frame's input after Input::BeginFrame.
@@ -49,6 +52,9 @@ public:
     // Ends the game, resets the process as a fresh launch finds it and launches again on the
     // same data folder.
     bool Restart(std::string& error);
+    // Ends the game as a crash does: the data folder is left as it stood at this moment, without
+    // the saves a quit makes; then launches again on it like Restart.
+    bool Kill(std::string& error);
 
     bool running() const { return running_; }
     bool quitAsked() const { return quit_; }
@@ -62,6 +68,7 @@ private:
 
     Options options_;
     std::unique_ptr<engine::render::Offscreen> target_;
+    persistence::DataFolderLock lock_;
     bool running_ = false;
     bool quit_ = false;
     int64_t frames_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Window.h"
+#include "persistence/DataFolderLock.h"
 #include "tools/console/DebugBase.h"
 
 namespace app {
@@ -21,6 +22,11 @@ namespace {
 
 int Play(engine::render::Window::Options options) {
     std::string error;
+    persistence::DataFolderLock lock;
+    if (!ReadyToStart(lock, error)) {
+        std::cerr << "realms: " << error << "\n";
+        return kExitFailure;
+    }
     engine::render::Window window;
     if (!window.Open(options, error)) {
         std::cerr << "realms: no display to open a window on (" << error

@@ -48,6 +48,7 @@ const std::map<std::string, Arity, std::less<>>& Steps() {
         {"expect-active", {2, 2, "expect-active NAME on|off"}},
         {"clock", {1, 1, "clock +SECONDS"}},
         {"restart", {0, 0, "restart"}},
+        {"kill", {0, 0, "kill"}},
         {"shot", {1, 1, "shot FILE"}},
         {"tree", {0, 0, "tree"}},
         {"quit", {0, 0, "quit"}},
@@ -266,6 +267,9 @@ void ScriptRunner::Run(const ScriptStep& step) {
     } else if (verb == "restart") {
         std::string error;
         if (!game_.Restart(error)) Fail("restart failed: " + error);
+    } else if (verb == "kill") {
+        std::string error;
+        if (!game_.Kill(error)) Fail("kill failed: " + error);
     } else if (verb == "shot") {
         std::string error;
         if (!game_.Capture(a[0], error)) Fail(error);

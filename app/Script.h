@@ -17,6 +17,8 @@
 //   expect-active NAME on|off  checks whether that object is active
 //   clock +SECONDS             moves the UTC clock of the chest timers on
 //   restart                    quits as a quit does and launches again on the same data
+//   kill                       ends as a crash does (nothing saved on the way out) and
+//                              launches again on the same data
 //   shot FILE                  writes the screen as a PNG
 //   tree                       prints every object of the open scenes (SceneQuery.h)
 //   quit                       quits (what the end of the script does too)

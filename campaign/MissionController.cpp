@@ -14,6 +14,7 @@
 #include "persistence/CloudSave.h"
 #include "progression/AchievementManager.h"
 #include "progression/PlayerDataSO.h"
+#include "progression/ProgressSave.h"
 #include "services/analytics/Analytics.h"
 #include "ui/ShowLevelRezult.h"
 
@@ -133,8 +134,9 @@ void MissionController::MissionSuccess() {
 
     const int32_t gems = mission ? mission->gems : 0;
     const bool firstWin = playerDataSO && ActiveMissionData::levelId == playerDataSO->lastLevel();
-    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(true, firstWin ? gems : 0);
 
+    // The gains are applied and saved before the result shows them, so a game that dies on
+    // the result screen keeps them.
     if (firstWin) {
         try {
             AchievementManager::LevelSuccess(playerDataSO->lastLevel());
@@ -144,7 +146,9 @@ void MissionController::MissionSuccess() {
         }
         playerDataSO->lastLevel(ActiveMissionData::levelId + 1);
         if (gems >= 1) playerDataSO->diamonds(playerDataSO->diamonds() + gems);
+        progression::SaveLocal();
     }
+    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(true, firstWin ? gems : 0);
 
     if (CloudSave::instance) CloudSave::Save();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "persistence/CloudSave.h"
+#include "persistence/PersistantSave.h"
 #include "progression/PlayerDataSO.h"
 #include "services/analytics/Analytics.h"
 #include "services/purchasing/Purchasing.h"
@@ -150,16 +151,29 @@ services::PurchaseProcessingResult InAppManager::ProcessPurchase(const services:
         engine::Debug::LogError("ProcessPurchase: FAIL. No diamond pack '" + id + "'; left pending");
         return PurchaseProcessingResult::Pending;
     }
-    // Recorded before crediting: a transaction whose credit cannot be remembered stays with the
-    // store, which offers it again, instead of being credited a second time later.
+    // The credit is saved before the transaction is recorded and reported complete: a game that
+    // dies before the save leaves the purchase pending, and the store offers it again; one that
+    // dies after it has the diamonds on disk. A save that fails takes the credit back and
+    // leaves the purchase pending.
+    PlayerDataSO& data = playerData ? *playerData : PlayerDataSO::Shared();
+    const int32_t before = data.diamonds();
+    data.diamonds(before + pack->count);
+    CloudSave::CountPlayTime();
+    if (!Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant()) {
+        data.diamonds(before);
+        engine::Debug::LogError("ProcessPurchase: FAIL. The credit of '" + id + "' could not be saved; left pending");
+        return PurchaseProcessingResult::Pending;
+    }
+    // Recorded after the save: a transaction whose credit cannot be remembered stays with the
+    // store too, and its diamonds are taken back (and saved) so it is not credited twice.
     if (!Credited().Record(receipt->transactionId)) {
+        data.diamonds(before);
+        Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
         engine::Debug::LogError("ProcessPurchase: FAIL. Transaction of '" + id + "' could not be recorded; left pending");
         return PurchaseProcessingResult::Pending;
     }
 
     engine::Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
-    PlayerDataSO& data = playerData ? *playerData : PlayerDataSO::Shared();
-    data.diamonds(data.diamonds() + pack->count);
     services::Analytics::Instance().LogEvent("ProcessingPurchase", "addDiamonds", static_cast<int64_t>(pack->count));
     services::Analytics::Instance().LogEvent("ProcessingPurchase_" + id, "addDiamonds", static_cast<int64_t>(pack->count));
     CloudSave::Save();

@@ -1,5 +1,7 @@
 #include "persistence/CloudSave.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -28,17 +30,36 @@ void CloudSave::Awake() {
     startDateTime = now();
 }
 
-void CloudSave::Save() {
-    if (!GPGS_Manager::IsAutentificated()) return;
-    PlayerDataSO* data = instance && instance->playerData ? instance->playerData : &PlayerDataSO::Shared();
-    engine::Debug::Log("Save. Previus playtime " + data->totalPlayTime_timespan);
+namespace {
+PlayerDataSO& Data() {
+    return CloudSave::instance && CloudSave::instance->playerData ? *CloudSave::instance->playerData : PlayerDataSO::Shared();
+}
+}  // namespace
 
+void CloudSave::CountPlayTime() {
+    using Quarn::Utils::TimeSpan;
+    PlayerDataSO& data = Data();
     const Clock::time_point at = now();
-    const auto since = std::chrono::duration_cast<Quarn::Utils::TimeSpan>(at - startDateTime);
-    const auto stored = Quarn::Utils::ParseTimeSpan(data->totalPlayTime_timespan);
-    const Quarn::Utils::TimeSpan total = stored ? *stored + since : since;
+    // A clock put back adds nothing; a total at the top of the range stays there.
+    const TimeSpan since = std::max(std::chrono::duration_cast<TimeSpan>(at - startDateTime), TimeSpan::zero());
+    const auto stored = Quarn::Utils::ParseTimeSpan(data.totalPlayTime_timespan);
+    int64_t total = since.count();
+    if (stored && stored->count() >= 0 && __builtin_add_overflow(stored->count(), since.count(), &total))
+        total = TimeSpan::max().count();
     startDateTime = at;
-    data->totalPlayTime_timespan = Quarn::Utils::TimeSpanText(total);
+    data.totalPlayTime_timespan = Quarn::Utils::TimeSpanText(TimeSpan(total));
+}
+
+void CloudSave::Save() {
+    PlayerDataSO* data = &Data();
+    if (!GPGS_Manager::IsAutentificated()) {
+        // Signed out the game is still played: the time counts, so that a later sign-in weighs
+        // this profile by all of it.
+        CountPlayTime();
+        return;
+    }
+    engine::Debug::Log("Save. Previus playtime " + data->totalPlayTime_timespan);
+    CountPlayTime();
 
     const std::string payload = data->ToJson();
     engine::Debug::Log("[CloudSave] Save length " + std::to_string(payload.size()) +

@@ -27,6 +27,8 @@ public:
 
     // Writes the progress of the instance's player data (or the shared one without instance).
     static void Save();
+    // Adds the time since the last count to the player's total play time.
+    static void CountPlayTime();
 
     void Awake() override;
     void OnDisable() override;

@@ -34,27 +34,40 @@ void ResolveFileUrl(std::string& url, const fs::path& folder) {
     url = std::string(kFileScheme) + target.string();
 }
 
-// Overwrites `settings` with the members of `file`. A file that cannot be read or parsed
-// changes nothing and is logged.
-void Apply(GameSettings& settings, const fs::path& file) {
+// The members the save files cannot be read without: a wrong one would have the saves refused
+// as damaged.
+bool GuardsTheSaves(std::string_view key) { return key == "encryptKey" || key == "hashSalt"; }
+
+// Overwrites `settings` with the members of `file`, one by one: a member of the wrong type is
+// named and keeps the value it had. A fault that would make the saves unreadable (a file that
+// must be read and cannot be, or a bad key or salt) is put in `settings.unusable`.
+void Apply(GameSettings& settings, const fs::path& file, bool mustRead) {
+    auto refuse = [&](const std::string& why) {
+        engine::Debug::LogError("[Settings] " + file.string() + " " + why);
+        if (mustRead && settings.unusable.empty()) settings.unusable = file.string() + " " + why;
+    };
     const std::optional<std::string> text = ReadText(file);
-    if (!text) {
-        engine::Debug::LogError("[Settings] " + file.string() + " cannot be read");
-        return;
-    }
-    GameSettings read = settings;
+    if (!text) return refuse("cannot be read");
+    engine::json::Json tree;
     try {
-        const engine::json::Json tree = engine::json::Parse(*text);
-        engine::json::FromTree(tree, read);
-        for (auto [name, url] : {std::pair{"remoteConfigUrl", &read.remoteConfigUrl},
-                                 std::pair{"analyticsUploadUrl", &read.analyticsUploadUrl}}) {
-            if (engine::json::Find(tree, name) != nullptr) ResolveFileUrl(*url, file.parent_path());
-        }
+        tree = engine::json::Parse(*text);
     } catch (const std::exception& error) {
-        engine::Debug::LogError("[Settings] " + file.string() + " is ignored: " + error.what());
-        return;
+        return refuse(std::string("does not read: ") + error.what());
     }
-    settings = std::move(read);
+    if (!tree.is_object()) return refuse("is not a JSON object");
+    engine::json::ForEachField<GameSettings>([&](const char* key, auto member) {
+        try {
+            settings.*member = engine::json::GetOr(tree, key, settings.*member);
+        } catch (const std::exception& error) {
+            const std::string why = std::string("member ") + key + " is ignored: " + error.what();
+            engine::Debug::LogError("[Settings] " + file.string() + ": " + why);
+            if (GuardsTheSaves(key) && settings.unusable.empty()) settings.unusable = file.string() + ": " + why;
+        }
+    });
+    for (auto [name, url] : {std::pair{"remoteConfigUrl", &settings.remoteConfigUrl},
+                             std::pair{"analyticsUploadUrl", &settings.analyticsUploadUrl}}) {
+        if (engine::json::Find(tree, name) != nullptr) ResolveFileUrl(*url, file.parent_path());
+    }
 }
 
 std::unique_ptr<GameSettings>& Cached() {
@@ -71,17 +84,21 @@ GameSettings GameSettings::Load(const fs::path& assetsFolder, const fs::path& da
     const fs::path shipped = assetsFolder / "settings.json";
     std::error_code ec;
     if (fs::exists(shipped, ec)) {
-        Apply(settings, shipped);
+        Apply(settings, shipped, false);
     } else {
         engine::Debug::LogError("[Settings] " + shipped.string() + " is missing");
     }
     if (!dataFolder.empty()) {
         const fs::path local = dataFolder / "settings.json";
-        if (fs::exists(local, ec)) Apply(settings, local);
+        // The player's own file may hold the key their saves were written with: one that cannot
+        // be read stops the start rather than have those saves refused.
+        if (fs::exists(fs::symlink_status(local, ec))) Apply(settings, local, true);
     }
     const std::size_t keyBytes = settings.encryptKey.size();
     if (keyBytes != 16 && keyBytes != 24 && keyBytes != 32) {
-        engine::Debug::LogError("[Settings] encryptKey must be 16, 24 or 32 bytes long, not " + std::to_string(keyBytes));
+        const std::string why = "encryptKey must be 16, 24 or 32 bytes long, not " + std::to_string(keyBytes);
+        engine::Debug::LogError("[Settings] " + why);
+        if (settings.unusable.empty()) settings.unusable = why;
     }
     return settings;
 }

@@ -26,10 +26,16 @@ struct GameSettings {
     // file in the data folder. A key that signs never belongs here.
     std::string receiptPublicKey;
 
-    // The shipped settings, overridden by the data folder's. Logs an error naming the file when
-    // the shipped file is missing or malformed, or the override is malformed (it is then
-    // ignored), and when the key has a length the cipher does not take (the key itself is never
-    // logged).
+    // Why the save files cannot be used with these settings, or empty: the data folder's
+    // settings.json cannot be read, its key or salt is of the wrong type, or the key has a length
+    // the cipher does not take. The game must not start then (it would refuse the player's saves
+    // as damaged); one line names the fault. Not a member of the file.
+    std::string unusable;
+
+    // The shipped settings, overridden by the data folder's member by member. A member of the
+    // wrong type is named in one error and keeps the shipped value; a missing or malformed
+    // shipped file is logged; the faults above also fill `unusable`. The key itself is never
+    // logged.
     static GameSettings Load(const std::filesystem::path& assetsFolder, const std::filesystem::path& dataFolder);
 
     // Loaded on first use from AssetsFolder() and the application's persistent data folder.

@@ -6,6 +6,7 @@
 #include "persistence/CloudSave.h"
 #include "persistence/GPGS_Manager.h"
 #include "persistence/PersistantSave.h"
+#include "persistence/PlayerNotices.h"
 #include "persistence/TimeSpanText.h"
 #include "progression/AchievementManager.h"
 
@@ -55,6 +56,7 @@ void GoogleAuth::Auth() {
 }
 
 void GoogleAuth::GoogleAuthAction(bool success) {
+    if (!success && waitActivationData) FailActivation();
     GPGS_Manager::ReadSaveData(GPGS_Manager::DEFAULT_FILE_NAME,
                                [self = engine::Ref<GoogleAuth>(this), success](
                                    services::SavedGameRequestStatus status, const std::optional<engine::crypto::Bytes>& bytes) {
@@ -68,19 +70,44 @@ void GoogleAuth::GoogleAuthAction(bool success) {
                                });
 }
 
+namespace {
+// Why the slot's values cannot be a player's, or empty when they can: read into a player data
+// record of its own, the same checks as a local save's, and a play time that is not below zero.
+std::string RemoteOutOfRange(const std::string& text, const std::optional<Quarn::Utils::TimeSpan>& playTime) {
+    PlayerDataSO probe;
+    probe.FromJsonOverwrite(text);
+    std::string fault = probe.OutOfRange();
+    if (fault.empty() && playTime && playTime->count() < 0) fault = "totalPlayTime_timespan is below zero";
+    return fault;
+}
+}  // namespace
+
 void GoogleAuth::OnSaveRead(services::SavedGameRequestStatus status, const std::optional<engine::crypto::Bytes>& bytes) {
     using Quarn::Utils::ParseTimeSpan;
+    using Quarn::Utils::PersistantSave::PersistantSave;
     engine::Debug::Log(std::string("GPGS auth complete whith status ") + services::SavedGameRequestStatusName(status));
     if (status != services::SavedGameRequestStatus::Success || !bytes || bytes->empty()) {
         Settle();
         E_FailedRequestStatus.Invoke(status);
+        FinishActivation();
         return;
     }
     const std::string text(bytes->begin(), bytes->end());
     engine::Debug::Log("Data: " + text);
-    // A slot that is not the player data's JSON raises here: the local progress stays and the
-    // question stays open, so the start-up goes on by its time-out.
-    const auto remote = engine::json::FromJson<fakePlayerData>(text);
+    fakePlayerData remote;
+    try {
+        remote = engine::json::FromJson<fakePlayerData>(text);
+    } catch (const std::exception& error) {
+        // The slot is not the player data's JSON: it is kept aside, the local progress stays,
+        // and the next cloud write replaces the slot.
+        const std::string kept = PersistantSave::KeepBytesAside(kUnreadableSlotName, text);
+        engine::Debug::LogError(std::string("[GoogleAuth] The cloud save does not read (") + error.what() + ")" +
+                                (kept.empty() ? "" : "; kept as " + kept));
+        persistence::PostNotice(kUnreadableSlotNotice);
+        SetSaveReady();
+        FinishActivation();
+        return;
+    }
 
     const auto remoteTime = ParseTimeSpan(remote.totalPlayTime_timespan);
     const auto localRead = playerData ? ParseTimeSpan(playerData->totalPlayTime_timespan) : std::nullopt;
@@ -90,10 +117,47 @@ void GoogleAuth::OnSaveRead(services::SavedGameRequestStatus status, const std::
                        ". Local timespan: " + (playerData ? playerData->totalPlayTime_timespan : std::string()));
     engine::Debug::Log("Remoute playerData: " + remote.ToString());
 
-    if (playerData && remoteTime && localTime < *remoteTime) TakeRemote(remote);
-    SetSaveReady();
+    // A copy with values no player can have loses every merge, whatever its play time.
+    std::string fault;
+    try {
+        fault = RemoteOutOfRange(text, remoteTime);
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    if (!fault.empty()) engine::Debug::LogWarning("[GoogleAuth] The cloud save is not taken: " + fault);
 
+    if (playerData) {
+        // The copy that loses is kept aside, never destroyed: the local one before the remote
+        // replaces it, the remote one before the next cloud write does.
+        if (fault.empty() && remoteTime && localTime < *remoteTime) {
+            const std::string kept = PersistantSave::KeepCopyAside(*playerData, kLostMergeLabel);
+            engine::Debug::Log("[GoogleAuth] The cloud save has the longer play time; the local progress is kept as " +
+                               (kept.empty() ? std::string("(not kept)") : kept));
+            TakeRemote(remote);
+        } else {
+            const std::string kept = PersistantSave::KeepBytesAside(kLostSlotName, text);
+            engine::Debug::Log("[GoogleAuth] The local progress stays; the cloud save is kept as " +
+                               (kept.empty() ? std::string("(not kept)") : kept));
+        }
+    }
+    SetSaveReady();
+    FinishActivation();
+}
+
+void GoogleAuth::FailActivation() {
+    waitActivationData = false;
+    if (playerData) {
+        playerData->useGoogleAuth = flagBeforeActivation;
+        Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
+    }
+    engine::Debug::LogWarning("[GoogleAuth] Sign-in failed; useGoogleAuth is back to " + std::string(Flag(flagBeforeActivation)));
+    persistence::PostNotice(kSignInFailedNotice);
+    if (refreshChestList) refreshChestList();
+}
+
+void GoogleAuth::FinishActivation() {
     if (waitActivationData && playerData) {
+        waitActivationData = false;
         playerData->useGoogleAuth = true;
         CloudSave::Save();
         if (refreshChestList) refreshChestList();
@@ -123,8 +187,11 @@ void GoogleAuth::SetSaveReady() {
 }
 
 bool GoogleAuth::ActivateGoogleAuth() {
-    if (playerData && !playerData->useGoogleAuth) {
+    // Also with the flag set but nobody signed in (a sign-in that failed, or no network at
+    // start): the button then tries again.
+    if (playerData && !waitActivationData && (!playerData->useGoogleAuth || !GPGS_Manager::IsAutentificated())) {
         waitActivationData = true;
+        flagBeforeActivation = playerData->useGoogleAuth;
         Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
         const int32_t before = playerData->lastLevel();
         playerData->useGoogleAuth = true;
@@ -137,7 +204,7 @@ bool GoogleAuth::ActivateGoogleAuth() {
 
 void GoogleAuth::ResetForTests() {
     instance = nullptr;
-    saveReady = saveLoadComplete = useDebugMode = waitActivationData = false;
+    saveReady = saveLoadComplete = useDebugMode = waitActivationData = flagBeforeActivation = false;
     refreshChestList = nullptr;
     E_SaveReady.Clear();
     E_AuthComplete.Clear();

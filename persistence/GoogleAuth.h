@@ -12,8 +12,17 @@
 // The merge takes diamonds, last level, boosts and play time from the remote copy, and its
 // chests, cards and decks too unless its card list is empty. The tutorial and sign-in flags
 // always stay local; equal play times keep the local copy; a remote play time that does not
-// read keeps the local copy. A slot that is not the player data's JSON ends the read with the
-// error logged and the save unsettled, so the start-up goes on by its time-out.
+// read keeps the local copy, and so does a remote copy with values no player can have
+// (PlayerDataSO::OutOfRange, or a play time below zero). The copy that loses is kept aside,
+// never destroyed, and named in one log line: the local one as a save pair in
+// "PlayerDataSO.pso.cloud-merge-<UTC time>/", the remote one as "cloud-Save-<UTC time>" beside
+// the saves (the newest three of each). A slot that is not the player data's JSON is kept aside
+// as "unreadable-cloud-Save-<UTC time>", the player is told once (kUnreadableSlotNotice), the
+// local progress stays and the save is settled, so the next cloud write replaces the slot.
+//
+// ActivateGoogleAuth (the sign-in button) signs in whenever nobody is signed in; a sign-in that
+// fails puts `useGoogleAuth` back to what it was (saved), tells the player (kSignInFailedNotice)
+// and leaves the button to try again.
 //
 // saveLoadComplete never goes back to false within a process.
 
@@ -60,6 +69,13 @@ public:
     static inline bool useDebugMode = false;
     static inline bool waitActivationData = false;
 
+    static constexpr const char* kUnreadableSlotNotice =
+        "Your cloud save could not be read; it is kept on this device and cloud saving goes on";
+    static constexpr const char* kSignInFailedNotice = "Sign-in failed; cloud saving is still off. Press the sign-in button to try again";
+    static constexpr const char* kLostMergeLabel = "cloud-merge";
+    static constexpr const char* kLostSlotName = "cloud-Save";
+    static constexpr const char* kUnreadableSlotName = "unreadable-cloud-Save";
+
     // Refreshes the chest list screen when one exists; the screen sets it while it lives.
     static inline std::function<void()> refreshChestList;
 
@@ -79,6 +95,11 @@ public:
 private:
     void OnSaveRead(services::SavedGameRequestStatus status, const std::optional<engine::crypto::Bytes>& bytes);
     void TakeRemote(const fakePlayerData& remote);
+    // The end of a sign-in the button started: the flag is set and the progress uploaded.
+    void FinishActivation();
+    // A sign-in the button started has failed.
+    void FailActivation();
+    static inline bool flagBeforeActivation = false;
     static void Settle();
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/StaticReset.h"
 #include "persistence/AtomicFile.h"
 #include "persistence/PersistantSaveInstance.h"
+#include "persistence/PlayerNotices.h"
 #include "persistence/SaveDigest.h"
 #include "persistence/SaveFile.h"
 
@@ -50,6 +51,40 @@ std::string UtcStamp() {
     return text;
 }
 
+// The previous good generation of a pair, kept beside it.
+fs::path Previous(const fs::path& file) { return fs::path(file.string() + ".prev"); }
+
+// Replaces `to` by a second name of `from` (a copy where the file system has no links), so the
+// file under `from` is never missing for an instant.
+bool LinkOver(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    const fs::path fresh(to.string() + ".new");
+    fs::remove(fresh, ec);
+    ec.clear();
+    fs::create_hard_link(from, fresh, ec);
+    if (ec) {
+        ec.clear();
+        if (!fs::copy_file(from, fresh, fs::copy_options::overwrite_existing, ec)) return false;
+    }
+    fs::rename(fresh, to, ec);
+    return !ec;
+}
+
+// Removes all but the newest kept-aside entries whose names start with `prefix`.
+void KeepNewest(const fs::path& folder, const std::string& prefix) {
+    std::error_code ec;
+    std::vector<fs::path> kept;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // Not the staged files of an entry still being written.
+        if (name.rfind(prefix, 0) == 0 && name.find(".tmp") == std::string::npos) kept.push_back(it->path());
+    }
+    std::sort(kept.begin(), kept.end());
+    for (std::size_t i = 0; i + kKeptAsideCopies < kept.size(); ++i) {
+        std::error_code ignored;
+        fs::remove_all(kept[i], ignored);
+    }
+}
+
 engine::DataAsset* AssetAt(int index) {
     const auto& list = PersistantSave::DataCashe::objectsToPersist();
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
@@ -81,11 +116,18 @@ std::string PersistantSave::GetPersistantPathHash(const engine::DataAsset& asset
     return GetPersistantPath(asset) + ".hash";
 }
 
-void PersistantSave::SaveToPersistant() {
-    if (!DataCashe::initialized() || !HaveDataFolder()) return;
+bool PersistantSave::SaveToPersistant() {
+    if (!DataCashe::initialized()) return true;
+    if (!HaveDataFolder()) return false;
     bool wrote = false;
-    for (std::size_t i = 0; i < DataCashe::objectsToPersist().size(); ++i) wrote |= Save(static_cast<int>(i), false);
+    bool all = true;
+    for (std::size_t i = 0; i < DataCashe::objectsToPersist().size(); ++i) {
+        const bool saved = Save(static_cast<int>(i), false);
+        wrote |= saved;
+        all &= saved;
+    }
     if (wrote) SyncFolder(fs::path(engine::Application::persistentDataPath()) / DataCashe::inPersistantPath());
+    return all;
 }
 
 void PersistantSave::SaveObjToPersistant(int index) { Save(index, true); }
@@ -112,10 +154,16 @@ bool PersistantSave::Save(int index, bool syncFolder) {
         Debug::LogError("[PS] Saving failed. " + error);
         return false;
     }
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (keepAside_.size() <= i) keepAside_.resize(i + 1, Aside::None);
+    if (goodOnDisk_.size() <= i) goodOnDisk_.resize(i + 1, false);
     // Files that did not read are the player's, as far as anyone knows: kept, never overwritten.
-    if (keepAside_.size() > static_cast<std::size_t>(index) && keepAside_[static_cast<std::size_t>(index)]) {
-        if (!KeepAside(*asset)) return false;
-        keepAside_[static_cast<std::size_t>(index)] = false;
+    if (keepAside_[i] != Aside::None) {
+        if (!KeepAside(*asset, keepAside_[i] == Aside::BothGenerations)) return false;
+        keepAside_[i] = Aside::None;
+    } else if (goodOnDisk_[i]) {
+        // The pair about to be replaced read back well: it becomes the previous generation.
+        KeepPrevious(*asset);
     }
     if (!data->Commit(error)) {
         Debug::LogError("[PS] Saving failed. " + error);
@@ -127,6 +175,7 @@ bool PersistantSave::Save(int index, bool syncFolder) {
         Debug::LogError("[PS] Saving failed. " + error);
         return false;
     }
+    goodOnDisk_[i] = true;
     if (syncFolder) SyncFolder(fs::path(GetPersistantPath(*asset)).parent_path());
     Debug::Log("[PS] Save:\n " + asset->name());
     return true;
@@ -136,35 +185,72 @@ void PersistantSave::LoadFromPersistant() {
     if (!PersistantSaveInstance::useLoad || !DataCashe::initialized() || !HaveDataFolder()) return;
     const std::size_t count = DataCashe::objectsToPersist().size();
     if (savedObjectHashes_.size() < count) savedObjectHashes_.resize(count);
-    if (keepAside_.size() < count) keepAside_.resize(count, false);
+    if (keepAside_.size() < count) keepAside_.resize(count, Aside::None);
+    if (goodOnDisk_.size() < count) goodOnDisk_.resize(count, false);
+    if (loadedOnce_.size() < count) loadedOnce_.resize(count, false);
     // Each asset on its own: one whose files do not read leaves its neighbours to load.
     for (std::size_t i = 0; i < count; ++i) {
         const int index = static_cast<int>(i);
         engine::DataAsset* asset = AssetAt(index);
-        if (asset) {
-            std::error_code ec;
-            fs::create_directories(fs::path(GetPersistantPath(*asset)).parent_path(), ec);
+        if (!asset) {
+            SaveObjToPersistant(index);
+            continue;
         }
+        std::error_code ec;
+        fs::create_directories(fs::path(GetPersistantPath(*asset)).parent_path(), ec);
+        const fs::path dataPath = GetPersistantPath(*asset);
+        const fs::path hashPath = GetPersistantPathHash(*asset);
+
         bool loaded = false;
+        bool unreadable = false;
         try {
-            if (asset) FinishInterruptedSave(*asset);
-            loaded = TryLoad(index);
+            FinishInterruptedSave(*asset);
+            loaded = TryLoad(index, dataPath, hashPath, true);
         } catch (const std::exception& error) {
-            // Unreadable: memory stays as it is, and the files stay until the next save keeps
-            // them aside.
             Debug::LogError(std::string("[PS] Load failed. ") + error.what());
             savedObjectHashes_[i].reset();
-            keepAside_[i] = true;
-            continue;
+            unreadable = true;
         }
         if (loaded) {
-            keepAside_[i] = false;
+            keepAside_[i] = Aside::None;
+            goodOnDisk_[i] = true;
+            loadedOnce_[i] = true;
             continue;
         }
-        // Missing, half missing or failing the digest: written again from memory, after whatever
-        // was there is kept aside.
-        if (asset && (OnDisk(GetPersistantPath(*asset)) || OnDisk(GetPersistantPathHash(*asset)))) keepAside_[i] = true;
-        SaveObjToPersistant(index);
+        const bool hadFiles = unreadable || OnDisk(dataPath) || OnDisk(hashPath);
+        goodOnDisk_[i] = false;
+        if (hadFiles) keepAside_[i] = Aside::Current;
+
+        // Before the player's progress is in memory, a pair that does not read gives way to the
+        // generation before it. Later in the run memory is newer than any file, and stays.
+        if (!loadedOnce_[i]) {
+            const bool hadPrevious = OnDisk(Previous(dataPath)) || OnDisk(Previous(hashPath));
+            bool fellBack = false;
+            if (hadPrevious) {
+                try {
+                    fellBack = TryLoad(index, Previous(dataPath), Previous(hashPath), false);
+                } catch (const std::exception& error) {
+                    Debug::LogError(std::string("[PS] Load failed. ") + error.what());
+                }
+            }
+            if (fellBack) {
+                Debug::LogWarning("[PS] " + asset->name() + " is loaded from its previous save");
+                persistence::PostNotice(kFellBackNotice);
+                loadedOnce_[i] = true;
+                SaveObjToPersistant(index);
+                continue;
+            }
+            if (hadPrevious) keepAside_[i] = Aside::BothGenerations;
+            if (hadFiles || hadPrevious) {
+                Debug::LogWarning("[PS] No save of " + asset->name() + " could be read; it starts anew");
+                persistence::PostNotice(kStartedOverNotice);
+            }
+            loadedOnce_[i] = true;
+        }
+        // Unreadable: memory stays as it is, and the files stay until the next save keeps them
+        // aside. Missing, half missing or failing the digest: written again from memory, after
+        // whatever was there is kept aside.
+        if (!unreadable) SaveObjToPersistant(index);
     }
 }
 
@@ -172,19 +258,37 @@ void PersistantSave::FinishInterruptedSave(const engine::DataAsset& asset) {
     const fs::path dataPath = GetPersistantPath(asset);
     const fs::path hashPath = GetPersistantPathHash(asset);
     const fs::path stagedHash = StagedFile::TempPath(hashPath);
-    if (!OnDisk(stagedHash) || !OnDisk(dataPath)) return;
+    if (!OnDisk(stagedHash)) return;
     // A save renames the data file first and the digest second. A pair whose data file does not
     // match its digest, next to a staged digest that does match it, is a save stopped between
-    // the two renames: the new data is complete, so the save is finished.
+    // the two renames: the new data is complete, so the save is finished. Any other staged
+    // digest (empty or cut short by a crash while it was written, or left from a save whose data
+    // never replaced the old one) belongs to no pair on disk and is dropped.
     const std::string& key = DataCashe::key();
-    const std::optional<std::string> json = SaveFile::Read(dataPath, key);
-    const std::optional<std::string> staged = SaveFile::Read(stagedHash, key);
-    if (!json || !staged) return;
+    auto drop = [&](const std::string& why) {
+        std::error_code ec;
+        fs::remove(stagedHash, ec);
+        Debug::LogWarning("[PS] Dropped the staged digest of " + asset.name() + " (" + why + ")");
+    };
+    std::optional<int32_t> stagedDigest;
+    try {
+        if (const std::optional<std::string> staged = SaveFile::Read(stagedHash, key))
+            stagedDigest = SaveDigest::ParseFileText(*staged) ^ DataCashe::hashSalt();
+    } catch (const std::exception&) {
+    }
+    if (!stagedDigest) return drop("it does not read");
+    std::optional<std::string> json;
+    try {
+        json = SaveFile::Read(dataPath, key);
+    } catch (const std::exception&) {
+        return drop("its data file does not read");  // the load keeps that pair aside
+    }
+    if (!json) return drop("no data file");
     const int32_t digest = SaveDigest::Of(*json);
-    if ((SaveDigest::ParseFileText(*staged) ^ DataCashe::hashSalt()) != digest) return;
+    if (*stagedDigest != digest) return drop("it is not the data file's");
     try {
         if (const std::optional<std::string> current = SaveFile::Read(hashPath, key)) {
-            if ((SaveDigest::ParseFileText(*current) ^ DataCashe::hashSalt()) == digest) return;  // already a pair
+            if ((SaveDigest::ParseFileText(*current) ^ DataCashe::hashSalt()) == digest) return drop("already a pair");
         }
     } catch (const std::exception&) {
         // An unreadable digest beside a staged one that matches: the staged one is the save's.
@@ -199,7 +303,18 @@ void PersistantSave::FinishInterruptedSave(const engine::DataAsset& asset) {
     Debug::LogWarning("[PS] Finished the interrupted save of " + asset.name());
 }
 
-bool PersistantSave::KeepAside(const engine::DataAsset& asset) {
+void PersistantSave::KeepPrevious(const engine::DataAsset& asset) {
+    const fs::path dataPath = GetPersistantPath(asset);
+    const fs::path hashPath = GetPersistantPathHash(asset);
+    if (!OnDisk(dataPath) || !OnDisk(hashPath)) return;
+    std::error_code ec;
+    if (!LinkOver(dataPath, Previous(dataPath), ec) || !LinkOver(hashPath, Previous(hashPath), ec)) {
+        // The save goes on: a missing previous generation costs only the fallback.
+        Debug::LogWarning("[PS] The previous save of " + asset.name() + " is not kept: " + ec.message());
+    }
+}
+
+bool PersistantSave::KeepAside(const engine::DataAsset& asset, bool withPrevious) {
     const fs::path dataPath = GetPersistantPath(asset);
     const fs::path hashPath = GetPersistantPathHash(asset);
     const fs::path folder = dataPath.parent_path();
@@ -208,7 +323,9 @@ bool PersistantSave::KeepAside(const engine::DataAsset& asset) {
     fs::path aside = folder / (prefix + UtcStamp());
     for (int n = 2; OnDisk(aside); ++n) aside = folder / (prefix + UtcStamp() + "-" + std::to_string(n));
     fs::create_directory(aside, ec);
-    for (const fs::path& file : {dataPath, hashPath}) {
+    std::vector<fs::path> files{dataPath, hashPath};
+    if (withPrevious) files.insert(files.end(), {Previous(dataPath), Previous(hashPath)});
+    for (const fs::path& file : files) {
         if (ec || !OnDisk(file)) continue;
         fs::rename(file, aside / file.filename(), ec);
     }
@@ -220,23 +337,52 @@ bool PersistantSave::KeepAside(const engine::DataAsset& asset) {
     SyncFolder(folder);
     Debug::LogWarning("[PS] The unreadable save of " + asset.name() + " is kept aside as " + aside.string());
 
-    std::vector<fs::path> kept;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().rfind(prefix, 0) == 0) kept.push_back(it->path());
-    }
-    std::sort(kept.begin(), kept.end());
-    for (std::size_t i = 0; i + kKeptAsideCopies < kept.size(); ++i) {
-        std::error_code ignored;
-        fs::remove_all(kept[i], ignored);
-    }
+    KeepNewest(folder, prefix);
     return true;
 }
 
-bool PersistantSave::TryLoad(int index) {
+std::string PersistantSave::KeepCopyAside(const engine::DataAsset& asset, const std::string& label) {
+    if (!DataCashe::initialized() || !HaveDataFolder()) return {};
+    const fs::path dataPath = GetPersistantPath(asset);
+    const fs::path folder = dataPath.parent_path();
+    const std::string prefix = dataPath.filename().string() + "." + label + "-";
+    fs::path aside = folder / (prefix + UtcStamp());
+    for (int n = 2; OnDisk(aside); ++n) aside = folder / (prefix + UtcStamp() + "-" + std::to_string(n));
+    const std::string json = asset.ToJson();
+    const std::string& key = DataCashe::key();
+    std::string error;
+    if (!WriteFileAtomically(aside / dataPath.filename(), SaveFile::Bytes(json, key), error) ||
+        !WriteFileAtomically(aside / (dataPath.filename().string() + ".hash"),
+                             SaveFile::Bytes(SaveDigest::FileText(json, DataCashe::hashSalt()), key), error)) {
+        Debug::LogError("[PS] Cannot keep a copy of " + asset.name() + ": " + error);
+        return {};
+    }
+    SyncFolder(folder);
+    KeepNewest(folder, prefix);
+    return aside.string();
+}
+
+std::string PersistantSave::KeepBytesAside(const std::string& name, std::string_view bytes) {
+    if (!DataCashe::initialized() || !HaveDataFolder()) return {};
+    const fs::path folder = fs::path(engine::Application::persistentDataPath()) / DataCashe::inPersistantPath();
+    const std::string prefix = name + "-";
+    fs::path file = folder / (prefix + UtcStamp());
+    for (int n = 2; OnDisk(file); ++n) file = folder / (prefix + UtcStamp() + "-" + std::to_string(n));
+    std::string error;
+    if (!WriteFileAtomically(file, bytes, error)) {
+        Debug::LogError("[PS] Cannot keep " + name + ": " + error);
+        return {};
+    }
+    SyncFolder(folder);
+    KeepNewest(folder, prefix);
+    return file.string();
+}
+
+bool PersistantSave::TryLoad(int index, const fs::path& dataPath, const fs::path& hashPathIn, bool useMemory) {
     engine::DataAsset* asset = AssetAt(index);
     if (asset == nullptr) return false;
     const std::string& key = DataCashe::key();
-    const std::string hashPath = GetPersistantPathHash(*asset);
+    const std::string hashPath = hashPathIn.string();
 
     const std::optional<std::string> hashText = SaveFile::Read(hashPath, key);
     if (!hashText) return false;
@@ -248,12 +394,12 @@ bool PersistantSave::TryLoad(int index) {
     }
 
     std::optional<int32_t>& remembered = savedObjectHashes_[static_cast<std::size_t>(index)];
-    if (remembered && *remembered == stored) {
+    if (useMemory && remembered && *remembered == stored) {
         Debug::Log("[PS] Load not necessary for:\n " + asset->name());
         return true;
     }
 
-    const std::optional<std::string> json = SaveFile::Read(GetPersistantPath(*asset), key);
+    const std::optional<std::string> json = SaveFile::Read(dataPath, key);
     if (!json) return false;
     remembered = stored;
     if (SaveDigest::Of(*json) != stored) {
@@ -261,13 +407,18 @@ bool PersistantSave::TryLoad(int index) {
         return false;
     }
 
-    // A text that fails half way must not leave the asset half overwritten.
+    // A text that fails half way, or holds values the game cannot have, must not leave the
+    // asset half overwritten.
     const std::string before = asset->ToJson();
     try {
         asset->FromJsonOverwrite(*json);
     } catch (const std::exception& error) {
         asset->FromJsonOverwrite(before);
-        throw SaveFileError("Cannot read " + GetPersistantPath(*asset) + ": " + error.what());
+        throw SaveFileError("Cannot read " + dataPath.string() + ": " + error.what());
+    }
+    if (const std::string fault = asset->OutOfRange(); !fault.empty()) {
+        asset->FromJsonOverwrite(before);
+        throw SaveFileError("Cannot use " + dataPath.string() + ": " + fault);
     }
     Debug::Log("[PS] Load:\n " + asset->name());
     asset->OnLoadedFromSave();
@@ -284,6 +435,8 @@ void PersistantSave::ResetForTests() {
     DataCashe::objectsToPersist_.clear();
     savedObjectHashes_.clear();
     keepAside_.clear();
+    goodOnDisk_.clear();
+    loadedOnce_.clear();
 }
 
 }  // namespace Quarn::Utils::PersistantSave

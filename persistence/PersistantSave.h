@@ -18,7 +18,17 @@
 // such folders per asset are kept.
 //
 // A save stopped between its two renames (the new data file in place, its digest still staged)
-// is finished at the next load, so a crash at any instant leaves the old pair or the new one.
+// is finished at the next load, so a crash at any instant leaves the old pair or the new one. A
+// staged digest that belongs to no pair (empty or cut short by the crash) is dropped, and the
+// pair beside it loads.
+//
+// Each save keeps the pair it replaces, when that pair read back well, as the previous
+// generation "<name>.pso.prev" and "<name>.pso.hash.prev". At the first load of a run, a pair
+// that does not read (damaged, mismatching, half missing, or holding values the game cannot
+// have: DataAsset::OutOfRange) gives way to that previous generation, and the player is told
+// (kFellBackNotice, through persistence/PlayerNotices.h). Only when no generation reads does
+// the asset start anew, and then the player is told that (kStartedOverNotice). Later in a run
+// memory is newer than any file, so a pair that stops reading is replaced from memory.
 //
 // An asset whose digest file holds the same digest as at its last load in this process is not
 // read again ("[PS] Load not necessary for:\n <name>"); a save does not update that memory.
@@ -30,8 +40,10 @@
 // All on the main thread, with blocking file access.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/DataAsset.h"
@@ -73,9 +85,22 @@ public:
     // Loads every asset of the list, in order. Does nothing unless
     // PersistantSaveInstance::useLoad and DataCashe::initialized are both set.
     static void LoadFromPersistant();
-    // Saves every asset of the list; nothing before DataCashe::initialized.
-    static void SaveToPersistant();
+    // Saves every asset of the list; nothing before DataCashe::initialized. False when a write
+    // failed (before initialisation there is nowhere to write, which is not a failure).
+    static bool SaveToPersistant();
     static void SaveObjToPersistant(int index);
+
+    static constexpr const char* kFellBackNotice = "Your last save could not be read; the one before it was loaded";
+    static constexpr const char* kStartedOverNotice = "Your save could not be read; the game starts anew";
+
+    // A copy of the asset as it is in memory, written as a pair of save files into the new
+    // folder "<name>.pso.<label>-<UTC time>" beside its save (the newest three per label are
+    // kept), where `realms save dump` reads it. For progress about to be replaced by other
+    // progress (a cloud copy taken over). Gives the folder, or empty with an error logged.
+    static std::string KeepCopyAside(const engine::DataAsset& asset, const std::string& label);
+    // Bytes from outside kept beside the saves as "<name>-<UTC time>" (the newest three per
+    // name are kept). Gives the file, or empty with an error logged.
+    static std::string KeepBytesAside(const std::string& name, std::string_view bytes);
 
     static std::string GetPersistantPath(const engine::DataAsset& asset);
     static std::string GetPersistantPathHash(const engine::DataAsset& asset);
@@ -87,21 +112,32 @@ public:
     static void ResetForTests();
 
 private:
-    // Returns false when the asset's files are missing or fail the digest check; raises when a
-    // file cannot be read.
-    static bool TryLoad(int index);
-    // Renames a staged digest over the old one when it completes the pair with the data file.
+    // Loads one pair of files into the asset. Returns false when a file is missing or the
+    // digest check fails; raises when a file cannot be read or its values cannot be the game's.
+    // `useMemory`: an unchanged digest since the last load skips the read.
+    static bool TryLoad(int index, const std::filesystem::path& dataPath, const std::filesystem::path& hashPath,
+                        bool useMemory);
+    // Renames a staged digest over the old one when it completes the pair with the data file;
+    // drops one that completes no pair.
     static void FinishInterruptedSave(const engine::DataAsset& asset);
-    // Moves the asset's files into a new "<name>.pso.damaged-<UTC time>" folder; false (with an
-    // error logged) when they could not be moved, and then nothing may overwrite them.
-    static bool KeepAside(const engine::DataAsset& asset);
+    // Makes the pair on disk the previous generation (links, so the pair never goes missing).
+    static void KeepPrevious(const engine::DataAsset& asset);
+    // Moves the asset's files (with the previous generation's when `withPrevious`) into a new
+    // "<name>.pso.damaged-<UTC time>" folder; false (with an error logged) when they could not be
+    // moved, and then nothing may overwrite them.
+    static bool KeepAside(const engine::DataAsset& asset, bool withPrevious);
     // Writes one asset's two files; the folder's entries are flushed by the caller when
     // `syncFolder` is false (one flush covers a whole save).
     static bool Save(int index, bool syncFolder);
 
     static inline std::vector<std::optional<int32_t>> savedObjectHashes_;
     // Per asset index: files on disk that did not load and must be kept aside before a write.
-    static inline std::vector<bool> keepAside_;
+    enum class Aside : uint8_t { None, Current, BothGenerations };
+    static inline std::vector<Aside> keepAside_;
+    // Per asset index: the pair on disk read back well or was written in this run.
+    static inline std::vector<bool> goodOnDisk_;
+    // Per asset index: this run has put the player's values (or a new player's) in memory.
+    static inline std::vector<bool> loadedOnce_;
 };
 
 }  // namespace Quarn::Utils::PersistantSave

@@ -24,6 +24,12 @@ void PersistantSaveInstance::Init() {
     if (initialized) return;
     if (!_objectsToPersist.empty()) {
         initialized = true;
+        const std::size_t keyBytes = _encryptKey.size();
+        if (keyBytes != 16 && keyBytes != 24 && keyBytes != 32) {
+            // Every file would be refused as damaged and replaced: the saves are not touched at all.
+            engine::Debug::LogError("[PS] The cipher key is not 16, 24 or 32 bytes long; the save files are left alone");
+            return;
+        }
         PersistantSave::Init(_hashSalt, _encryptKey, _inPersistantPath, _objectsToPersist);
         if (_isLoadOnInit) {
             PersistantSave::LoadFromPersistant();

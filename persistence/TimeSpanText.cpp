@@ -69,7 +69,8 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
         negative = true;
         ++at;
     }
-    constexpr int64_t kMaxDays = std::numeric_limits<int64_t>::max() / kTicksPerDay - 1;
+    // Every day count the writer can give: the sum below is checked for overflow instead.
+    constexpr int64_t kMaxDays = std::numeric_limits<int64_t>::max() / kTicksPerDay;
     int64_t first = 0;
     if (!ReadNumber(text, at, kMaxDays, first)) return std::nullopt;
 
@@ -103,8 +104,9 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
     }
     skipSpace();
     if (at != text.size()) return std::nullopt;
-    const int64_t ticks =
-        days * kTicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond + fraction;
+    int64_t ticks = days * kTicksPerDay;  // kMaxDays keeps this in range
+    const int64_t rest = hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond + fraction;
+    if (__builtin_add_overflow(ticks, rest, &ticks)) return std::nullopt;
     return TimeSpan(negative ? -ticks : ticks);
 }
 

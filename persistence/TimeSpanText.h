@@ -22,6 +22,7 @@ namespace Quarn::Utils {
 // A time span in 100-nanosecond ticks.
 using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 
+// Every span it writes reads back as the same span, the longest ones included.
 std::string TimeSpanText(TimeSpan span);
 std::optional<TimeSpan> ParseTimeSpan(std::string_view text);
 

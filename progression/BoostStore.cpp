@@ -78,6 +78,7 @@ void BoostStore::BuyCart() {
         services::Analytics::Instance().LogEvent("Buy_boost", "name", boost.name);
     }
     playerDataSO->diamonds(playerDataSO->diamonds() - total);
+    progression::SaveLocal();  // the boosts bought, before the store shows them
     cart.clear();
     FillList();
     cost = 0;

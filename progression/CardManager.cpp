@@ -150,8 +150,8 @@ void CardManager::UpdateCard(ArmiesType kind) {
     card->cardsCount -= cards;
     playerDataSO->diamonds(playerDataSO->diamonds() - price);
     card->level = card->level + 1;
+    progression::SaveLocal();  // before the card screen shows the new level
     E_SuccessUpdateCard.Invoke(kind, card->level);
-    progression::SaveLocal();
     progression::UploadToCloud();
 }
 

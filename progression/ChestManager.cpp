@@ -164,11 +164,11 @@ void ChestManager::CheckAddChest() {
 
 void ChestManager::Append(ChestType type) {
     playerDataSO->userChestData.push_back(ChestData{type, {}});
+    progression::SaveLocal();  // before anything shows the new chest
     E_AddChest.Invoke(type);
     const std::string name = progression::ChestTypeName(type);
     services::Analytics::Instance().LogEvent("Add_cheast", "type", name);
     engine::Debug::Log("Add chest " + name);
-    progression::SaveLocal();
     progression::UploadToCloud();
 }
 
@@ -298,6 +298,7 @@ void ChestManager::SubstractOpenChestTime(ChestData* chestData, int32_t minute) 
     // A chest whose timer has not started has no ready moment to move.
     if (!chestData || !chestData->IsStarted()) return;
     chestData->openTime(chestData->openTime() - std::chrono::minutes(minute));
+    progression::SaveLocal();  // the video's time off, before the list shows it
     if (refreshChestList) refreshChestList();
     ShowPopup::HideOpenChestNow();
 }

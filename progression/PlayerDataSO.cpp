@@ -15,6 +15,24 @@ void PlayerDataSO::diamonds(int32_t value) {
     services::Analytics::Instance().SetUserProperty("diamonds", std::to_string(value));
 }
 
+namespace {
+std::string Outside(const std::string& name, int64_t value, int64_t min, int64_t max) {
+    if (value < min) return name + " " + std::to_string(value) + " is below " + std::to_string(min);
+    if (value > max) return name + " " + std::to_string(value) + " is above " + std::to_string(max);
+    return {};
+}
+}  // namespace
+
+std::string PlayerDataSO::OutOfRange() const {
+    std::string fault = Outside("_lastLevel", _lastLevel, 0, kMaxLevel);
+    if (fault.empty()) fault = Outside("_diamonds", _diamonds, 0, kMaxDiamonds);
+    for (const CardData& card : userCardData) {
+        if (fault.empty()) fault = Outside("userCardData cardsCount", card.cardsCount, 0, kMaxDiamonds);
+        if (fault.empty()) fault = Outside("userCardData level", card.level, 0, kMaxCardLevel);
+    }
+    return fault;
+}
+
 PlayerDataSO& PlayerDataSO::Shared() {
     static PlayerDataSO data;
     return data;

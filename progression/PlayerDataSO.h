@@ -44,6 +44,13 @@ public:
 
     static PlayerDataSO& Shared();
 
+    // The values a player can have; a save or a cloud copy outside them is not the game's.
+    static constexpr int32_t kMaxLevel = 100'000;
+    static constexpr int32_t kMaxDiamonds = 1'000'000'000;  // far past any purchase, and sums stay in range
+    static constexpr int32_t kMaxCardLevel = 1'000;
+    // The first value out of range, named ("_diamonds -500 is below 0"), or empty.
+    std::string OutOfRange() const override;
+
 private:
     int32_t _lastLevel = 0;
     int32_t _diamonds = 0;

@@ -5,7 +5,10 @@
 
 namespace progression {
 
-void SaveLocal() { Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant(); }
+void SaveLocal() {
+    CloudSave::CountPlayTime();  // the save holds the time played up to this gain
+    Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
+}
 
 void UploadToCloud() { CloudSave::Save(); }
 

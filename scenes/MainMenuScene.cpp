@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "scenes/NoticePrefab.h"
 #include "scenes/Scenes.h"
 #include "scenes/between/Between.h"
 #include "scenes/ServicesPrefab.h"
@@ -26,6 +27,7 @@ void BuildMainMenu(engine::Scene&) {
     menu::BuildTabBar(frame, screens);
     menu::BuildBriefing(frame);
     between::BuildChestPopups();
+    PlaceNotices();  // last: over the scene's other popups
 }
 
 }  // namespace scenes

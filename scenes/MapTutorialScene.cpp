@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "scenes/NoticePrefab.h"
 #include "scenes/Scenes.h"
 #include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
@@ -18,6 +19,7 @@ void BuildMapTutorial(engine::Scene&) {
     PlaceSound();
     engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     tutorial::BuildTutorialMap();
+    PlaceNotices();  // last: over the scene's other popups
 }
 
 }  // namespace scenes

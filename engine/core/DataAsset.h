@@ -24,6 +24,9 @@ public:
     virtual void FromJsonOverwrite(std::string_view json) = 0;
     // Runs right after the asset was read back from a save file.
     virtual void OnLoadedFromSave() {}
+    // Why the values just read cannot be this asset's (a balance below zero, say), or empty
+    // when they can. A save whose values fail here is refused like a damaged one.
+    virtual std::string OutOfRange() const { return {}; }
 
 private:
     std::string name_;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "persistence/GoogleAuth.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/PersistantSaveInstance.h"
+#include "persistence/PlayerNotices.h"
+#include "persistence/SaveFile.h"
 #include "persistence/ShowGoogleAuthButton.h"
 #include "persistence/TimeSpanText.h"
 #include "progression/PlayerDataSO.h"
@@ -45,8 +49,12 @@ TEST(TimeSpanText, WritesTheShortForms) {
 }
 
 TEST(TimeSpanText, ReadsWhatItWritesAndRefusesTheRest) {
-    for (TimeSpan t : {TimeSpan::zero(), TimeSpan(12min + 5s + 500ms), TimeSpan(1234h + 1s), TimeSpan(1), TimeSpan(-(90s))})
+    for (TimeSpan t : {TimeSpan::zero(), TimeSpan(12min + 5s + 500ms), TimeSpan(1234h + 1s), TimeSpan(1), TimeSpan(-(90s)),
+                       TimeSpan::max(), TimeSpan(TimeSpan::max().count() - 1), -TimeSpan::max()})
         EXPECT_EQ(ParseTimeSpan(TimeSpanText(t)), t) << TimeSpanText(t);
+    // The most negative span is written one tick short of it, and that reads back.
+    EXPECT_EQ(ParseTimeSpan(TimeSpanText(TimeSpan::min())), -TimeSpan::max());
+    EXPECT_FALSE(ParseTimeSpan("10675199.02:48:05.4775808").has_value()) << "one tick past the largest span";
     EXPECT_EQ(ParseTimeSpan("3"), TimeSpan(72h));
     EXPECT_EQ(ParseTimeSpan(" 00:10 "), TimeSpan(10min));
     EXPECT_EQ(ParseTimeSpan("00:00:01.5"), TimeSpan(1500ms));
@@ -101,6 +109,41 @@ protected:
         remote.activeArmiesHeap = 2;
         return remote.ToJson();
     }
+    // A new process with the save files on: the copies kept aside go beside them.
+    void SaveProcess() {
+        using Quarn::Utils::PersistantSave::PersistantSave;
+        GoogleAuth::ResetForTests();
+        GPGS_Manager::ResetForTests();
+        PersistantSave::ResetForTests();
+        PlayerDataSO::Shared() = PlayerDataSO();
+        services_->signedIn = false;
+        services_->commits.clear();
+        services_->calls.clear();
+        exceptions.clear();
+        log.clear();
+        while (persistence::TakeNotice()) {
+        }
+        std::filesystem::remove_all(dataDir);
+        PersistantSave::Init(kSalt, kKey, "PersistantSave", {&PlayerDataSO::Shared()});
+    }
+    std::vector<std::string> Notices() {
+        std::vector<std::string> out;
+        while (auto n = persistence::TakeNotice()) out.push_back(*n);
+        return out;
+    }
+    std::vector<std::filesystem::path> KeptAside(const std::string& prefix) const {
+        std::vector<std::filesystem::path> out;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dataDir / "PersistantSave", ec))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+        return out;
+    }
+    std::string SavedJson() const {
+        return Quarn::Utils::PersistantSave::SaveFile::Read(dataDir / "PersistantSave" / "PlayerDataSO.pso", kKey).value_or("");
+    }
+    static constexpr const char* kKey = "wqxe7093PLMK2461";
+    static constexpr int32_t kSalt = 5;
+
     bool Logged(const std::string& part) const {
         for (const auto& l : log)
             if (l.find(part) != std::string::npos) return true;
@@ -195,25 +238,147 @@ TEST_F(CloudSaveTest, AnEmptySlotOrAFailedReadSettlesWithoutASave) {
     EXPECT_TRUE(Logged("GPGS auth complete whith status Success"));
 }
 
-TEST_F(CloudSaveTest, AGarbageSlotKeepsTheLocalProgressAndLeavesTheQuestionOpen) {
-    PlayerDataSO& local = PlayerDataSO::Shared();
-    local.useGoogleAuth = true;
-    local.diamonds(42);
-    for (const char* garbage : {"not json at all", R"({"_diamonds":"many"})", "[1,2,3]"}) {
-        SCOPED_TRACE(garbage);
-        GoogleAuth::ResetForTests();
-        GPGS_Manager::ResetForTests();
-        services_->signedIn = false;
-        exceptions.clear();
-        SeedSlot(garbage);
+// A slot the reader refuses is kept aside beside the saves, the player is told once, the save
+// is settled, and the next cloud write replaces the slot with the local progress.
+TEST_F(CloudSaveTest, AnUnreadableSlotIsKeptAsideAndCloudSavingGoesOn) {
+    const char* slots[] = {"not json at all", R"({"_diamonds":"many"})", "[1,2,3]", R"({"_diamonds":1099511627776})",
+                           R"({"userCardData":{"armiesType":1}})"};
+    for (const char* slot : slots) {
+        SCOPED_TRACE(slot);
+        SaveProcess();
+        PlayerDataSO& local = PlayerDataSO::Shared();
+        local.useGoogleAuth = true;
+        local.diamonds(42);
+        SeedSlot(slot);
         StartUp();
         GoogleAuth::Auth();
         Frames();
         EXPECT_EQ(local.diamonds(), 42);
-        EXPECT_FALSE(GoogleAuth::saveLoadComplete);  // the start-up goes on by its time-out
-        EXPECT_EQ(exceptions.size(), 1u);
+        EXPECT_TRUE(GoogleAuth::saveLoadComplete);
+        EXPECT_TRUE(exceptions.empty());
+        EXPECT_EQ(Notices(), std::vector<std::string>{GoogleAuth::kUnreadableSlotNotice});
+        const std::vector<std::filesystem::path> kept = KeptAside("unreadable-cloud-Save-");
+        ASSERT_EQ(kept.size(), 1u);
+        std::ifstream in(kept[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), slot);
+
+        CloudSave::Save();
+        Frames();
+        ASSERT_EQ(services_->commits.size(), 1u);
+        EXPECT_EQ(std::string(services_->commits[0].data.begin(), services_->commits[0].data.end()), local.ToJson());
         Engine::Shutdown();
     }
+}
+
+// A slot with values no player can have loses every merge, however long its play time, and is
+// kept aside like any copy that loses.
+TEST_F(CloudSaveTest, ASlotWithImpossibleValuesLosesEveryMerge) {
+    struct Case {
+        const char* name;
+        int level;
+        int diamonds;
+        const char* playtime;
+    };
+    const Case cases[] = {
+        {"diamonds below zero", 3, -500, "100.00:00:00"},
+        {"negative level", -1, 10, "100.00:00:00"},
+        {"level past any mission", PlayerDataSO::kMaxLevel + 1, 10, "100.00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveProcess();
+        PlayerDataSO& local = PlayerDataSO::Shared();
+        local.useGoogleAuth = true;
+        local.totalPlayTime_timespan = "00:00:01";
+        local.lastLevel(1);
+        local.diamonds(40);
+        SeedSlot(Remote(c.level, c.diamonds, c.playtime, true));
+        StartUp();
+        GoogleAuth::Auth();
+        Frames();
+        EXPECT_EQ(local.diamonds(), 40);
+        EXPECT_EQ(local.lastLevel(), 1);
+        EXPECT_TRUE(GoogleAuth::saveReady);
+        EXPECT_EQ(KeptAside("cloud-Save-").size(), 1u);
+        Engine::Shutdown();
+    }
+}
+
+// The case of a player who won mission 1 signed out: the time they played counts, so a slot
+// with one second of play does not replace their progress when they sign in; the slot is kept
+// aside and named. When the cloud copy does win, the local progress is kept aside instead.
+TEST_F(CloudSaveTest, SigningInKeepsProgressPlayedSignedOutAndKeepsTheLoserAside) {
+    SaveProcess();
+    PlayerDataSO& local = PlayerDataSO::Shared();
+    local.lastLevel(1);
+    local.diamonds(40);
+    StartUp();
+    GoogleAuth::Auth();  // cloud saving off
+    clock += 12min;      // a mission played signed out, then a gain saved
+    CloudSave::Save();
+    EXPECT_EQ(local.totalPlayTime_timespan, "00:12:00");
+
+    SeedSlot(Remote(0, 5, "00:00:01", true));
+    GoogleAuth::instance->ActivateGoogleAuth();
+    Frames();
+    EXPECT_EQ(local.lastLevel(), 1);
+    EXPECT_EQ(local.diamonds(), 40);
+    EXPECT_TRUE(local.useGoogleAuth);
+    const auto keptSlot = KeptAside("cloud-Save-");
+    ASSERT_EQ(keptSlot.size(), 1u);
+    EXPECT_TRUE(Logged("the cloud save is kept as " + keptSlot[0].string()));
+    ASSERT_FALSE(services_->commits.empty()) << "the activation uploads the local progress";
+    EXPECT_EQ(std::string(services_->commits.back().data.begin(), services_->commits.back().data.end()), local.ToJson());
+    Engine::Shutdown();
+
+    // Another device with more play time: its progress comes in, the local copy goes aside.
+    SaveProcess();
+    local = PlayerDataSO();
+    local.useGoogleAuth = true;
+    local.totalPlayTime_timespan = "00:12:00";
+    local.lastLevel(1);
+    local.diamonds(40);
+    SeedSlot(Remote(4, 90, "02:00:00", true));
+    StartUp();
+    GoogleAuth::Auth();
+    Frames();
+    EXPECT_EQ(local.lastLevel(), 4);
+    const auto keptLocal = KeptAside("PlayerDataSO.pso.cloud-merge-");
+    ASSERT_EQ(keptLocal.size(), 1u);
+    EXPECT_TRUE(Logged("the local progress is kept as " + keptLocal[0].string()));
+    PlayerDataSO before;
+    before.FromJsonOverwrite(*Quarn::Utils::PersistantSave::SaveFile::Read(keptLocal[0] / "PlayerDataSO.pso", kKey));
+    EXPECT_EQ(before.diamonds(), 40);
+    EXPECT_EQ(before.lastLevel(), 1);
+}
+
+// A sign-in that fails puts the flag back, says so, and the button tries again.
+TEST_F(CloudSaveTest, AFailedSignInRestoresTheFlagSaysSoAndTheButtonTriesAgain) {
+    SaveProcess();
+    StartUp();
+    GoogleAuth::Auth();
+    GameObject* panel = GameObject::Create("Panel");
+    auto* button = GameObject::Create("Button")->AddComponent<ShowGoogleAuthButton>();
+    button->buttonPanel = panel;
+
+    services_->signInSucceeds = false;
+    button->Auth();
+    Frames(2);
+    EXPECT_FALSE(PlayerDataSO::Shared().useGoogleAuth);
+    EXPECT_EQ(Notices(), std::vector<std::string>{GoogleAuth::kSignInFailedNotice});
+    EXPECT_NE(SavedJson().find("\"useGoogleAuth\":false"), std::string::npos) << "the flag on disk is the old one";
+    for (int i = 0; i < 110; ++i) Engine::Tick(0.1f);
+    EXPECT_FALSE(button->waitResult);
+    EXPECT_TRUE(panel->activeSelf());
+
+    services_->signInSucceeds = true;
+    button->Auth();
+    Frames(8);
+    EXPECT_EQ(std::count(services_->calls.begin(), services_->calls.end(), "Authenticate"), 2);
+    EXPECT_TRUE(PlayerDataSO::Shared().useGoogleAuth);
+    EXPECT_TRUE(GPGS_Manager::IsAutentificated());
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(CloudSaveTest, EachWriteAddsOnlyTheTimeSinceThePreviousOne) {
@@ -248,6 +413,16 @@ TEST_F(CloudSaveTest, EachWriteAddsOnlyTheTimeSinceThePreviousOne) {
     clock += 2min;
     CloudSave::Save();
     EXPECT_EQ(local.totalPlayTime_timespan, "00:02:00");
+
+    // The largest total stays at the top and still reads; a clock put back adds nothing.
+    local.totalPlayTime_timespan = TimeSpanText(TimeSpan::max());
+    clock += 1min;
+    CloudSave::Save();
+    EXPECT_EQ(ParseTimeSpan(local.totalPlayTime_timespan), TimeSpan::max());
+    local.totalPlayTime_timespan = "00:05:00";
+    clock -= 1h;
+    CloudSave::Save();
+    EXPECT_EQ(local.totalPlayTime_timespan, "00:05:00");
 }
 
 TEST_F(CloudSaveTest, AWriteWhoseOpenFailsIsLoggedAndTriedAgain) {
