@@ -33,7 +33,10 @@ void CloseNotice() { ShowPopup::HideInfo(); }
 }  // namespace
 
 void PlaceNotices() {
+    // The scene's popup service, which may not have woken yet while the scene is being built.
     ShowPopup* service = ShowPopup::instance;
+    if (!service)
+        if (GameObject* existing = GameObject::Find("Popups")) service = existing->GetComponent<ShowPopup>();
     if (!service) {
         AwakeBatch batch;
         GameObject* layer = GameObject::Create("Popups");

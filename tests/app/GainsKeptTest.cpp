@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "balance/ChestConfigSO.h"
@@ -121,6 +124,31 @@ TEST_F(GainsKeptTest, AVideosDiamondsAreSavedBeforeTheBalanceShowsThem) {
     ASSERT_GT(diamonds, 0);
     ASSERT_NO_FATAL_FAILURE(Kill());
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), diamonds);
+}
+
+// A save that stops reading: the relaunch loads the one before it and the menu says so.
+TEST_F(GainsKeptTest, ADamagedSaveFallsBackAndTheMenuTellsThePlayer) {
+    PlayerDataSO::Shared().diamonds(9);
+    ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
+    std::ofstream(std::filesystem::path(Application::persistentDataPath()) / "PersistantSave" / "PlayerDataSO.pso",
+                  std::ios::trunc);
+    ASSERT_NO_FATAL_FAILURE(Kill());
+    // The quit saves more than once, so the generation before the damaged pair holds the same
+    // progress: nothing is lost.
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 9);
+    EXPECT_EQ(Step("expect-active Popup_Info on\n"
+                   "expect-text Popup_Info/Frame/Text Your last save could not be read; the one before it was loaded\n"
+                   "tap Popup_Info/Frame/Button_Ok\nframes 20\nexpect-active Popup_Info off"),
+              "");
+}
+
+// No generation reads: the game starts anew, on the lesson's map, and says so there.
+TEST_F(GainsKeptTest, WhenNoSaveReadsTheLessonsMapSaysTheGameStartsAnew) {
+    const std::filesystem::path folder = std::filesystem::path(Application::persistentDataPath()) / "PersistantSave";
+    for (const char* file : {"PlayerDataSO.pso", "PlayerDataSO.pso.prev"}) std::ofstream(folder / file, std::ios::trunc);
+    ASSERT_EQ(Step("kill\nwait-scene Map_Tutorial\nframes 5"), "");
+    EXPECT_FALSE(PlayerDataSO::Shared().tutorialComplete);
+    EXPECT_EQ(Step("expect-text Popup_Info/Frame/Text Your save could not be read; the game starts anew"), "");
 }
 
 TEST_F(GainsKeptTest, ASecondCopyOnTheSameDataFolderIsRefused) {
