@@ -16,6 +16,9 @@
 #include "engine/core/MainThread.h"
 #include "monetization/ChestTimeSubtractAdsButton.h"
 #include "monetization/InAppManager.h"
+#include "persistence/AtomicFile.h"
+#include "persistence/PersistantSave.h"
+#include "persistence/SaveFile.h"
 #include "monetization/MapRewardAdsButtons.h"
 #include "monetization/MenuRewardAdsButton.h"
 #include "monetization/MonetizationManager.h"
@@ -213,6 +216,45 @@ TEST_F(MonetizationTest, ACreditThatCannotBeRecordedStaysWithTheStore) {
     ASSERT_EQ(store->processed.size(), 1u);
     EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Pending);
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 0);
+}
+
+// The credit is on disk before the store hears "complete": a save that fails at any step takes
+// the diamonds back and leaves the purchase pending, so the store offers it again.
+TEST_F(MonetizationTest, ACreditThatCannotBeSavedIsTakenBackAndStaysWithTheStore) {
+    using namespace Quarn::Utils::PersistantSave;
+    PersistantSave::Init(5, "wqxe7093PLMK2461", "PersistantSave", {&PlayerDataSO::Shared()});
+    const std::filesystem::path data = PersistantSave::GetPersistantPath(PlayerDataSO::Shared());
+    const struct {
+        CommitStep step;
+        std::filesystem::path file;
+    } failures[] = {{CommitStep::Staged, data}, {CommitStep::Staged, data.string() + ".hash"}, {CommitStep::BeforeRename, data}};
+    InAppManager* manager = Store();
+    int n = 0;
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.file.string() + " step " + std::to_string(static_cast<int>(failure.step)));
+        StagedFile::SetStepHook([&](CommitStep step, const std::filesystem::path& file) {
+            return !(step == failure.step && file == failure.file);
+        });
+        const std::string id = "T-S" + std::to_string(++n);
+        store->processed.clear();
+        store->Complete("store_diamond_50", id, Signed(id, "store_diamond_50"));
+        Frames();
+        ASSERT_EQ(store->processed.size(), 1u);
+        EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Pending);
+        EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 0);
+        EXPECT_TRUE(Logged("ProcessPurchase: FAIL. The credit of 'store_diamond_50' could not be saved; left pending"));
+
+        StagedFile::SetStepHook(nullptr);  // offered again once the disk takes it
+        store->processed.clear();
+        store->Complete("store_diamond_50", id, Signed(id, "store_diamond_50"));
+        Frames();
+        ASSERT_EQ(store->processed.size(), 1u);
+        EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Complete);
+        EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 50);
+        EXPECT_NE(SaveFile::Read(data, "wqxe7093PLMK2461").value_or("").find("\"_diamonds\":50"), std::string::npos);
+        PlayerDataSO::Shared().diamonds(0);
+    }
+    (void)manager;
 }
 
 TEST_F(MonetizationTest, BuyingBeforeTheStoreIsUpOrAnUnknownPackStartsNothing) {
