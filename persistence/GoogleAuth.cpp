@@ -89,7 +89,10 @@ void GoogleAuth::OnSaveRead(services::SavedGameRequestStatus status, const std::
     if (status != services::SavedGameRequestStatus::Success || !bytes || bytes->empty()) {
         Settle();
         E_FailedRequestStatus.Invoke(status);
-        FinishActivation();
+        // An empty slot (a first sign-in anywhere) takes the local progress at once; a slot that
+        // could not be read is not written over from here.
+        if (status == services::SavedGameRequestStatus::Success) FinishActivation();
+        else waitActivationData = false;
         return;
     }
     const std::string text(bytes->begin(), bytes->end());

@@ -22,7 +22,9 @@
 //
 // ActivateGoogleAuth (the sign-in button) signs in whenever nobody is signed in; a sign-in that
 // fails puts `useGoogleAuth` back to what it was (saved), tells the player (kSignInFailedNotice)
-// and leaves the button to try again.
+// and leaves the button to try again. After a sign-in from the button the local progress is
+// uploaded once the slot has been read (or found empty); a slot whose read failed is not
+// written over then.
 //
 // saveLoadComplete never goes back to false within a process.
 
