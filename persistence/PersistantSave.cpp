@@ -219,7 +219,7 @@ void PersistantSave::LoadFromPersistant() {
         }
         const bool hadFiles = unreadable || OnDisk(dataPath) || OnDisk(hashPath);
         goodOnDisk_[i] = false;
-        if (hadFiles) keepAside_[i] = Aside::Current;
+        if (hadFiles && keepAside_[i] == Aside::None) keepAside_[i] = Aside::Current;
 
         // Before the player's progress is in memory, a pair that does not read gives way to the
         // generation before it. Later in the run memory is newer than any file, and stays.
