@@ -6,6 +6,8 @@
 #include "engine/core/StaticReset.h"
 #include "persistence/CloudSave.h"
 #include "persistence/PersistantSave.h"
+#include "persistence/SaveDigest.h"
+#include "persistence/SaveFile.h"
 #include "progression/PlayerDataSO.h"
 #include "services/analytics/Analytics.h"
 #include "services/purchasing/Purchasing.h"
@@ -45,7 +47,35 @@ void InAppManager::Awake() {
 }
 
 void InAppManager::Start() {
+    // Before the store hands back any purchase it still holds.
+    ResolvePendingCredit();
     if (!storeController) InitializePurchasing();
+}
+
+std::string InAppManager::SaveToken(const PlayerDataSO& data) {
+    return std::to_string(Quarn::Utils::PersistantSave::SaveDigest::Of(data.ToJson()));
+}
+
+void InAppManager::ResolvePendingCredit() {
+    using Quarn::Utils::PersistantSave::PersistantSave;
+    const auto pending = Credited().Pending();
+    if (!pending) return;
+    // The save files were read at the first focus, before this: the digest on disk tells whether
+    // the save that held the credit went through.
+    const PlayerDataSO& data = playerData ? *playerData : PlayerDataSO::Shared();
+    bool saved = false;
+    try {
+        const auto text = Quarn::Utils::PersistantSave::SaveFile::Read(PersistantSave::GetPersistantPathHash(data),
+                                                                        PersistantSave::DataCashe::key());
+        saved = text && std::to_string(Quarn::Utils::PersistantSave::SaveDigest::ParseFileText(*text) ^
+                                       PersistantSave::DataCashe::hashSalt()) == pending->token;
+    } catch (const std::exception&) {
+    }
+    if (saved && Credited().Record(pending->transactionId)) {
+        engine::Debug::LogWarning("ProcessPurchase: the credit of transaction " + pending->transactionId +
+                                  " was saved before the game stopped; recorded now");
+    }
+    Credited().EndCredit();
 }
 
 void InAppManager::OnDestroy() {
@@ -153,25 +183,28 @@ services::PurchaseProcessingResult InAppManager::ProcessPurchase(const services:
     }
     // The credit is saved before the transaction is recorded and reported complete: a game that
     // dies before the save leaves the purchase pending, and the store offers it again; one that
-    // dies after it has the diamonds on disk. A save that fails takes the credit back and
-    // leaves the purchase pending.
+    // dies after it has the diamonds on disk, and the next start records the transaction from
+    // the pending note (ResolvePendingCredit) so the offer is not credited twice. A save that
+    // fails takes the credit back and leaves the purchase pending.
     PlayerDataSO& data = playerData ? *playerData : PlayerDataSO::Shared();
     const int32_t before = data.diamonds();
     data.diamonds(before + pack->count);
     CloudSave::CountPlayTime();
-    if (!Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant()) {
+    auto takeBack = [&](const std::string& why) {
         data.diamonds(before);
-        engine::Debug::LogError("ProcessPurchase: FAIL. The credit of '" + id + "' could not be saved; left pending");
+        Credited().EndCredit();
+        engine::Debug::LogError("ProcessPurchase: FAIL. " + why + "; left pending");
         return PurchaseProcessingResult::Pending;
-    }
-    // Recorded after the save: a transaction whose credit cannot be remembered stays with the
-    // store too, and its diamonds are taken back (and saved) so it is not credited twice.
+    };
+    if (!Credited().BeginCredit(receipt->transactionId, SaveToken(data))) return takeBack("The credit of '" + id + "' could not be noted");
+    if (!Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant())
+        return takeBack("The credit of '" + id + "' could not be saved");
     if (!Credited().Record(receipt->transactionId)) {
-        data.diamonds(before);
-        Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
-        engine::Debug::LogError("ProcessPurchase: FAIL. Transaction of '" + id + "' could not be recorded; left pending");
-        return PurchaseProcessingResult::Pending;
+        const auto result = takeBack("Transaction of '" + id + "' could not be recorded");
+        Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();  // the diamonds taken back on disk too
+        return result;
     }
+    Credited().EndCredit();
 
     engine::Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
     services::Analytics::Instance().LogEvent("ProcessingPurchase", "addDiamonds", static_cast<int64_t>(pack->count));

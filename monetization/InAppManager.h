@@ -13,6 +13,14 @@
 // yet. It is logged as a purchase failure (SignatureInvalid) once per start. A transaction
 // credited before (a replay) is finished without credit (DuplicateTransaction). A receipt whose
 // credit cannot be recorded is left pending, so the store offers it again rather than losing it.
+//
+// The credit reaches the save files before the store hears "complete", so a game killed at any
+// instant has either the diamonds saved or the purchase still pending: the credit is noted
+// (CreditedTransactions::BeginCredit, with the digest the save will have), saved, recorded, and
+// the note dropped. A note found at the next start whose digest is the one on disk means the save
+// went through: the transaction is recorded then, and the offer the store makes again is finished
+// without a second credit. A save that fails takes the credit back and leaves the purchase
+// pending.
 
 #include <memory>
 #include <set>
@@ -82,6 +90,9 @@ public:
 
 private:
     services::CreditedTransactions& Credited();
+    // Records a transaction whose credit was saved just before the game stopped.
+    void ResolvePendingCredit();
+    static std::string SaveToken(const PlayerDataSO& data);
     std::unique_ptr<services::CreditedTransactions> credited_;
     // Transactions refused in this run, so a forged receipt that stays pending is logged once.
     std::set<std::string> refusedThisRun_;

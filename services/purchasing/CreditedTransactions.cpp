@@ -1,5 +1,6 @@
 #include "services/purchasing/CreditedTransactions.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "engine/core/Debug.h"
@@ -31,5 +32,27 @@ bool CreditedTransactions::Record(const std::string& transactionId) {
     ids_.insert(transactionId);
     return true;
 }
+
+bool CreditedTransactions::BeginCredit(const std::string& transactionId, const std::string& token) {
+    if (transactionId.find('\n') != std::string::npos || token.find('\n') != std::string::npos) return false;
+    std::string error;
+    if (!WriteFileAtomic(path_ + ".pending", transactionId + "\n" + token + "\n", &error)) {
+        engine::Debug::LogError("[Purchasing] " + error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<CreditedTransactions::PendingCredit> CreditedTransactions::Pending() const {
+    const auto text = ReadWholeFile(path_ + ".pending", 4096);
+    if (!text) return std::nullopt;
+    std::istringstream in(*text);
+    PendingCredit pending;
+    if (!std::getline(in, pending.transactionId) || !std::getline(in, pending.token) || pending.transactionId.empty())
+        return std::nullopt;
+    return pending;
+}
+
+void CreditedTransactions::EndCredit() { std::remove((path_ + ".pending").c_str()); }
 
 }  // namespace services

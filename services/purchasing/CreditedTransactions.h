@@ -3,6 +3,7 @@
 // line, replaced atomically), so a receipt offered twice (a restore, a replay) is credited
 // once. Main thread only.
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -21,6 +22,19 @@ public:
     // which case nothing must be credited.
     bool Record(const std::string& transactionId);
     size_t size() const { return ids_.size(); }
+
+    // A credit on its way to the save: the transaction and a token that tells, at the next
+    // start, whether the save holding the credit reached the disk (the caller's choice: the
+    // save's digest). Kept beside the file as "<file>.pending" until EndCredit, so a game that
+    // stops between saving a credit and recording it can record it then instead of crediting
+    // the purchase a second time. False when it cannot be written (then nothing is credited).
+    struct PendingCredit {
+        std::string transactionId;
+        std::string token;
+    };
+    bool BeginCredit(const std::string& transactionId, const std::string& token);
+    std::optional<PendingCredit> Pending() const;
+    void EndCredit();
 
 private:
     std::string path_;

@@ -18,6 +18,7 @@
 #include "monetization/InAppManager.h"
 #include "persistence/AtomicFile.h"
 #include "persistence/PersistantSave.h"
+#include "persistence/PersistantSaveInstance.h"
 #include "persistence/SaveFile.h"
 #include "monetization/MapRewardAdsButtons.h"
 #include "monetization/MenuRewardAdsButton.h"
@@ -255,6 +256,55 @@ TEST_F(MonetizationTest, ACreditThatCannotBeSavedIsTakenBackAndStaysWithTheStore
         PlayerDataSO::Shared().diamonds(0);
     }
     (void)manager;
+}
+
+// The game killed at each step of a purchase's save (kill -9: nothing after it runs): the next
+// start, when the store offers the purchase again, has the pack's diamonds exactly once.
+TEST_F(MonetizationTest, AKillAtAnyStepOfACreditLeavesItSavedOnceOrPending) {
+    using namespace Quarn::Utils::PersistantSave;
+    const std::string key = "wqxe7093PLMK2461";
+    auto launch = [&] {  // a new process: the saves read, then the store comes up
+        InAppManager::ResetForTests();
+        PersistantSave::ResetForTests();
+        PersistantSaveInstance::ResetForTests();
+        PlayerDataSO::Shared() = PlayerDataSO();
+        PersistantSave::Init(5, key, "PersistantSave", {&PlayerDataSO::Shared()});
+        PersistantSaveInstance::useLoad = true;
+        PersistantSave::LoadFromPersistant();
+        store = &services::Purchasing::Emplace<services::FakePurchasing>();
+        return Store();
+    };
+    const std::filesystem::path data = dataDir / "PersistantSave" / "PlayerDataSO.pso";
+    const std::filesystem::path hash = data.string() + ".hash";
+    const struct {
+        CommitStep step;
+        std::filesystem::path file;
+    } kills[] = {{CommitStep::Staged, data},         {CommitStep::BeforeRename, data}, {CommitStep::Renamed, data},
+                 {CommitStep::BeforeRename, hash}, {CommitStep::Renamed, hash}};
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.file.filename().string() + " step " + std::to_string(static_cast<int>(kill.step)));
+        std::filesystem::remove_all(dataDir);
+        launch();
+        const std::string receipt = Signed("T-K", "store_diamond_50");
+        EXPECT_EXIT(
+            {
+                StagedFile::SetStepHook([&](CommitStep step, const std::filesystem::path& file) {
+                    if (step == kill.step && file == kill.file) std::_Exit(0);
+                    return true;
+                });
+                store->Complete("store_diamond_50", "T-K", receipt);
+                Frames();
+                std::_Exit(3);
+            },
+            ::testing::ExitedWithCode(0), "");
+
+        launch();
+        store->Complete("store_diamond_50", "T-K", receipt);  // never finished: offered again
+        Frames();
+        EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 50);
+        ASSERT_EQ(store->processed.size(), 1u);
+        EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Complete);
+    }
 }
 
 TEST_F(MonetizationTest, BuyingBeforeTheStoreIsUpOrAnUnknownPackStartsNothing) {
