@@ -1,8 +1,6 @@
 #include "persistence/GameSettings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,17 +10,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/files/RegularFile.h"
 #include "engine/json/Serializer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+// The settings are a few hundred bytes; anything far bigger is not a settings file.
+constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
 
 constexpr std::string_view kFileScheme = "file://";
 
@@ -37,11 +33,12 @@ void ResolveFileUrl(std::string& url, const fs::path& folder) {
 // Overwrites `settings` with the members of `file`. A file that cannot be read or parsed
 // changes nothing and is logged.
 void Apply(GameSettings& settings, const fs::path& file) {
-    const std::optional<std::string> text = ReadText(file);
-    if (!text) {
-        engine::Debug::LogError("[Settings] " + file.string() + " cannot be read");
+    engine::files::FileRead bytesRead = engine::files::ReadRegularFile(file.string(), kMaxSettingsBytes);
+    if (bytesRead.outcome != engine::files::FileRead::Outcome::Read) {
+        engine::Debug::LogError("[Settings] " + (bytesRead.error.empty() ? file.string() + " cannot be read" : bytesRead.error));
         return;
     }
+    const std::optional<std::string> text = std::move(bytesRead.bytes);
     GameSettings read = settings;
     try {
         const engine::json::Json tree = engine::json::Parse(*text);
