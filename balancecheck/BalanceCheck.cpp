@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "balance/BalanceRanges.h"
 #include "balancecheck/ArtRules.h"
 #include "balancecheck/Assets.h"
 #include "balancecheck/DocumentRules.h"
@@ -124,6 +125,11 @@ void LoadRemote(const fs::path& file, Assets& assets, Faults& out) {
         CheckTypes(doc, *DocumentSpec(it->first), "", types);
         out.Merge(types);
         if (!types.Lines().empty() || !doc.is_object()) continue;  // the game's reader stops at this key
+        if (const auto refused = BalanceRanges::Refused(doc, key)) {
+            out.File(label);
+            out.Add("", *refused + ": the game refuses this document");
+            continue;
+        }
         ApplyRemote(it->first, doc, label, assets);
     }
 }
