@@ -57,7 +57,7 @@ void CheckArtRules(const fs::path& folder, const Assets& assets, Faults& out) {
     try {
         index = engine::json::Parse(read.bytes);
     } catch (const engine::json::JsonError& e) {
-        out.Add("", std::string("not JSON: ") + e.what());
+        out.Add("", "not JSON: " + e.reason());
         return;
     }
     if (!index.is_object()) {

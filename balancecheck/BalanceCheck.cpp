@@ -53,7 +53,7 @@ json ReadJson(const fs::path& file, const std::string& label, Faults& out, std::
     try {
         return engine::json::Parse(read.bytes);
     } catch (const engine::json::JsonError& e) {
-        out.Add("", std::string("not JSON: ") + e.what());
+        out.Add("", "not JSON: " + e.reason());
         return nullptr;
     }
 }
@@ -117,7 +117,7 @@ void LoadRemote(const fs::path& file, Assets& assets, Faults& out) {
             doc = engine::json::Parse(text);
         } catch (const engine::json::JsonError& e) {
             out.File(label);
-            out.Add("", std::string("not JSON: ") + e.what());
+            out.Add("", "not JSON: " + e.reason());
             continue;
         }
         Faults types;

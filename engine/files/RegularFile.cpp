@@ -84,6 +84,7 @@ bool AppendToRegularFile(const std::string& path, std::string_view bytes, std::s
     Descriptor file{::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644)};
     if (file.fd < 0) {
         if (errno == EISDIR) return fail("is a folder, not a file");
+        if (errno == ENXIO) return fail("is not a regular file");  // a FIFO nobody reads, a socket
         return fail(std::string("cannot be opened: ") + std::strerror(errno));
     }
     if (const std::string why = NotRegular(file.fd); !why.empty()) return fail(why);
