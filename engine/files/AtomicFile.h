@@ -1,6 +1,6 @@
 #pragma once
 // Replacing a file so that a crash, a power cut or a full disk in the middle never leaves it
-// half written: the new bytes go to "<file>.tmp" in the same folder, are flushed to disk
+// half written: the new bytes go to a temporary file beside it ("<file>.tmp"), are flushed to disk
 // (fsync), and only then is the temporary file renamed over the old one. Until the rename the
 // old file is untouched; the rename itself is atomic.
 //
