@@ -1,9 +1,16 @@
 #include "app/CommonOptions.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -99,11 +106,33 @@ uint64_t ParseSeed(const std::string& text) {
     return negative ? ~v + 1 : v;
 }
 
+namespace {
+
+// Why the game could not keep its saves in `dir` (empty when it can): the folder is made when
+// missing, and a file is made and removed in it, so /dev/null, a plain file or /proc/self are
+// refused at once rather than failing every save later.
+std::string UnusableDataFolder(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) return "is not a folder";
+    if (!fs::exists(status) && !fs::create_directories(dir, ec) && ec) return "cannot be made: " + ec.message();
+    const fs::path probe = fs::path(dir) / (".realms-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return std::string("cannot be written: ") + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+}  // namespace
+
 void ApplyCommonOptions(const Invocation& inv) {
     if (inv.Has("--seed")) engine::Random::InitState(ParseSeed(inv.Get("--seed")));
     if (inv.Has("--data-dir")) {
         const std::string dir = inv.Get("--data-dir");
         if (dir.empty()) throw UsageError("--data-dir needs a folder");
+        if (const std::string why = UnusableDataFolder(dir); !why.empty()) throw UsageError("--data-dir: " + dir + " " + why);
         engine::Application::persistentDataPath(dir);
         return;
     }

@@ -1,8 +1,6 @@
 #include "app/HeadlessPlay.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/CommonOptions.h"
 #include "app/Frontend.h"
@@ -12,6 +10,7 @@
 #include "campaign/ActiveMissionData.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
+#include "engine/files/RegularFile.h"
 #include "engine/render/Fonts.h"
 #include "scenes/Scenes.h"
 #include "startup/SceneLoader.h"
@@ -92,15 +91,14 @@ int RunHeadlessPlay(const Invocation& inv) {
     const std::string scriptFile = inv.Get("--script");
     std::vector<ScriptStep> steps;
     if (scripted) {
-        std::ifstream in(scriptFile, std::ios::binary);
-        if (!in) {
-            std::cerr << scriptFile << ": cannot be read\n";
+        // A script is a small text file; a folder, a FIFO or a device is refused, never read.
+        const engine::files::FileRead read = engine::files::ReadRegularFile(scriptFile, 16 * 1024 * 1024);
+        if (read.outcome != engine::files::FileRead::Outcome::Read) {
+            std::cerr << (read.error.empty() ? scriptFile + ": cannot be read" : read.error) << "\n";
             return kExitFailure;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         try {
-            steps = ParseScript(text.str());
+            steps = ParseScript(read.bytes);
         } catch (const ScriptError& e) {
             std::cerr << scriptFile << ":" << e.line << ": " << e.what() << "\n";
             return kExitFailure;

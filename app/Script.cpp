@@ -90,6 +90,19 @@ double Number(const ScriptStep& step, const std::string& word, const char* what)
     return v;
 }
 
+// The longest a script may run or move the clock in one step. Beyond these a number no longer
+// fits the frame counter or the clock (a double of 1e19 does not convert to a frame count), and
+// no test of the game needs anything near them.
+constexpr double kMaxStepFrames = 100'000'000;  // about 19 days of play at 60 frames a second
+constexpr double kMaxClockSeconds = 100.0 * 366 * 24 * 3600;  // a century
+
+double AtMost(const ScriptStep& step, double value, double max, const std::string& word, const char* what) {
+    if (value > max)
+        throw ScriptError(step.line, std::string(what) + " must be at most " + std::to_string(static_cast<int64_t>(max)) +
+                                         ", got '" + word + "'");
+    return value;
+}
+
 bool Related(const GameObject* a, const GameObject* b) {
     for (const GameObject* g = a; g; g = g->parent())
         if (g == b) return true;
@@ -223,13 +236,16 @@ void ScriptRunner::Run(const ScriptStep& step) {
     } else if (verb == "frames") {
         const double n = Number(step, a[0], "N");
         if (n < 0 || n != std::floor(n)) Fail("N must be a whole number of frames, got '" + a[0] + "'");
-        Frames(static_cast<int64_t>(n));
+        Frames(static_cast<int64_t>(AtMost(step, n, kMaxStepFrames, a[0], "N")));
     } else if (verb == "seconds") {
         const double s = Number(step, a[0], "S");
         if (s < 0) Fail("S must not be negative, got '" + a[0] + "'");
+        AtMost(step, s, kMaxStepFrames * HeadlessGame::kFrame, a[0], "S");
         Frames(static_cast<int64_t>(std::ceil(s / HeadlessGame::kFrame - 1e-6)));
     } else if (verb == "wait-scene") {
-        const double timeout = a.size() > 1 ? Number(step, a[1], "TIMEOUT-S") : 10.0;
+        const double timeout = a.size() > 1 ? AtMost(step, Number(step, a[1], "TIMEOUT-S"), kMaxStepFrames * HeadlessGame::kFrame,
+                                                     a[1], "TIMEOUT-S")
+                                            : 10.0;
         const auto limit = static_cast<int64_t>(std::ceil(timeout / HeadlessGame::kFrame));
         auto reached = [&] {
             const bool loading = engine::SceneManager::IsLoading() || (SceneLoader::instance && SceneLoader::instance->loading());
@@ -260,7 +276,7 @@ void ScriptRunner::Run(const ScriptStep& step) {
             Fail("'" + PathOf(go) + "' is " + (want ? "not active" : "active") + ", expected " + a[1]);
     } else if (verb == "clock") {
         if (a[0].empty() || a[0][0] != '+') Fail("clock moves forward only: clock +SECONDS");
-        const double s = Number(step, a[0], "SECONDS");
+        const double s = AtMost(step, Number(step, a[0], "SECONDS"), kMaxClockSeconds, a[0], "SECONDS");
         // The clock is pinned where it stands, then moved; it stays pinned across restarts.
         progression::UtcClock::Set(progression::UtcClock::Now());
         progression::UtcClock::Advance(std::chrono::seconds(static_cast<int64_t>(s)));

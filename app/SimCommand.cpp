@@ -9,6 +9,7 @@
 #include "app/Commands.h"
 #include "app/CommonOptions.h"
 #include "engine/core/Debug.h"
+#include "engine/files/RegularFile.h"
 #include "engine/json/JsonError.h"
 #include "progression/CardManager.h"
 #include "progression/PlayerDataSO.h"
@@ -22,12 +23,11 @@ namespace {
 
 // The simulated player's progress (upgraded cards, boosts) from a player-data JSON file.
 void LoadProfile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw UsageError("--profile: cannot read " + file);
-    std::stringstream text;
-    text << in.rdbuf();
+    const engine::files::FileRead read = engine::files::ReadRegularFile(file, engine::files::kMaxStoredFileBytes);
+    if (read.outcome == engine::files::FileRead::Outcome::Missing) throw UsageError("--profile: cannot read " + file);
+    if (read.outcome == engine::files::FileRead::Outcome::Refused) throw UsageError("--profile: " + read.error);
     try {
-        PlayerDataSO::Shared().FromJsonOverwrite(text.str());
+        PlayerDataSO::Shared().FromJsonOverwrite(read.bytes);
     } catch (const engine::json::JsonError& e) {
         throw UsageError("--profile: " + file + " is not player data: " + e.what());
     }

@@ -1,8 +1,5 @@
 #include "balance/BalanceAssets.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "balance/AiConfigSO.h"
 #include "balance/ArmiesConfigSO.h"
 #include "balance/AssetsFolder.h"
@@ -15,6 +12,7 @@
 #include "balance/UpgradeConfigSO.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/files/RegularFile.h"
 #include "engine/json/Serializer.h"
 
 namespace {
@@ -22,15 +20,14 @@ namespace {
 template <class T>
 T LoadShipped() {
     const std::filesystem::path file = BalanceAssets::ShippedFile(T::assetName);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Debug::LogError("[BalanceAssets] " + file.string() + " not found; " + T::assetName + " is empty");
+    const engine::files::FileRead read = engine::files::ReadRegularFile(file.string());
+    if (read.outcome != engine::files::FileRead::Outcome::Read) {
+        engine::Debug::LogError("[BalanceAssets] " + (read.error.empty() ? file.string() + " not found" : read.error) + "; " +
+                                T::assetName + " is empty");
         return T{};
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        return engine::json::FromJson<T>(text.str());
+        return engine::json::FromJson<T>(read.bytes);
     } catch (const engine::json::JsonError& e) {
         engine::Debug::LogError("[BalanceAssets] " + file.string() + " skipped: " + e.what());
         return T{};

@@ -1,6 +1,8 @@
 #include "balance/BalanceLoader.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "balance/BalanceRanges.h"
@@ -9,7 +11,23 @@
 #include "engine/core/Debug.h"
 #include "engine/json/Serializer.h"
 
-using engine::json::FromJson;
+namespace {
+
+// The document of `key` as its container, after the range table has had its say: nothing when a
+// list is past its bound (one line says so and the asset keeps what it holds), otherwise the
+// values out of range are read as their bounds. Malformed text raises JsonError.
+template <typename Wrapper>
+std::optional<Wrapper> ReadDocument(const std::string& text, const char* key) {
+    engine::json::Json tree = engine::json::Parse(text);
+    if (const auto refused = BalanceRanges::Refused(tree, key)) {
+        engine::Debug::LogError(std::string("[BalanceLoader] Document \"") + key + "\" refused: " + *refused);
+        return std::nullopt;
+    }
+    BalanceRanges::Clamp(tree, key);
+    return engine::json::FromTree<Wrapper>(tree);
+}
+
+}  // namespace
 
 void BalanceLoader::Awake() {
     // Every successful fetch brings new documents; the subscription ends with the component.
@@ -47,66 +65,68 @@ void BalanceLoader::LoadConfigs() {
 
 void BalanceLoader::LoadMissionConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<MissionConfWrapper>(json);
-    if (!doc.mission.empty()) missionListSO->mission = std::move(doc.mission);
+    auto doc = ReadDocument<MissionConfWrapper>(json, "MissionConfig");
+    if (!doc) return;
+    if (!doc->mission.empty()) missionListSO->mission = std::move(doc->mission);
 }
 
 void BalanceLoader::LoadAiConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<AiConfWraper>(json);
-    BalanceRanges::Clamp(doc.aiConfigs, "AiConfig");
-    if (!doc.aiConfigs.empty()) AiConfigSO->aiConfigs = std::move(doc.aiConfigs);
+    auto doc = ReadDocument<AiConfWraper>(json, "AiConfig");
+    if (!doc) return;
+    if (!doc->aiConfigs.empty()) AiConfigSO->aiConfigs = std::move(doc->aiConfigs);
 }
 
 void BalanceLoader::LoadMapConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<MapConfWraper>(json);
-    if (!doc.mapConfig.empty()) MapConfigSO->mapConfig = std::move(doc.mapConfig);
+    auto doc = ReadDocument<MapConfWraper>(json, "MapConfig");
+    if (!doc) return;
+    if (!doc->mapConfig.empty()) MapConfigSO->mapConfig = std::move(doc->mapConfig);
 }
 
 void BalanceLoader::LoadEventConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<EventConfWraper>(json);
-    BalanceRanges::Clamp(doc.events, "EventConfig");
-    if (!doc.events.empty()) EventConfigSO->events = std::move(doc.events);
+    auto doc = ReadDocument<EventConfWraper>(json, "EventConfig");
+    if (!doc) return;
+    if (!doc->events.empty()) EventConfigSO->events = std::move(doc->events);
 }
 
 void BalanceLoader::LoadUpgradeConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<UpgradeConfWrapper>(json);
-    BalanceRanges::Clamp(doc.upgrades, "UpgradeConfig");
-    if (!doc.upgrades.empty()) UpgradeConfig->upgrades = std::move(doc.upgrades);
+    auto doc = ReadDocument<UpgradeConfWrapper>(json, "UpgradeConfig");
+    if (!doc) return;
+    if (!doc->upgrades.empty()) UpgradeConfig->upgrades = std::move(doc->upgrades);
 }
 
 void BalanceLoader::LoadBoostConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<BoostConfWrapper>(json);
-    BalanceRanges::Clamp(doc.boosts, "BoostConfig");
-    if (!doc.boosts.empty()) BoostConfig->boosts = std::move(doc.boosts);
-    BoostConfig->maxActiveBoost = doc.maxActiveBoost;
+    auto doc = ReadDocument<BoostConfWrapper>(json, "BoostConfig");
+    if (!doc) return;
+    if (!doc->boosts.empty()) BoostConfig->boosts = std::move(doc->boosts);
+    BoostConfig->maxActiveBoost = doc->maxActiveBoost;
 }
 
 void BalanceLoader::LoadArmiesConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<ArmiesConfWrapper>(json);
-    BalanceRanges::Clamp(doc.armiesConfigs, "ArmiesConfig");
-    if (!doc.armiesConfigs.empty()) ArmiesConfig->armiesConfigs = std::move(doc.armiesConfigs);
+    auto doc = ReadDocument<ArmiesConfWrapper>(json, "ArmiesConfig");
+    if (!doc) return;
+    if (!doc->armiesConfigs.empty()) ArmiesConfig->armiesConfigs = std::move(doc->armiesConfigs);
 }
 
 void BalanceLoader::LoadCardConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<CardConfigWrapper>(json);
-    BalanceRanges::Clamp(doc.cardConfig, "CardConfig");
-    if (!doc.cardConfig.empty()) CardConfig->cardConfig = std::move(doc.cardConfig);
+    auto doc = ReadDocument<CardConfigWrapper>(json, "CardConfig");
+    if (!doc) return;
+    if (!doc->cardConfig.empty()) CardConfig->cardConfig = std::move(doc->cardConfig);
 }
 
 void BalanceLoader::LoadChestConfigFromJson(const std::string& json) {
     if (json.empty()) return;
-    auto doc = FromJson<ChestConfigWrapper>(json);
-    BalanceRanges::Clamp(doc.chestConfigs, "ChestConfig");
-    if (doc.chestConfigs.empty()) return;
-    ChestConfig->chestConfigs = std::move(doc.chestConfigs);
-    ChestConfig->chestDropConfigs = std::move(doc.chestDropConfigs);
+    auto doc = ReadDocument<ChestConfigWrapper>(json, "ChestConfig");
+    if (!doc) return;
+    if (doc->chestConfigs.empty()) return;
+    ChestConfig->chestConfigs = std::move(doc->chestConfigs);
+    ChestConfig->chestDropConfigs = std::move(doc->chestDropConfigs);
 }
 
 bool BalanceLoader::IsValideVersion(const std::vector<std::string>& avableVersions) {

@@ -5,8 +5,9 @@
 // asset holds. A document that is not JSON, or has a member of the wrong type, ends the load at
 // its key: the assets before it keep their new lists, it and those after it keep theirs, and
 // one error line names the key.
-// Values outside the ranges the rules need (negative prices and rates) read as 0 with one
-// warning line each (BalanceRanges).
+// Values outside the ranges the rules need (negative prices and rates, chances above 1) read as
+// the nearest bound with one warning line each, and a document with a list past its bound is
+// refused with one error line, the asset keeping what it holds (BalanceRanges).
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,11 @@
 #include "balancecheck/ArtRules.h"
 
-#include <fstream>
 #include <string>
 
 #include "balancecheck/TypeCheck.h"
+#include "engine/files/RegularFile.h"
+#include "engine/json/JsonError.h"
+#include "engine/json/Tree.h"
 
 namespace balancecheck {
 
@@ -46,10 +48,20 @@ void CheckArtRules(const fs::path& folder, const Assets& assets, Faults& out) {
     std::error_code ec;
     if (!fs::is_directory(folder / "art", ec)) return;
     out.File("art/icons.json");
-    std::ifstream in(folder / "art" / "icons.json");
-    const json index = in ? json::parse(in, nullptr, false) : json();
+    const engine::files::FileRead read = engine::files::ReadRegularFile((folder / "art" / "icons.json").string());
+    if (read.outcome != engine::files::FileRead::Outcome::Read) {
+        out.Add("", read.error.empty() ? "cannot be read" : read.error);
+        return;
+    }
+    json index;
+    try {
+        index = engine::json::Parse(read.bytes);
+    } catch (const engine::json::JsonError& e) {
+        out.Add("", "not JSON: " + e.reason());
+        return;
+    }
     if (!index.is_object()) {
-        out.Add("", in ? "not a JSON object" : "cannot be read");
+        out.Add("", "not a JSON object");
         return;
     }
     for (const auto& [list, ids] : index.items()) {

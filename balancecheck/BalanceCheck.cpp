@@ -1,19 +1,27 @@
 #include "balancecheck/BalanceCheck.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "balance/BalanceRanges.h"
 #include "balancecheck/ArtRules.h"
 #include "balancecheck/Assets.h"
 #include "balancecheck/DocumentRules.h"
 #include "balancecheck/MapRules.h"
 #include "balancecheck/TypeCheck.h"
+#include "engine/files/RegularFile.h"
+#include "engine/json/JsonError.h"
+#include "engine/json/Tree.h"
+#include "services/remote_config/ConfigDownload.h"
 
 namespace balancecheck {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
+
+namespace {
+// A balance document or map of the assets folder; the shipped ones are a few hundred kilobytes.
+constexpr std::size_t kMaxDocumentBytes = 16 * 1024 * 1024;
+}  // namespace
 
 const json& Assets::Doc(const std::string& asset) const {
     static const json empty = json::object();
@@ -29,20 +37,23 @@ const std::string& Assets::Label(const std::string& asset) const {
 
 namespace {
 
-// The file's JSON, or a fault and null.
-json ReadJson(const fs::path& file, const std::string& label, Faults& out) {
+// The file's JSON, or a fault and null. The bounds are the game's: a document it would refuse
+// to read fails here too.
+json ReadJson(const fs::path& file, const std::string& label, Faults& out, std::size_t maxBytes = kMaxDocumentBytes) {
     out.File(label);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    engine::files::FileRead read = engine::files::ReadRegularFile(file.string(), maxBytes);
+    if (read.outcome == engine::files::FileRead::Outcome::Missing) {
         out.Add("", "cannot read the file");
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (read.outcome == engine::files::FileRead::Outcome::Refused) {
+        out.Add("", read.error);
+        return nullptr;
+    }
     try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        out.Add("", std::string("not JSON: ") + e.what());
+        return engine::json::Parse(read.bytes);
+    } catch (const engine::json::JsonError& e) {
+        out.Add("", "not JSON: " + e.reason());
         return nullptr;
     }
 }
@@ -79,7 +90,7 @@ void ApplyRemote(const std::string& asset, const json& doc, const std::string& l
 
 void LoadRemote(const fs::path& file, Assets& assets, Faults& out) {
     const std::string name = file.filename().string();
-    const json remote = ReadJson(file, name, out);
+    const json remote = ReadJson(file, name, out, services::kMaxConfigBytes);
     if (remote.is_null()) return;
     out.File(name);
     if (!remote.is_object()) {
@@ -103,10 +114,10 @@ void LoadRemote(const fs::path& file, Assets& assets, Faults& out) {
         const std::string label = name + "[" + key + "]";
         json doc;
         try {
-            doc = json::parse(text);
-        } catch (const json::parse_error& e) {
+            doc = engine::json::Parse(text);
+        } catch (const engine::json::JsonError& e) {
             out.File(label);
-            out.Add("", std::string("not JSON: ") + e.what());
+            out.Add("", "not JSON: " + e.reason());
             continue;
         }
         Faults types;
@@ -114,6 +125,11 @@ void LoadRemote(const fs::path& file, Assets& assets, Faults& out) {
         CheckTypes(doc, *DocumentSpec(it->first), "", types);
         out.Merge(types);
         if (!types.Lines().empty() || !doc.is_object()) continue;  // the game's reader stops at this key
+        if (const auto refused = BalanceRanges::Refused(doc, key)) {
+            out.File(label);
+            out.Add("", *refused + ": the game refuses this document");
+            continue;
+        }
         ApplyRemote(it->first, doc, label, assets);
     }
 }

@@ -4,8 +4,10 @@
 #include <map>
 #include <set>
 
-#include "balancecheck/TypeCheck.h"
 #include <cstdio>
+
+#include "balance/BalanceRanges.h"
+#include "balancecheck/TypeCheck.h"
 
 namespace balancecheck {
 
@@ -22,15 +24,29 @@ std::string Fixed(double v) {
     return buf;
 }
 
-void NotNegative(const json& record, const char* member, const std::string& at, const char* what, Faults& out) {
-    if (const auto v = NumberAt(record, member); v && *v < 0) out.Add(Member(at, member), "negative " + std::string(what));
-}
-
-void Chance(const json& record, const char* member, const std::string& at, Faults& out) {
-    const auto v = NumberAt(record, member);
-    if (!v) return;
-    if (*v < 0) out.Add(Member(at, member), "negative weight");
-    else if (*v > 1) out.Add(Member(at, member), "a probability above 1: " + Fixed(*v));
+// The values and lists of the game's range table, as the game reads them after a remote
+// document is applied: a value out of its range, a list past its bound or without the records
+// the campaign needs.
+void Ranges(const Assets& a, Faults& out) {
+    for (const BalanceRanges::Range& range : BalanceRanges::Ranges()) {
+        out.File(a.Label(range.asset));
+        for (const auto& found : BalanceRanges::At(a.Doc(range.asset), range.path)) {
+            if (!found.value->is_number()) continue;  // the type check names it
+            const double v = found.value->get<double>();
+            if (v < range.min) out.Add(found.at, range.belowMin);
+            else if (v > range.max) out.Add(found.at, std::string(range.aboveMax) + ": " + Fixed(v));
+        }
+    }
+    for (const BalanceRanges::ListBound& bound : BalanceRanges::ListBounds()) {
+        out.File(a.Label(bound.asset));
+        const json& doc = a.Doc(bound.asset);
+        if (bound.min > 0 && ListAt(doc, bound.path).size() < bound.min) {
+            out.Add(bound.path, "the list is missing or empty; the campaign needs at least " + std::to_string(bound.min));
+            continue;
+        }
+        for (const auto& list : BalanceRanges::At(doc, bound.path))
+            if (const auto past = BalanceRanges::PastBound(bound, list)) out.Add("", *past);
+    }
 }
 
 // The set of army kinds that have a card config.
@@ -54,15 +70,15 @@ void Missions(const Assets& a, Faults& out) {
     const size_t mapConfigs = ListAt(a.Doc("MapConfigSO"), "mapConfig").size();
     const size_t aiConfigs = ListAt(a.Doc("AiConfigSO"), "aiConfigs").size();
     const json& list = ListAt(a.Doc("MissionListSO"), "mission");
-    if (list.empty()) out.Add("mission", "the campaign has no mission");
     for (size_t i = 0; i < list.size(); ++i) {
         const json& m = list[i];
         const std::string at = Index("", "mission", i);
-        if (const auto id = IntAt(m, "mapConfigId"); id && (*id < 0 || static_cast<size_t>(*id) >= mapConfigs))
+        // With no map config or rival settings at all, the fault is that document's, named there.
+        if (const auto id = IntAt(m, "mapConfigId"); id && mapConfigs > 0 && (*id < 0 || static_cast<size_t>(*id) >= mapConfigs))
             out.Add(Member(at, "mapConfigId"), "map config " + std::to_string(*id) + " does not exist");
         const json& rivals = ListAt(m, "aiConfigsIndex");
         if (rivals.size() > 2) out.Add(Member(at, "aiConfigsIndex"), "at most two rivals, found " + std::to_string(rivals.size()));
-        for (size_t k = 0; k < rivals.size(); ++k)
+        for (size_t k = 0; k < rivals.size() && aiConfigs > 0; ++k)
             if (rivals[k].is_number_integer() &&
                 (rivals[k].get<int64_t>() < 0 || static_cast<size_t>(rivals[k].get<int64_t>()) >= aiConfigs))
                 out.Add(Index(at, "aiConfigsIndex", k), "rival settings " + std::to_string(rivals[k].get<int64_t>()) + " do not exist");
@@ -106,7 +122,6 @@ void MapConfigs(const Assets& a, Faults& out) {
                 out.Add(Member(rat, "regionId"), "region " + std::to_string(*id) + " is not on map " + std::to_string(*index));
             if (id && !seen.insert(*id).second)
                 out.Add(Member(rat, "regionId"), "region " + std::to_string(*id) + " is set twice; only the first counts");
-            NotNegative(regions[k], "population", rat, "population", out);
         }
     }
 }
@@ -140,11 +155,9 @@ void Rivals(const Assets& a, Faults& out) {
     const json& list = ListAt(a.Doc("AiConfigSO"), "aiConfigs");
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string at = Index("", "aiConfigs", i);
-        NotNegative(list[i], "goldGrowRate", at, "growth", out);
         const json& kinds = ListAt(list[i], "armiesParam");
         double sum = 0;
         for (size_t k = 0; k < kinds.size(); ++k) {
-            NotNegative(kinds[k], "spawnWeight", Index(at, "armiesParam", k), "weight", out);
             sum += std::max(0.0, NumberAt(kinds[k], "spawnWeight").value_or(0));
         }
         if (!kinds.empty() && sum <= 0) out.Add(Member(at, "armiesParam"), "the spawn weights add up to 0");
@@ -160,9 +173,7 @@ void Events(const Assets& a, Faults& out) {
     double sum = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string at = Index("", "events", i);
-        Chance(list[i], "change", at, out);
         sum += std::max(0.0, NumberAt(list[i], "change").value_or(0));
-        NotNegative(list[i], "value", at, "strength", out);
         const auto id = IntAt(list[i], "eventId");
         if (id && !ids.insert(*id).second) out.Add(Member(at, "eventId"), "event id " + std::to_string(*id) + " is used twice; only the first counts");
         bool bound = false;
@@ -174,21 +185,6 @@ void Events(const Assets& a, Faults& out) {
         if (!ids.count(id)) out.Add("events", "no record for event id " + std::to_string(id) + ", which " + name + " takes");
 }
 
-void Upgrades(const Assets& a, Faults& out) {
-    out.File(a.Label("UpgradeConfigSO"));
-    const json& list = ListAt(a.Doc("UpgradeConfigSO"), "upgrades");
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = Index("", "upgrades", i);
-        const json& params = ListAt(list[i], "updateParams");
-        for (size_t k = 0; k < params.size(); ++k) {
-            const std::string pat = Index(at, "updateParams", k);
-            NotNegative(params[k], "addRate", pat, "rate", out);
-            NotNegative(params[k], "baseProduction", pat, "production", out);
-            const json& price = ListAt(params[k], "Value");
-            for (size_t c = 0; c < price.size(); ++c) NotNegative(price[c], "value", Index(pat, "Value", c), "price", out);
-        }
-    }
-}
 
 void Boosts(const Assets& a, Faults& out) {
     out.File(a.Label("BoostConfigSO"));
@@ -199,7 +195,6 @@ void Boosts(const Assets& a, Faults& out) {
         if (const auto id = IntAt(e, "eventId")) events.insert(*id);
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string at = Index("", "boosts", i);
-        NotNegative(list[i], "cost", at, "price", out);
         const json& value = ListAt(list[i], "value");
         if (value.empty() || !value[0].is_number()) {
             out.Add(Member(at, "value"), "a boost needs value[0]");
@@ -212,7 +207,6 @@ void Boosts(const Assets& a, Faults& out) {
         if (type && *type == kBoostEventDisable && !events.count(event))
             out.Add(Member(at, "value") + "[0]", "event id " + std::to_string(event) + " does not exist");
     }
-    if (const auto max = IntAt(doc, "maxActiveBoost"); max && *max < 0) out.Add("maxActiveBoost", "negative boost count");
 }
 
 void Armies(const Assets& a, const std::set<int32_t>& cards, Faults& out) {
@@ -221,8 +215,6 @@ void Armies(const Assets& a, const std::set<int32_t>& cards, Faults& out) {
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string at = Index("", "armiesConfigs", i);
         NeedsCard(list[i], "armiesType", at, cards, out);
-        const json& price = ListAt(list[i], "Cost");
-        for (size_t c = 0; c < price.size(); ++c) NotNegative(price[c], "value", Index(at, "Cost", c), "price", out);
     }
 }
 
@@ -240,12 +232,6 @@ void Cards(const Assets& a, Faults& out) {
             if (n != grades)
                 out.Add(Member(at, member), "has " + std::to_string(n) + " entries, grades has " + std::to_string(grades));
         }
-        for (const char* member : {"grades", "gradesCost", "gradesDiamondCost"}) {
-            const json& arr = ListAt(list[i], member);
-            for (size_t k = 0; k < arr.size(); ++k)
-                if (arr[k].is_number() && arr[k].get<double>() < 0) out.Add(Index(at, member, k), "negative value");
-        }
-        if (const auto p = IntAt(list[i], "basePower"); p && *p <= 0) out.Add(Member(at, "basePower"), "an army needs a power above 0");
     }
     // The new player's deck holds a villager.
     if (!kinds.count(kVillager)) out.Add("cardConfig", "no card config for army kind VILLAGER, the first card of every player");
@@ -262,19 +248,14 @@ void Chests(const Assets& a, const std::set<int32_t>& cards, Faults& out) {
             if (*t == 0) out.Add(Member(at, "chestType"), "NONE is not a chest type");
             types.insert(*t);
         }
-        Chance(list[i], "diamondDropChange", at, out);
         const auto lo = IntAt(list[i], "minDiamond"), hi = IntAt(list[i], "maxDiamond");
         if (lo && hi && *hi > 0 && *lo >= *hi)
             out.Add(Member(at, "maxDiamond"), "the diamond range is empty (the upper bound is excluded)");
-        NotNegative(list[i], "maxCards", at, "card count", out);
-        NotNegative(list[i], "secondForOpen", at, "timer", out);
-        NotNegative(list[i], "fastOpenMinuteCost", at, "price", out);
         const json& drops = ListAt(list[i], "cardDropConfigs");
         double sum = 0;
         for (size_t k = 0; k < drops.size(); ++k) {
             const std::string dat = Index(at, "cardDropConfigs", k);
             NeedsCard(drops[k], "armiesType", dat, cards, out);
-            NotNegative(drops[k], "dropChange", dat, "weight", out);
             sum += std::max(0.0, NumberAt(drops[k], "dropChange").value_or(0));
         }
         if (sum <= 0) out.Add(Member(at, "cardDropConfigs"), "the card weights add up to 0: no random card can drop");
@@ -283,7 +264,6 @@ void Chests(const Assets& a, const std::set<int32_t>& cards, Faults& out) {
     double sum = 0;
     for (size_t i = 0; i < drops.size(); ++i) {
         const std::string at = Index("", "chestDropConfigs", i);
-        Chance(drops[i], "dropChange", at, out);
         sum += std::max(0.0, NumberAt(drops[i], "dropChange").value_or(0));
         if (const auto t = EnumAt(drops[i], "chestType", ChestTypes()); t && ChestTypes().Has(*t) && !types.count(*t))
             out.Add(Member(at, "chestType"), "no chest config for chest type " + ChestTypes().NameOf(*t));
@@ -300,11 +280,11 @@ void CheckDocumentRules(const Assets& assets, Faults& out) {
     MapConfigs(assets, out);
     Rivals(assets, out);
     Events(assets, out);
-    Upgrades(assets, out);
     Boosts(assets, out);
     Armies(assets, cards, out);
     Cards(assets, out);
     Chests(assets, cards, out);
+    Ranges(assets, out);
 }
 
 }  // namespace balancecheck

@@ -1,66 +1,14 @@
 #pragma once
-// Replacing a file so that a crash, a power cut or a full disk in the middle never leaves it
-// half written: the new bytes go to "<file>.tmp" in the same folder, are flushed to disk
-// (fsync), and only then is the temporary file renamed over the old one. Until the rename the
-// old file is untouched; the rename itself is atomic.
-//
-// A StagedFile is a written and flushed temporary file waiting for its rename, so that two
-// files that belong together (a save and its digest) are both on disk before either replaces
-// its old copy. A staged file that is never committed is removed, unless it is kept: when the
-// first file of a pair has replaced its old copy and the second rename fails, the second stays
-// staged so that the next load can finish the pair (see PersistantSave).
+// The save files replace their files the engine's one way (engine/files/AtomicFile.h); these
+// names keep the save code and its tests reading as they did.
 
-#include <filesystem>
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "engine/files/AtomicFile.h"
 
 namespace Quarn::Utils::PersistantSave {
 
-// The steps of writing one file, in order, for the fault-injection hook below.
-enum class CommitStep {
-    Staged,        // the temporary file is written and flushed
-    BeforeRename,  // about to rename it over the target
-    Renamed,       // the target holds the new bytes
-};
-
-class StagedFile {
-public:
-    // Creates the folder when missing, writes and flushes the temporary file. On failure gives
-    // nothing and sets `error` to a sentence naming the file and the reason.
-    static std::optional<StagedFile> Stage(const std::filesystem::path& target, std::string_view bytes, std::string& error);
-
-    StagedFile(StagedFile&& other) noexcept;
-    StagedFile& operator=(StagedFile&& other) noexcept;
-    StagedFile(const StagedFile&) = delete;
-    ~StagedFile();
-
-    // Renames the temporary file over the target. On failure the target keeps its old bytes.
-    bool Commit(std::string& error);
-
-    // Leaves the temporary file on disk uncommitted.
-    void Keep() { pending_ = false; }
-
-    const std::filesystem::path& target() const { return target_; }
-    static std::filesystem::path TempPath(const std::filesystem::path& target);
-
-    // For tests: runs at each step of every file's write, so a test can stop the process there
-    // as a crash would, or return false to make that step fail (Staged: the write fails;
-    // BeforeRename: the rename fails; Renamed: ignored). An empty hook removes it.
-    using StepHook = std::function<bool(CommitStep step, const std::filesystem::path& target)>;
-    static void SetStepHook(StepHook hook);
-
-private:
-    explicit StagedFile(std::filesystem::path target) : target_(std::move(target)) {}
-    std::filesystem::path target_;
-    bool pending_ = true;
-};
-
-// Stage and commit in one step; false with `error` set when the file keeps its old bytes.
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
-
-// Flushes a folder's entries, so renames inside it survive a power cut.
-void SyncFolder(const std::filesystem::path& folder);
+using engine::files::CommitStep;
+using engine::files::StagedFile;
+using engine::files::SyncFolder;
+using engine::files::WriteFileAtomically;
 
 }  // namespace Quarn::Utils::PersistantSave

@@ -1,8 +1,6 @@
 #include "persistence/GameSettings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,17 +10,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/files/RegularFile.h"
 #include "engine/json/Serializer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+// The settings are a few hundred bytes; anything far bigger is not a settings file.
+constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
 
 constexpr std::string_view kFileScheme = "file://";
 
@@ -46,8 +42,10 @@ void Apply(GameSettings& settings, const fs::path& file, bool mustRead) {
         engine::Debug::LogError("[Settings] " + file.string() + " " + why);
         if (mustRead && settings.unusable.empty()) settings.unusable = file.string() + " " + why;
     };
-    const std::optional<std::string> text = ReadText(file);
-    if (!text) return refuse("cannot be read");
+    engine::files::FileRead bytesRead = engine::files::ReadRegularFile(file.string(), kMaxSettingsBytes);
+    if (bytesRead.outcome != engine::files::FileRead::Outcome::Read)
+        return refuse(bytesRead.error.empty() ? std::string("cannot be read") : bytesRead.error);
+    const std::optional<std::string> text = std::move(bytesRead.bytes);
     engine::json::Json tree;
     try {
         tree = engine::json::Parse(*text);

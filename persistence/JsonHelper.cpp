@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Tree.h"
 
 namespace Quarn::Utils::Json::detail {
 
@@ -82,6 +83,10 @@ double ParseReal(const std::string& text) {
 }
 
 std::optional<Json> ParseLenient(std::string_view json) {
+    if (const auto broken = engine::json::BreaksLimits(json)) {
+        engine::Debug::LogError("[JH] parsing of json failed: " + *broken);
+        return std::nullopt;
+    }
     Json node = Json::parse(json.begin(), json.end(), nullptr, false);
     if (node.is_discarded()) {
         engine::Debug::LogError("[JH] parsing of json failed");

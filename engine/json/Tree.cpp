@@ -29,7 +29,30 @@ std::string Describe(std::string_view text, const Json::parse_error& error) {
 
 }  // namespace
 
-Json Parse(std::string_view text) {
+std::optional<std::string> BreaksLimits(std::string_view text, const Limits& limits) {
+    if (text.size() > limits.maxBytes)
+        return "larger than " + std::to_string(limits.maxBytes) + " bytes (" + std::to_string(text.size()) + ")";
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;  // the escaped character cannot end the string
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limits.maxDepth)
+                return "nested deeper than " + std::to_string(limits.maxDepth) + " levels at byte " + std::to_string(i);
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+Json Parse(std::string_view text, const Limits& limits) {
+    if (auto broken = BreaksLimits(text, limits)) throw JsonError(*broken);
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
+#include "engine/files/RegularFile.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::render {
@@ -39,11 +42,34 @@ bool Offscreen::SavePng(const std::string& path, std::string& error) const {
         error = error_;
         return false;
     }
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
+    // Encoded in memory first: the image library does not report a write that fails on the
+    // way to the disk, so the bytes are written by a writer that checks every call.
+    std::string png;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) {
+        error = std::string("cannot encode ") + path + ": " + SDL_GetError();
         return false;
     }
-    return true;
+    sink->hidden.unknown.data1 = &png;
+    sink->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+    sink->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {  // only "where am I" is needed
+        const auto end = static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? end : SDL_SetError("a PNG sink cannot seek");
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface_, sink, 1) != 0) {
+        error = std::string("cannot encode ") + path + ": " + IMG_GetError();
+        return false;
+    }
+    return engine::files::WriteNamedFile(path, png, &error);
 }
 
 }  // namespace engine::render

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/render/CacheEviction.h"
 
 namespace engine::render {
 
@@ -135,25 +136,11 @@ const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
 }
 
 void PanelCache::EndFrame() {
-    std::vector<std::pair<uint64_t, PanelLook>> byAge;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kMaxIdleFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            bytes_ -= it->second.bytes;
-            it = entries_.erase(it);
-        } else {
-            if (bytes_ > kMaxBytes && it->second.lastUsed != frame_) byAge.emplace_back(it->second.lastUsed, it->first);
-            ++it;
-        }
-    }
-    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [used, key] : byAge) {
-        if (bytes_ <= kMaxBytes) break;
-        auto it = entries_.find(key);
+    EvictIdleAndOverBudget(entries_, frame_, {kMaxIdleFrames, kMaxBytes}, bytes_, [this](auto it) {
         SDL_DestroyTexture(it->second.texture);
         bytes_ -= it->second.bytes;
         entries_.erase(it);
-    }
+    });
     ++frame_;
 }
 

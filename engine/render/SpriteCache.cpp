@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/render/CacheEviction.h"
 
 namespace engine::render {
 
@@ -128,21 +129,9 @@ void SpriteCache::EndFrame() {
             ++it;
         }
     }
-    for (auto it = baked_.begin(); it != baked_.end();) {
-        auto next = std::next(it);
-        if (it->second.sprite.expired() || frame_ - it->second.lastUsed > kMaxIdleFrames) Evict(it);
-        it = next;
-    }
-    if (bakedBytes_ > kMaxBakedBytes) {
-        std::vector<std::pair<uint64_t, BakeKey>> byAge;
-        for (const auto& [key, b] : baked_)
-            if (b.lastUsed != frame_) byAge.emplace_back(b.lastUsed, key);
-        std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [used, key] : byAge) {
-            if (bakedBytes_ <= kMaxBakedBytes) break;
-            Evict(baked_.find(key));
-        }
-    }
+    EvictIdleAndOverBudget(
+        baked_, frame_, {kMaxIdleFrames, kMaxBakedBytes}, bakedBytes_, [this](BakedMap::iterator it) { Evict(it); },
+        [](const Baked& b) { return b.sprite.expired(); });
     ++frame_;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/render/CacheEviction.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextMeasure.h"
 
@@ -240,21 +241,7 @@ void TextCache::Evict(Map::iterator it) {
 }
 
 void TextCache::EndFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        auto next = std::next(it);
-        if (frame_ - it->second.lastUsed > kMaxIdleFrames) Evict(it);
-        it = next;
-    }
-    if (bytes_ > kMaxBytes) {
-        std::vector<std::pair<uint64_t, std::string>> byAge;
-        for (const auto& [key, e] : entries_)
-            if (e.lastUsed != frame_) byAge.emplace_back(e.lastUsed, key);
-        std::sort(byAge.begin(), byAge.end());
-        for (const auto& [used, key] : byAge) {
-            if (bytes_ <= kMaxBytes) break;
-            Evict(entries_.find(key));
-        }
-    }
+    EvictIdleAndOverBudget(entries_, frame_, {kMaxIdleFrames, kMaxBytes}, bytes_, [this](Map::iterator it) { Evict(it); });
     ++frame_;
 }
 

@@ -76,9 +76,10 @@ void LocalAnalytics::Flush() {
 }
 
 void LocalAnalytics::Write(const std::string& line) {
-    if (!AppendLine(path_, line) && !warned_) {
+    std::string why;
+    if (!AppendLine(path_, line, &why) && !warned_) {
         warned_ = true;  // once: a full disk must not flood the log with one line per event
-        engine::Debug::LogWarning("[Analytics] Cannot write " + path_);
+        engine::Debug::LogWarning("[Analytics] Events are not kept: " + why);
     }
     if (uploader_) uploader_->Add(line);
 }

@@ -1,27 +1,19 @@
 #pragma once
-// Small file helpers for the backends. Whole files are replaced atomically (temporary file,
-// flush, rename) so a crash in the middle of a write leaves the previous contents.
+// Small file helpers for the backends, over the engine's file layer: bounded reads of regular
+// files only, and whole files replaced atomically (temporary file, flush, rename) so a crash in
+// the middle of a write leaves the previous contents.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
+#include "engine/files/RegularFile.h"
+
 namespace services {
 
-// The largest save or slot file the game reads. Anything bigger is damage (a record followed by
-// garbage, a file replaced by something else), never a player's progress.
-inline constexpr std::size_t kMaxStoredFileBytes = 16 * 1024 * 1024;
-
-// One bounded read. A file that is not a regular file (a directory, a FIFO, a device such as
-// /dev/zero behind a symlink) or is over `maxBytes` is refused without reading it, and nothing
-// ever blocks: the file is opened non-blocking and checked before a byte is read.
-struct FileRead {
-    enum class Outcome { Read, Missing, Refused };
-    Outcome outcome = Outcome::Missing;
-    std::string bytes;  // when Read
-    std::string error;  // when Refused: a sentence naming the file and the reason
-};
-FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxStoredFileBytes);
+using engine::files::FileRead;
+using engine::files::kMaxStoredFileBytes;
+using engine::files::ReadRegularFile;
 
 // The whole file, or nothing when it cannot be read or is larger than `maxBytes` (0: any size).
 // `error`, when given, receives the reason for a file that exists but was not read.
@@ -31,8 +23,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 // `error` (when given) to a line for the log.
 bool WriteFileAtomic(const std::string& path, const std::string& contents, std::string* error = nullptr);
 
-// Appends one line (a newline is added) and flushes; creates the parent folders.
-bool AppendLine(const std::string& path, const std::string& line);
+// Appends one line (a newline is added) to a regular file; creates the parent folders. A FIFO, a
+// device or a folder in its place is refused, never waited on.
+bool AppendLine(const std::string& path, const std::string& line, std::string* error = nullptr);
 
 // A path joined under a folder.
 std::string JoinPath(const std::string& folder, const std::string& name);

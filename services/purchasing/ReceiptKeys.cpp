@@ -1,18 +1,15 @@
 #include "services/purchasing/ReceiptKeys.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <span>
 #include <system_error>
 #include <vector>
 
 #include "engine/crypto/Digest.h"
+#include "engine/files/AtomicFile.h"
 #include "services/common/Files.h"
 #include "services/common/ServiceSettings.h"
 
@@ -74,29 +71,6 @@ std::optional<std::vector<unsigned char>> FromHex(std::string_view hex) {
     return out;
 }
 
-// Written owner-only from the first byte, flushed, then renamed into place.
-bool WritePrivateFile(const fs::path& target, const std::string& text, std::string& error) {
-    const fs::path temp = target.string() + ".tmp";
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    bool ok = fd >= 0;
-    int code = ok ? 0 : errno;
-    if (ok) {
-        ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-        if (!ok) code = errno;
-        ::close(fd);
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        code = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        error = "Cannot write " + target.string() + ": " + std::strerror(code);
-    }
-    return ok;
-}
-
 }  // namespace
 
 std::optional<ReceiptSigningKey> ReceiptSigningKey::Generate() {
@@ -142,7 +116,8 @@ std::optional<ReceiptSigningKey> ReceiptSigningKey::LoadOrCreate(const std::stri
             error = "Cannot make a receipt key pair";
             return std::nullopt;
         }
-        if (!WritePrivateFile(privatePath, key->PrivateKeyPem(), error)) return std::nullopt;
+        // Owner-only from the first byte written.
+        if (!engine::files::WriteFileAtomically(privatePath, key->PrivateKeyPem(), error, 0600)) return std::nullopt;
     }
     const std::string publicPem = key->PublicKeyPem();
     if (ReadWholeFile(publicPath.string(), kMaxKeyFileBytes) != publicPem) {

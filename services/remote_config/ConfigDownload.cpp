@@ -23,6 +23,8 @@ FetchOutcome Failed(FetchFailureReason reason, std::string message) {
 }
 
 FetchOutcome FromDocument(const std::string& body, const std::string& where) {
+    if (const auto broken = engine::json::BreaksLimits(body, {kMaxConfigBytes}))
+        return Failed(FetchFailureReason::Invalid, where + " is refused: " + *broken);
     auto values = ParseConfigDocument(body);
     if (!values) return Failed(FetchFailureReason::Invalid, where + " is not a JSON object of texts");
     FetchOutcome out;

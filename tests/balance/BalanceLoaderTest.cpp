@@ -216,6 +216,21 @@ TEST_F(Loading, NegativePricesAndRatesReadAsZeroWithOneLineEach) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A list past its bound in the range table refuses that one document; the others load.
+TEST_F(Loading, AListPastItsBoundRefusesTheDocumentWithOneLine) {
+    const std::vector<Boost> before = boosts.boosts;
+    std::string many = R"({"maxActiveBoost": 2, "boosts": [)";
+    for (int i = 0; i < 12000; ++i) many += std::string(i ? "," : "") + R"({"id": )" + std::to_string(i) + R"(, "cost": 5})";
+    remote["BoostConfig"] = many + "]}";
+    remote["ArmiesConfig"] = R"({"armiesConfigs": [{"armiesType": 1}]})";
+    loader->LoadConfigs();
+    EXPECT_EQ(boosts.boosts.size(), before.size());
+    EXPECT_NE(boosts.maxActiveBoost, 2) << "nothing of a refused document is taken";
+    EXPECT_EQ(errors, (std::vector<std::string>{
+        R"([BalanceLoader] Document "BoostConfig" refused: boosts holds 12000 records, at most 200)"}));
+    EXPECT_EQ(armies.armiesConfigs.size(), 1u) << "the next document still loads";
+}
+
 TEST_F(Loading, VersionCheck) {
     EXPECT_FALSE(BalanceLoader::IsValideVersion({}));
     EXPECT_TRUE(BalanceLoader::IsValideVersion({"0.0.1", engine::Application::version()}));

@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Cli.h"
 #include "balance/AssetsFolder.h"
+#include "balance/BalanceLoader.h"
+#include "engine/core/Debug.h"
 
 namespace {
 
@@ -191,6 +195,101 @@ TEST_F(CheckBalance, BadInputIsAClearLineAndExitOne) {
     EXPECT_NE(out.find("remote.json: MisionConfig: not a key of the balance"), std::string::npos) << out;
 
     EXPECT_EQ(Run({"a", "b"}), 2);
+}
+
+// A document whose list is gone (renamed, emptied) leaves the campaign without rivals, maps,
+// boosts or chests; the fault is that document's, not the missions' that point into it.
+TEST_F(CheckBalance, ALostListFailsAndTheDocumentThatLostItIsBlamed) {
+    const struct {
+        const char* asset;
+        const char* list;
+    } cases[] = {
+        {"BoostConfigSO", "boosts"}, {"ArmiesConfigSO", "armiesConfigs"}, {"UpgradeConfigSO", "upgrades"},
+        {"ChestConfigSO", "chestConfigs"}, {"AiConfigSO", "aiConfigs"}, {"MapConfigSO", "mapConfig"},
+        {"MissionListSO", "mission"},
+    };
+    for (const auto& c : cases) {
+        for (bool emptied : {false, true}) {
+            SCOPED_TRACE(std::string(c.asset) + (emptied ? " emptied" : " renamed"));
+            Copy();
+            Edit(std::string("balance/") + c.asset + ".json", [&](json& d) {
+                if (emptied) {
+                    d[c.list] = json::array();
+                } else {
+                    d[std::string(c.list) + "Old"] = d[c.list];
+                    d.erase(c.list);
+                }
+            });
+            EXPECT_EQ(Run({dir.string()}), 1);
+            EXPECT_NE(out.find(std::string(c.asset) + ".json: " + c.list + ": the list is missing or empty"), std::string::npos) << out;
+            if (std::string(c.asset) == "AiConfigSO" || std::string(c.asset) == "MapConfigSO") {
+                EXPECT_EQ(out.find("MissionListSO.json"), std::string::npos) << out;
+            }
+        }
+    }
+}
+
+// What the game refuses from the remote configuration, check-balance fails.
+TEST_F(CheckBalance, ARemoteDocumentTheGameRefusesFails) {
+    Copy();
+    std::ofstream(dir / "big.json") << json{{"remouteConfig_debug", std::string(5u << 20, 'x')}}.dump();
+    EXPECT_EQ(Run({dir.string(), "--remote", (dir / "big.json").string()}), 1);
+    EXPECT_NE(out.find("big.json: " + (dir / "big.json").string() + " is larger than 4 MiB"), std::string::npos) << out;
+
+    json boosts = Load("balance/BoostConfigSO.json");
+    while (boosts["boosts"].size() <= 200) boosts["boosts"].push_back(boosts["boosts"][0]);
+    std::ofstream(dir / "many.json") << json{{"BoostConfig", boosts.dump()}}.dump();
+    EXPECT_EQ(Run({dir.string(), "--remote", (dir / "many.json").string()}), 1);
+    EXPECT_NE(out.find("many.json[BoostConfig]: boosts holds 201 records, at most 200: the game refuses this document"),
+              std::string::npos)
+        << out;
+}
+
+// One document, read by the game and by check-balance: the values the game moves into range are
+// exactly the values check-balance reports.
+TEST_F(CheckBalance, TheGameAndTheCheckAgreeOnEveryValueOutOfRange) {
+    Copy();
+    json ai = Load("balance/AiConfigSO.json");
+    ai["aiConfigs"][0]["goldPerYear"] = -500;
+    ai["aiConfigs"][1]["armiesParam"][0]["spawnWeight"] = -2;
+    json events = Load("balance/EventsConfigSO.json");
+    events["events"][2]["value"] = -3;
+    json chests = Load("balance/ChestConfigSO.json");
+    chests["chestConfigs"][0]["fastOpenMinuteCost"] = -1;
+    chests["chestConfigs"][1]["diamondDropChange"] = 1.5;
+    const std::map<std::string, std::string> remote = {
+        {"AiConfig", ai.dump()}, {"EventConfig", events.dump()}, {"ChestConfig", chests.dump()}};
+    std::ofstream(dir / "remote.json") << json(remote).dump();
+
+    std::set<std::string> checked;  // "AiConfig aiConfigs[0].goldPerYear"
+    EXPECT_EQ(Run({dir.string(), "--remote", (dir / "remote.json").string()}), 1);
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("remote.json[", 0) != 0) continue;
+        const size_t key = line.find(']');
+        const size_t path = line.find(": ") + 2;
+        checked.insert(line.substr(12, key - 12) + " " + line.substr(path, line.find(": ", path) - path));
+    }
+
+    std::set<std::string> clamped;
+    BalanceLoader loader;
+    loader.remoteValue = [&](const std::string& key) { return remote.count(key) ? remote.at(key) : std::string(); };
+    const auto record = [&](const std::string& text, const std::string&, engine::LogType type) {
+        const std::string prefix = "[BalanceLoader] \"";
+        if (type != engine::LogType::Warning || text.rfind(prefix, 0) != 0) return;
+        const size_t key = text.find('"', prefix.size());
+        const size_t path = key + 2;
+        clamped.insert(text.substr(prefix.size(), key - prefix.size()) + " " + text.substr(path, text.find(' ', path) - path));
+    };
+    engine::Debug::E_LogMessage.Add(&loader, record);
+    loader.LoadConfigs();
+    engine::Debug::E_LogMessage.Remove(&loader);
+
+    EXPECT_EQ(checked, (std::set<std::string>{"AiConfig aiConfigs[0].goldPerYear", "AiConfig aiConfigs[1].armiesParam[0].spawnWeight",
+                                              "EventConfig events[2].value", "ChestConfig chestConfigs[0].fastOpenMinuteCost",
+                                              "ChestConfig chestConfigs[1].diamondDropChange"}))
+        << out;
+    EXPECT_EQ(clamped, checked);
 }
 
 }  // namespace

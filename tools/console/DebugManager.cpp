@@ -7,11 +7,11 @@ namespace Quarn::Utils::Components::Debug {
 using engine::ui::Input;
 using engine::ui::KeyCode;
 
-void DebugManager::Init() { enebleEvent.Invoke(enabled); }
-
-void DebugManager::Start() {
-    if (!removed()) Init();
+void DebugManager::Init() {
+    if (!removed()) enebleEvent.Invoke(enabled);
 }
+
+void DebugManager::Start() { Init(); }
 
 void DebugManager::Update() {
     if (removed()) return;

@@ -16,11 +16,14 @@ namespace {
 using namespace Quarn::Utils::Components::Debug;
 using engine::LogType;
 
+// The log's own behaviour is that of a build that keeps it, whatever this test program's build
+// type; the shipped build's removal has its own test.
 class OnScreenLog : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEchoToStderr(false);
         DebugLogger::ResetForTests();
+        DebugBase::keep = true;
     }
     void TearDown() override {
         engine::Engine::Shutdown();
@@ -97,17 +100,24 @@ TEST_F(OnScreenLog, OneGestureTogglesOnce) {
 }
 
 TEST_F(OnScreenLog, AShippedBuildRemovesItUnlessTheSwitchKeepsIt) {
-    EXPECT_TRUE(DebugBase::DevBuild());  // the tests are the developers' build
     for (bool keep : {false, true}) {
         DebugBase::keep = keep;
         engine::GameObject* go = engine::GameObject::Create("DebugLog");
         auto* label = engine::GameObject::Create("Label")->AddComponent<engine::ui::Text>();
-        go->AddComponent<DebugLoggerInstance>()->_label = label;
-        go->AddComponent<DebugManager>();
+        auto* instance = go->AddComponent<DebugLoggerInstance>();
+        instance->_label = label;
+        auto* manager = go->AddComponent<DebugManager>();
+        int raised = 0;
+        manager->enebleEvent.AddListener([&](bool) { ++raised; });
+        // An initialiser that reaches the components in their first frame does not bring a
+        // removed log back.
+        instance->Init();
+        manager->Init();
         engine::Ref<engine::GameObject> ref(go);
         engine::Engine::Tick(0.02f);
         EXPECT_EQ(ref.get() != nullptr, keep) << keep;
         EXPECT_EQ(DebugLogger::initilized, keep) << keep;
+        EXPECT_EQ(raised, keep ? 2 : 0) << keep;
         if (ref) engine::GameObject::DestroyImmediate(ref.get());
         DebugLogger::ResetForTests();
     }

@@ -1,4 +1,4 @@
-#include "persistence/AtomicFile.h"
+#include "engine/files/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 
 #include "engine/core/StaticReset.h"
 
-namespace Quarn::Utils::PersistantSave {
+namespace engine::files {
 
 namespace fs = std::filesystem;
 
@@ -52,15 +52,22 @@ static const engine::StaticReset resetStatics("StagedFile.hook", [] { StagedFile
 
 void StagedFile::SetStepHook(StepHook hook) { Hook() = std::move(hook); }
 
-std::optional<StagedFile> StagedFile::Stage(const fs::path& target, std::string_view bytes, std::string& error) {
+std::optional<StagedFile> StagedFile::Stage(const fs::path& target, std::string_view bytes, std::string& error,
+                                            unsigned mode) {
+    return StageAt(target, TempPath(target), bytes, error, mode);
+}
+
+std::optional<StagedFile> StagedFile::StageAt(const fs::path& target, fs::path temp, std::string_view bytes,
+                                              std::string& error, unsigned mode) {
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     if (ec) {
         error = "Cannot create the folder of " + target.string() + ": " + ec.message();
         return std::nullopt;
     }
-    const fs::path temp = TempPath(target);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover temporary file is removed rather than truncated, so the new one gets `mode`.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, static_cast<mode_t>(mode));
     if (fd < 0) {
         error = "Cannot write " + target.string() + ": " + Reason(errno);
         return std::nullopt;
@@ -85,17 +92,19 @@ std::optional<StagedFile> StagedFile::Stage(const fs::path& target, std::string_
         error = "Cannot write " + target.string() + ": " + Reason(code);
         return std::nullopt;
     }
-    return StagedFile(target);
+    return StagedFile(target, std::move(temp));
 }
 
-StagedFile::StagedFile(StagedFile&& other) noexcept : target_(std::move(other.target_)), pending_(other.pending_) {
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : target_(std::move(other.target_)), temp_(std::move(other.temp_)), pending_(other.pending_) {
     other.pending_ = false;
 }
 
 StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
     if (this != &other) {
-        if (pending_) ::unlink(TempPath(target_).c_str());
+        if (pending_) ::unlink(temp_.c_str());
         target_ = std::move(other.target_);
+        temp_ = std::move(other.temp_);
         pending_ = other.pending_;
         other.pending_ = false;
     }
@@ -103,11 +112,11 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
 }
 
 StagedFile::~StagedFile() {
-    if (pending_) ::unlink(TempPath(target_).c_str());
+    if (pending_) ::unlink(temp_.c_str());
 }
 
 bool StagedFile::Commit(std::string& error) {
-    const fs::path temp = TempPath(target_);
+    const fs::path& temp = temp_;
     const bool allowed = StepAllowed(CommitStep::BeforeRename, target_);
     if (!allowed || ::rename(temp.c_str(), target_.c_str()) != 0) {
         error = "Cannot replace " + target_.string() + ": " + Reason(allowed ? errno : EIO);
@@ -118,8 +127,10 @@ bool StagedFile::Commit(std::string& error) {
     return true;
 }
 
-bool WriteFileAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
-    std::optional<StagedFile> staged = StagedFile::Stage(target, bytes, error);
+bool WriteFileAtomically(const fs::path& target, std::string_view bytes, std::string& error, unsigned mode) {
+    fs::path temp = StagedFile::TempPath(target);
+    temp += std::to_string(::getpid());
+    std::optional<StagedFile> staged = StagedFile::StageAt(target, std::move(temp), bytes, error, mode);
     if (!staged || !staged->Commit(error)) return false;
     SyncFolder(target.parent_path());
     return true;
@@ -132,4 +143,4 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-}  // namespace Quarn::Utils::PersistantSave
+}  // namespace engine::files
