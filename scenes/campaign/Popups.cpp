@@ -51,8 +51,7 @@ void Popups() {
     shade->AddComponent<Image>()->color = kit::Theme::tint;
     shade->AddComponent<Button>()->onClick.AddListener(TapTint);
     // The tint fades with the notices over it, and covers the screen at every moment.
-    PanelMotion* fade = PanelMotion::Add(tint, shade);
-    fade->open.animateScale = fade->close.animateScale = false;
+    PanelMotion::AddFade(tint, shade);
 
     GameObject* refused = Notice("Popup_DiplomationFail", TapTint);
     kit::Heading(refused, "Text_Title", "Offer refused");
