@@ -1,3 +1,4 @@
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
@@ -122,9 +123,12 @@ GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (Menu
     Text* heading = kit::Title(head, "Text_Title", title);
     kit::Flexible(heading->gameObject(), 1, 0);
     Button* closeButton = kit::IconButton(head, "Button_Close", "ui-close", 56);
-    closeButton->onClick.AddListener([close] {
+    auto closeScreen = [close] {
         if (MenuScreenManager::instance) (MenuScreenManager::instance->*close)();
-    });
+    };
+    closeButton->onClick.AddListener(closeScreen);
+    // Back closes the screen as its cross does, while no popup over it takes the key first.
+    screen->AddComponent<BackHandler>()->onBack.AddListener(closeScreen);
     GameObject* body = GameObject::Create("Body", column);
     RectTransform::Ensure(body);
     kit::Flexible(body, 1, 1);

@@ -104,4 +104,15 @@ TEST_F(MainMenuFlowTest, TheMusicSwitchSilencesTheMusicGroupAndIsSaved) {
     EXPECT_EQ(db, before ? 0.0f : -80.0f);
 }
 
+// Back closes the screen on top, as its cross does, and the map is what remains.
+TEST_F(MainMenuFlowTest, BackClosesEachMenuScreen) {
+    for (const char* screen : {"Store", "Armies", "Boost", "Settings"}) {
+        const std::string name = std::string(screen) + "Screen";
+        ASSERT_EQ(Step(std::string("tap Button_") + screen + "\nframes 10\nexpect-active " + name +
+                       " on\nkey Escape\nframes 12\nexpect-active " + name + " off"),
+                  "")
+            << screen;
+    }
+}
+
 }  // namespace
