@@ -6,6 +6,8 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/Scenes.h"
 #include "scenes/between/Between.h"
+#include "scenes/NoticePrefab.h"
+#include "scenes/PurchaseDialogPrefab.h"
 #include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
 #include "scenes/menu/MenuBuilders.h"
@@ -17,6 +19,7 @@ void BuildMainMenu(engine::Scene&) {
     EnsureServices();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     PlaceSound();
+    InstallPurchaseDialog();
 
     menu::MenuFrame frame = menu::BuildFrame();
     auto* screens = engine::GameObject::Create("MenuScreenManager")->AddComponent<MenuScreenManager>();
@@ -26,6 +29,7 @@ void BuildMainMenu(engine::Scene&) {
     menu::BuildTabBar(frame, screens);
     menu::BuildBriefing(frame);
     between::BuildChestPopups();
+    BuildNotice(menu::kNoticeBottom);
 }
 
 }  // namespace scenes

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
@@ -54,7 +55,10 @@ protected:
 TEST_F(MainMenuFlowTest, AMissionPickedWithABoostIsPlayedAndTheNextMarkerOpensOnTheWayBack) {
     EXPECT_TRUE(Open(0));
     EXPECT_FALSE(Open(1));
-    ASSERT_EQ(Step("tap Slot_2\nexpect-active Panel_missionInfo off"), "") << "a locked marker does nothing";
+    ASSERT_EQ(Step("tap Slot_2\nexpect-active Panel_missionInfo off\n"
+                   "expect-text NoticeLine/Frame/Text Win mission 1 to open mission 2."),
+              "")
+        << "a locked marker opens nothing and says what opens it";
     ASSERT_EQ(Step("tap Slot_1\nframes 10\nexpect-active Panel_missionInfo on\n"
                    "expect-text Text_BoostCount You have 2 boosts\nexpect-text BoostInventory/Boost/Text_count 2"),
               "");
@@ -84,8 +88,17 @@ TEST_F(MainMenuFlowTest, AMissionIsLeftFromItsPausePanelForTheMenuAndItsMap) {
 TEST_F(MainMenuFlowTest, DiamondsBoughtInTheSandboxStoreAreCounted) {
     ASSERT_EQ(Step("tap Button_Store\nframes 10\nexpect-active StoreScreen on\n"
                    "expect-text Packs/Pack/Button_Buy/Text $1.99\n"
-                   "tap Packs/Pack/Button_Buy\nframes 5\ntap SandboxPurchase/Panel/Confirm\nseconds 2"),
+                   "tap Packs/Pack/Button_Buy\nframes 5\n"
+                   "expect-text SandboxPurchase/Panel/Text_Title Buy 50 diamonds?\n"
+                   "expect-text SandboxPurchase/Panel/Text_Price $1.99"),
               "");
+    // The two answers sit side by side, apart.
+    auto* cancel = GameObject::Find("Cancel");
+    auto* confirm = GameObject::Find("Confirm");
+    ASSERT_TRUE(cancel && confirm);
+    const Rect a = ui::RectTransform::Of(cancel)->WorldRect(), b = ui::RectTransform::Of(confirm)->WorldRect();
+    EXPECT_LE(a.x + a.width, b.x) << "Cancel ends before Buy begins";
+    ASSERT_EQ(Step("tap SandboxPurchase/Panel/Buttons/Confirm\nseconds 2"), "");
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 50);
     ASSERT_EQ(Step("expect-text Text_Diamonds 50"), "");
 }
