@@ -76,7 +76,13 @@ TEST_F(MainMenuFlowTest, AMissionPickedWithABoostIsPlayedAndTheNextMarkerOpensOn
 
 TEST_F(MainMenuFlowTest, AMissionIsLeftFromItsPausePanelForTheMenuAndItsMap) {
     ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap\nframes 5"), "");
-    ASSERT_EQ(Step("tap Button_Pause\nframes 12\nexpect-active Canvas_Pause on\ntap Button_Exit\nwait-scene MainMenu\nframes 5"),
+    // Leaving asks first; staying keeps the mission, and Back answers "stay" too.
+    ASSERT_EQ(Step("tap Button_Pause\nframes 12\nexpect-active Canvas_Pause on\ntap Button_Exit\nframes 12\n"
+                   "expect-active Popup_ConfirmExit on\ntap Popup_ConfirmExit/Frame/Buttons/Button_Stay\nframes 12\n"
+                   "expect-active Popup_ConfirmExit off\nexpect-active Canvas_Pause on\n"
+                   "tap Button_Restart\nframes 12\nexpect-active Popup_ConfirmRestart on\nkey Escape\nframes 12\n"
+                   "expect-active Popup_ConfirmRestart off\n"
+                   "tap Button_Exit\nframes 12\ntap Popup_ConfirmExit/Frame/Buttons/Button_Go\nwait-scene MainMenu\nframes 5"),
               "");
     EXPECT_EQ(GameObject::Find("Canvas_Pause"), nullptr) << "the mission is gone";
     ASSERT_TRUE(MapController::instance) << "the mission map is back";
