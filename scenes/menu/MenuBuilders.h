@@ -18,6 +18,9 @@ struct MenuFrame {
     engine::GameObject* canvas = nullptr;   // the screen's content root
     engine::GameObject* topBar = nullptr;
     engine::GameObject* middle = nullptr;   // between the bars
+    // The middle's first child: a column of the chest strip (its own row while it holds a
+    // chest, so it never covers a marker) over the mission map, which takes the rest.
+    engine::GameObject* board = nullptr;
     engine::GameObject* tabBar = nullptr;
 };
 

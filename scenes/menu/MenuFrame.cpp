@@ -30,7 +30,11 @@ MenuFrame BuildFrame() {
     f.tabBar = kit::Dock(f.canvas, "TabBar", kit::Edge::Bottom, kTabBar);
     f.middle = kit::Fill(f.canvas, "Middle");
     RectTransform::Of(f.middle)->Stretch(0, kTopBar + kit::Theme::gap, 0, kTabBar + kit::Theme::gap);
-    // The map first among the middle's children, so the screens draw over it.
+    // The board (chests and map) first among the middle's children, so the screens draw over it.
+    LinearLayoutGroup* board = kit::Column(f.middle, "Board", kit::Theme::gap);
+    board->childAlignment = TextAnchor::UpperCenter;  // the strip of tiles centred over the map
+    f.board = board->gameObject();
+    RectTransform::Of(f.board)->Stretch();
     return f;
 }
 
@@ -58,7 +62,7 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     // they hang in a strip under it, over the map and under the screens.
     GameObject* chests = kit::Row(row, "ChestList", kit::Theme::gap)->gameObject();
     kit::Flexible(chests, 1, 1);
-    scenes::between::BuildChestList(frame.middle)->SetSiblingIndex(1);
+    scenes::between::BuildChestList(frame.board)->SetSiblingIndex(0);
 
     Button* settings = kit::IconButton(row, "Button_Settings", "ui-settings", 64);
     settings->onClick.AddListener([ref = Ref<MenuScreenManager>(screens)] {
