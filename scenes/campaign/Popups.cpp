@@ -58,6 +58,8 @@ void Popups() {
     kit::Body(refused, "Text", "The rival keeps the region. A rival sells only for more than 1000 gold, and never for "
                               "less than the region is worth to it plus its own treasury.");
     kit::Caption(refused, "Text_Close", "Tap anywhere to close", kit::Theme::neutral);
+    // Anywhere includes the notice itself (the lesson lights only the notice).
+    refused->AddComponent<Button>()->onClick.AddListener(TapTint);
 
     GameObject* info = Notice("Popup_Info", [] { ShowPopup::HideInfo(); });
     kit::Body(info, "Text", "");  // the first label: the notice's text
