@@ -3,7 +3,7 @@
 #include <string>
 
 #include "campaign/GameData.h"
-#include "ui/Notice.h"
+#include "ui/Toast.h"
 
 namespace {
 const char* ResourceName(EFactoryType type) {
@@ -30,5 +30,5 @@ void MapRewardAdsButtons::AddReward() {
         gained += (gained.empty() ? "+" : ", +") + std::to_string(c.value) + " " + ResourceName(c.Type);
     }
     // The counters in the bar run up to the new stocks; the line says where they came from.
-    if (!gained.empty()) Notice::Show(gained);
+    if (!gained.empty()) Toast::Show(gained);
 }

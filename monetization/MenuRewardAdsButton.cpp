@@ -2,7 +2,7 @@
 
 #include "monetization/MonetizationManager.h"
 #include "progression/PlayerDataSO.h"
-#include "ui/Notice.h"
+#include "ui/Toast.h"
 
 #include <string>
 
@@ -10,5 +10,5 @@ void MenuRewardAdsButton::AddReward() {
     PlayerDataSO& data = playerDataSO ? *playerDataSO : PlayerDataSO::Shared();
     const int reward = MonetizationManager::instance ? MonetizationManager::instance->rewardValue : 2;
     data.diamonds(data.diamonds() + reward);
-    Notice::Show("+" + std::to_string(reward) + (reward == 1 ? " diamond" : " diamonds"));
+    Toast::Show("+" + std::to_string(reward) + (reward == 1 ? " diamond" : " diamonds"));
 }

@@ -10,7 +10,7 @@
 #include "progression/CardManager.h"
 #include "scenes/ArmyTokenPrefab.h"
 #include "scenes/MapPrefab.h"
-#include "scenes/NoticePrefab.h"
+#include "scenes/ToastPrefab.h"
 #include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
 #include "scenes/campaign/Art.h"
@@ -72,7 +72,7 @@ void BuildCampaignScreen() {
     campaign::Popups();
     campaign::Hud(layers);
     campaign::Results();
-    BuildNotice(campaign::metrics::kBottomBar + 16);
+    BuildToast(campaign::metrics::kBottomBar + 16);
 }
 
 }  // namespace scenes

@@ -6,7 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/Scenes.h"
 #include "scenes/between/Between.h"
-#include "scenes/NoticePrefab.h"
+#include "scenes/ToastPrefab.h"
 #include "scenes/PurchaseDialogPrefab.h"
 #include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
@@ -29,7 +29,7 @@ void BuildMainMenu(engine::Scene&) {
     menu::BuildTabBar(frame, screens);
     menu::BuildBriefing(frame);
     between::BuildChestPopups();
-    BuildNotice(menu::kNoticeBottom);
+    BuildToast(menu::kToastBottom);
 }
 
 }  // namespace scenes

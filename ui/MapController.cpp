@@ -11,7 +11,7 @@
 #include "ui/LevelSelector.h"
 #include "ui/MapList.h"
 #include "ui/MapMissionInfo.h"
-#include "ui/Notice.h"
+#include "ui/Toast.h"
 
 MapController* MapController::instance = nullptr;
 engine::Event<> MapController::E_UpdateLastLevel;
@@ -74,7 +74,7 @@ void MapController::SlotClickAction(int32_t missionId) {
     if (!playerDataSO || missionId < 0) return;
     if (missionId > playerDataSO->lastLevel()) {
         // The markers count from 1; the frontier is the mission to win next.
-        Notice::Show("Win mission " + std::to_string(playerDataSO->lastLevel() + 1) + " to open mission " +
+        Toast::Show("Win mission " + std::to_string(playerDataSO->lastLevel() + 1) + " to open mission " +
                      std::to_string(missionId + 1) + ".");
         return;
     }

@@ -26,8 +26,8 @@ struct MenuFrame {
 
 MenuFrame BuildFrame();
 
-// Where the notice line stands: just above the tab bar, clear of its controls.
-constexpr float kNoticeBottom = 168 + 16;
+// Where the toast stands: just above the tab bar, clear of its controls.
+constexpr float kToastBottom = 168 + 16;
 
 // The top bar: the diamond counter, the video button for diamonds, a place for the chest
 // tiles ("ChestList") and the settings button.

@@ -56,7 +56,7 @@ TEST_F(MainMenuFlowTest, AMissionPickedWithABoostIsPlayedAndTheNextMarkerOpensOn
     EXPECT_TRUE(Open(0));
     EXPECT_FALSE(Open(1));
     ASSERT_EQ(Step("tap Slot_2\nexpect-active Panel_missionInfo off\n"
-                   "expect-text NoticeLine/Frame/Text Win mission 1 to open mission 2."),
+                   "expect-text ToastLine/Frame/Text Win mission 1 to open mission 2."),
               "")
         << "a locked marker opens nothing and says what opens it";
     ASSERT_EQ(Step("tap Slot_1\nframes 10\nexpect-active Panel_missionInfo on\n"

@@ -1,11 +1,11 @@
-#include "ui/Notice.h"
+#include "ui/Toast.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/Text.h"
 #include "ui/PanelMotion.h"
 
-Notice* Notice::instance = nullptr;
+Toast* Toast::instance = nullptr;
 
 namespace {
 std::string& LastLine() {
@@ -14,23 +14,23 @@ std::string& LastLine() {
 }
 }  // namespace
 
-void Notice::Show(const std::string& line) {
+void Toast::Show(const std::string& line) {
     LastLine() = line;
     if (instance) instance->Display(line);
 }
 
-const std::string& Notice::Last() { return LastLine(); }
+const std::string& Toast::Last() { return LastLine(); }
 
-void Notice::Awake() {
+void Toast::Awake() {
     if (!instance) instance = this;
     gameObject()->SetActive(false);
 }
 
-void Notice::OnDestroy() {
+void Toast::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Notice::Display(const std::string& line) {
+void Toast::Display(const std::string& line) {
     if (text) text->text = line;
     PanelMotion::SetShown(gameObject(), true);
     if (hide_) StopRoutine(hide_);
@@ -42,7 +42,7 @@ void Notice::Display(const std::string& line) {
         kShownSeconds);
 }
 
-static const engine::StaticReset resetStatics("Notice", [] {
-    Notice::instance = nullptr;
+static const engine::StaticReset resetStatics("Toast", [] {
+    Toast::instance = nullptr;
     LastLine().clear();
 });

@@ -5,7 +5,7 @@
 // between the player and a control. One per scene; without one (a simulated mission, a test
 // without screens) Show does nothing but keep the line for whoever asks.
 //
-//   Notice (this component, PanelMotion)
+//   Toast (the canvas) / ToastLine (this component, PanelMotion)
 //     Frame (a dusk pill)
 //       Text
 
@@ -19,10 +19,10 @@ namespace engine::ui {
 class Text;
 }
 
-class Notice : public engine::Component {
+class Toast : public engine::Component {
 public:
     static constexpr float kShownSeconds = 2.5f;
-    static Notice* instance;
+    static Toast* instance;
 
     engine::Ref<engine::ui::Text> text;
 

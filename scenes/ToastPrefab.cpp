@@ -1,4 +1,4 @@
-#include "scenes/NoticePrefab.h"
+#include "scenes/ToastPrefab.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/kit/Kit.h"
-#include "ui/Notice.h"
+#include "ui/Toast.h"
 #include "ui/PanelMotion.h"
 
 namespace scenes {
@@ -16,14 +16,14 @@ using namespace engine::ui;
 
 namespace {
 // Above the tint and the popups: a refusal may come from a control inside a popup.
-constexpr int kNoticeLayer = 150;
+constexpr int kToastLayer = 150;
 constexpr float kWidth = 936;
 }  // namespace
 
-GameObject* BuildNotice(float bottom) {
+GameObject* BuildToast(float bottom) {
     // Inside the safe area, as the bars it stands over.
-    GameObject* content = kit::Screen(nullptr, "Notice", kNoticeLayer, false);
-    GameObject* root = kit::Fill(content, "NoticeLine");
+    GameObject* content = kit::Screen(nullptr, "Toast", kToastLayer, false);
+    GameObject* root = kit::Fill(content, "ToastLine");
     // Read, not touched: every tap goes through to the controls beneath.
     auto* group = root->AddComponent<CanvasGroup>();
     group->interactable = false;
@@ -42,7 +42,7 @@ GameObject* BuildNotice(float bottom) {
     line->alignment = TextAnchor::MiddleCenter;
     line->raycastTarget = false;
 
-    auto* notice = root->AddComponent<Notice>();
+    auto* notice = root->AddComponent<Toast>();
     notice->text = line;
     PanelMotion::Add(root, pill->gameObject());
     return content->parent();

@@ -1,5 +1,5 @@
 #pragma once
-// The scene's notice line (ui/Notice.h): a night pill over everything, `bottom` rp above the
+// The scene's toast (ui/Toast.h): a night pill over everything, `bottom` rp above the
 // safe area's bottom edge (above the bar that holds the controls, never on it), taking no taps.
 
 namespace engine {
@@ -8,6 +8,6 @@ class GameObject;
 
 namespace scenes {
 
-engine::GameObject* BuildNotice(float bottom);
+engine::GameObject* BuildToast(float bottom);
 
 }  // namespace scenes
