@@ -14,6 +14,7 @@
 #include "services/common/Files.h"
 #include "services/purchasing/Receipt.h"
 #include "services/purchasing/ReceiptKeys.h"
+#include "ui/Toast.h"
 
 namespace {
 
@@ -221,14 +222,18 @@ void InAppManager::OnPurchaseFailed(const services::Product& product, services::
 void InAppManager::RestorePurchases() {
     if (!IsInitialized()) {
         engine::Debug::Log("RestorePurchases FAIL. Not initialized.");
+        Toast::Show("The store is not ready yet. Try again in a moment.");
         return;
     }
     if (!kAppleRestore) {
         engine::Debug::Log(std::string("RestorePurchases FAIL. Not supported on this platform. Current = ") +
                            PlatformName());
+        // Purchases here are diamonds, credited once and kept in the save: nothing to restore.
+        Toast::Show("All your purchases are already here.");
         return;
     }
     engine::Debug::Log("RestorePurchases started ...");
+    Toast::Show("Restoring your purchases...");
     extensionProvider->RestoreTransactions([](bool result) {
         engine::Debug::Log(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
                            ". If no further messages, no purchases available to restore.");

@@ -3,6 +3,9 @@
 #include "monetization/MonetizationManager.h"
 #include "progression/PlayerDataSO.h"
 #include "progression/ProgressSave.h"
+#include "ui/Toast.h"
+
+#include <string>
 
 void MenuRewardAdsButton::AddReward() {
     PlayerDataSO& data = playerDataSO ? *playerDataSO : PlayerDataSO::Shared();
@@ -11,4 +14,5 @@ void MenuRewardAdsButton::AddReward() {
     // The video's diamonds are saved before the balance shows them.
     progression::SaveLocal();
     progression::UploadToCloud();
+    Toast::Show("+" + std::to_string(reward) + (reward == 1 ? " diamond" : " diamonds"));
 }

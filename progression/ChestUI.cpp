@@ -15,11 +15,23 @@ void Say(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
 }
 }  // namespace
 
+std::string ChestUI::ChestDisplayName(ChestType type) {
+    switch (type) {
+        case ChestType::IRON: return "Iron chest";
+        case ChestType::STEEL: return "Steel chest";
+        case ChestType::NEFRIT: return "Jade chest";
+        case ChestType::CRYSTAL: return "Crystal chest";
+        case ChestType::SPIKED: return "Spiked chest";
+        default: return "Chest";
+    }
+}
+
 void ChestUI::SetData(const ChestData& data, int32_t index) {
     chestData = data;
     id = index;
     ChestManager* manager = ChestManager::instance;
     if (icon && manager) icon->sprite = manager->GetChestIcon(chestData.chestType);
+    Say(chestName, ChestDisplayName(chestData.chestType));
     if (!chestData.IsStarted()) {
         const ChestConfig* config = manager ? manager->GetChestConfig(chestData.chestType) : nullptr;
         Say(time, config ? progression::TimeSpanText(config->secondForOpen) : std::string());

@@ -5,6 +5,7 @@
 // open at once or opens the chest.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::ui::Image> icon;
     engine::Ref<engine::ui::Text> time;
     engine::Ref<engine::ui::Text> title;
+    engine::Ref<engine::ui::Text> chestName;  // "Iron chest": which chest this is, in every state
     // Pulses (bool "Ready") once the chest can be opened: the one thing on the menu that calls
     // for action.
     engine::Ref<engine::ui::Animator> readyPulse;
@@ -29,6 +31,8 @@ public:
     ChestData chestData;
     int32_t id = 0;
 
+    // The name a player reads for a chest type ("Iron chest").
+    static std::string ChestDisplayName(ChestType type);
     void SetData(const ChestData& data, int32_t index);
     void ClickAction();
     void CheckReadyForOpen();

@@ -10,10 +10,12 @@
 #include "progression/CardManager.h"
 #include "scenes/ArmyTokenPrefab.h"
 #include "scenes/MapPrefab.h"
+#include "scenes/ToastPrefab.h"
 #include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
 #include "scenes/campaign/Art.h"
 #include "scenes/campaign/CampaignScreen.h"
+#include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Theme.h"
 #include "ui/MapList.h"
 #include "ui/SettingController.h"
@@ -70,6 +72,7 @@ void BuildCampaignScreen() {
     campaign::Popups();
     campaign::Hud(layers);
     campaign::Results();
+    BuildToast(campaign::metrics::kBottomBar + 16);
 }
 
 }  // namespace scenes

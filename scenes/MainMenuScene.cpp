@@ -7,6 +7,8 @@
 #include "scenes/NoticePrefab.h"
 #include "scenes/Scenes.h"
 #include "scenes/between/Between.h"
+#include "scenes/ToastPrefab.h"
+#include "scenes/PurchaseDialogPrefab.h"
 #include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
 #include "scenes/menu/MenuBuilders.h"
@@ -18,6 +20,7 @@ void BuildMainMenu(engine::Scene&) {
     EnsureServices();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     PlaceSound();
+    InstallPurchaseDialog();
 
     menu::MenuFrame frame = menu::BuildFrame();
     auto* screens = engine::GameObject::Create("MenuScreenManager")->AddComponent<MenuScreenManager>();
@@ -27,6 +30,7 @@ void BuildMainMenu(engine::Scene&) {
     menu::BuildTabBar(frame, screens);
     menu::BuildBriefing(frame);
     between::BuildChestPopups();
+    BuildToast(menu::kToastBottom);
     PlaceNotices();  // last: over the scene's other popups
 }
 

@@ -11,6 +11,7 @@
 #include "ui/LevelSelector.h"
 #include "ui/MapList.h"
 #include "ui/MapMissionInfo.h"
+#include "ui/Toast.h"
 
 MapController* MapController::instance = nullptr;
 engine::Event<> MapController::E_UpdateLastLevel;
@@ -70,7 +71,13 @@ void MapController::LoadMap() {
 }
 
 void MapController::SlotClickAction(int32_t missionId) {
-    if (!playerDataSO || missionId > playerDataSO->lastLevel() || missionId < 0) return;
+    if (!playerDataSO || missionId < 0) return;
+    if (missionId > playerDataSO->lastLevel()) {
+        // The markers count from 1; the frontier is the mission to win next.
+        Toast::Show("Win mission " + std::to_string(playerDataSO->lastLevel() + 1) + " to open mission " +
+                     std::to_string(missionId + 1) + ".");
+        return;
+    }
     if (MapMissionInfo::instance) MapMissionInfo::instance->ShowCanvas(missionId);
     if (FillBoostList::instance) FillBoostList::instance->UpdateList();
 }

@@ -7,10 +7,27 @@ using engine::GameObject;
 using engine::ui::CanvasGroup;
 using engine::ui::Tweener;
 
+namespace {
+PanelMotion* Attach(GameObject* go, bool grows) {
+    auto* motion = go->GetComponent<PanelMotion>();
+    if (!motion) motion = go->AddComponent<PanelMotion>();
+    motion->open.animateScale = motion->close.animateScale = grows;
+    return motion;
+}
+}  // namespace
+
+PanelMotion* PanelMotion::AddFade(GameObject* go, GameObject* moving) {
+    if (!go) return nullptr;
+    // The tweens are set before Add can play the opening: a shade opened with the growth
+    // would keep the 92 % it started from once later motions stop touching its scale.
+    Attach(go, false);
+    return Add(go, moving);
+}
+
 PanelMotion* PanelMotion::Add(GameObject* go, GameObject* moving) {
     if (!go) return nullptr;
     auto* motion = go->GetComponent<PanelMotion>();
-    if (!motion) motion = go->AddComponent<PanelMotion>();
+    if (!motion) motion = Attach(go, true);
     if (moving && moving != go) motion->target = moving;
     // A panel already on screen opens now that it knows what moves.
     const bool first = !motion->ready_;

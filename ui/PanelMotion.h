@@ -23,6 +23,9 @@ public:
     // Adds the motion to `go` (moving `moving`, or `go` itself) and returns it; add it this way,
     // not with AddComponent, so it knows what moves before it first opens.
     static PanelMotion* Add(engine::GameObject* go, engine::GameObject* moving = nullptr);
+    // The same motion without the growth: a tint or a shade that covers the screen at every
+    // moment of its opening and closing, and only fades.
+    static PanelMotion* AddFade(engine::GameObject* go, engine::GameObject* moving = nullptr);
     // Shows or hides `go`: with its motion when it has one, at once otherwise. Showing a panel
     // that is closing opens it again.
     static void SetShown(engine::GameObject* go, bool on);

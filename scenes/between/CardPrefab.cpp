@@ -91,7 +91,9 @@ GameObject* CardPrefab(GameObject* parent) {
     iconImage->raycastTarget = false;
     card->icon = iconImage;
 
-    card->cardName = CardText(go, "Text_Name", kit::Theme::caption, true, {0.5f, 0}, {0, 138}, {156, 40});
+    // Regular weight: the longest names ("Swordman", "Archmage") fit the card at the smallest
+    // size the house allows, where bold would run past its edges.
+    card->cardName = CardText(go, "Text_Name", kit::Theme::caption, false, {0.5f, 0}, {0, 138}, {164, 40});
     card->cardPower = CardText(go, "Text_Power", kit::Theme::figure, true, {0.5f, 0}, {0, 180}, {156, 44});
 
     // The bar: a track with the fill anchored at its left, the counts over both.

@@ -21,8 +21,9 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr Vec2 kTile{296, 128};
-constexpr float kTileGap = 24;
+// Three tiles and their gaps fit the menu's narrowest middle (984 rp).
+constexpr Vec2 kTile{304, 136};
+constexpr float kTileGap = 16;
 
 // The 1 Hz pulse of a ready chest: half a second out, half a second back.
 void AuthorPulse(Animator* animator) {
@@ -52,7 +53,7 @@ GameObject* ChestTilePrefab(GameObject* parent) {
     auto* tile = go->AddComponent<ChestUI>();
 
     GameObject* icon = GameObject::Create("Icon", go);
-    RectTransform::Ensure(icon)->Place({0, 0.5f}, {16, 0}, {104, 104});
+    RectTransform::Ensure(icon)->Place({0, 0.5f}, {12, 0}, {80, 80});
     auto* image = icon->AddComponent<Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -62,15 +63,18 @@ GameObject* ChestTilePrefab(GameObject* parent) {
 
     auto text = [go](const std::string& name, int size, Color color, float y) {
         Text* t = kit::Label(go, name, "", size, kit::Theme::sansFace, color);
-        RectTransform::Ensure(t->gameObject())->Place({0, 0.5f}, {132, y}, {152, 48});
+        RectTransform::Ensure(t->gameObject())->Place({0, 0.5f}, {100, y}, {kTile.x - 108, 40});
         t->bold = true;
         t->wrap = false;
         t->overflow = Text::Overflow::Shrink;
         t->alignment = TextAnchor::MiddleLeft;
         return t;
     };
-    tile->title = text("Text_Title", kit::Theme::caption, kit::Theme::gold, -22);
-    tile->time = text("Text_Time", kit::Theme::caption, kit::Theme::parchment, 22);
+    // The chest's name on top, then what a tap does ("Open now", "Get reward") and the time.
+    tile->chestName = text("Text_Name", kit::Theme::caption, kit::Theme::parchment, -40);
+    tile->chestName->bold = false;
+    tile->title = text("Text_Title", kit::Theme::caption, kit::Theme::gold, 0);
+    tile->time = text("Text_Time", kit::Theme::caption, kit::Theme::parchment, 40);
     tile->time->tabularDigits = true;
 
     auto* button = go->AddComponent<Button>();

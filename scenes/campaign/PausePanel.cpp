@@ -53,11 +53,24 @@ void PausePanel(Layers& layers) {
     yearly->onValueChanged.AddListener([ref](bool) {
         if (ref) ref->SetShowYearRezult();
     });
-    OnTap(restart, [ref] {
-        if (ref) ref->Reload();
+    // Both ways out lose the year's and the mission's progress, so each asks first.
+    const Ref<kit::Popup> askRestart = kit::MakeConfirm(
+        root, "Popup_ConfirmRestart", "Restart the mission?", "This mission's progress will be lost.", "Keep playing",
+        "Restart", [ref] {
+            if (ref) ref->Reload();
+        },
+        kPopupLayer);
+    const Ref<kit::Popup> askExit = kit::MakeConfirm(
+        root, "Popup_ConfirmExit", "Leave for the main menu?", "This mission's progress will be lost.",
+        "Keep playing", "Main menu", [ref] {
+            if (ref) ref->Close();
+        },
+        kPopupLayer);
+    OnTap(restart, [askRestart] {
+        if (askRestart) askRestart->Open();
     });
-    OnTap(exit, [ref] {
-        if (ref) ref->Close();
+    OnTap(exit, [askExit] {
+        if (askExit) askExit->Open();
     });
     layers.pause = root;
     GameObject::Create("PauseKey")->AddComponent<PauseOnBack>()->pause = root;

@@ -51,14 +51,15 @@ void Popups() {
     shade->AddComponent<Image>()->color = kit::Theme::tint;
     shade->AddComponent<Button>()->onClick.AddListener(TapTint);
     // The tint fades with the notices over it, and covers the screen at every moment.
-    PanelMotion* fade = PanelMotion::Add(tint, shade);
-    fade->open.animateScale = fade->close.animateScale = false;
+    PanelMotion::AddFade(tint, shade);
 
     GameObject* refused = Notice("Popup_DiplomationFail", TapTint);
     kit::Heading(refused, "Text_Title", "Offer refused");
     kit::Body(refused, "Text", "The rival keeps the region. A rival sells only for more than 1000 gold, and never for "
                               "less than the region is worth to it plus its own treasury.");
     kit::Caption(refused, "Text_Close", "Tap anywhere to close", kit::Theme::neutral);
+    // Anywhere includes the notice itself (the lesson lights only the notice).
+    refused->AddComponent<Button>()->onClick.AddListener(TapTint);
 
     GameObject* info = Notice("Popup_Info", [] { ShowPopup::HideInfo(); });
     kit::Body(info, "Text", "");  // the first label: the notice's text

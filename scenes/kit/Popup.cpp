@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/kit/Buttons.h"
 #include "scenes/kit/Layout.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/kit/Texts.h"
@@ -91,6 +92,31 @@ Popup* MakePopup(GameObject* parent, const std::string& name, const std::string&
     if (!title.empty()) Heading(panel->gameObject(), "Title", title)->alignment = TextAnchor::MiddleCenter;
     go->SetActive(false);
     return popup;
+}
+
+Popup* MakeConfirm(GameObject* parent, const std::string& name, const std::string& title, const std::string& stake,
+                   const std::string& stayLabel, const std::string& goLabel, std::function<void()> go,
+                   int sortingOrder) {
+    Popup* ask = MakePopup(parent, name, title, 888, sortingOrder);
+    ask->closeOnTint = false;
+    Body(ask->frame(), "Text", stake)->alignment = TextAnchor::MiddleCenter;
+    GameObject* row = Row(ask->frame(), "Buttons", Theme::gap)->gameObject();
+    Size(row, -1, Theme::buttonHeight);
+    Ref<Popup> popup(ask);
+    Button* stay = SecondaryButton(row, "Button_Stay", stayLabel);
+    Button* leave = PrimaryButton(row, "Button_Go", goLabel);
+    for (Button* b : {stay, leave}) {  // two equal halves
+        Size(b->gameObject(), 0, -1);
+        Flexible(b->gameObject(), 1, 1);
+    }
+    stay->onClick.AddListener([popup] {
+        if (popup) popup->Close();
+    });
+    leave->onClick.AddListener([popup, go = std::move(go)] {
+        if (popup) popup->Close();
+        if (go) go();
+    });
+    return ask;
 }
 
 }  // namespace scenes::kit

@@ -13,6 +13,7 @@
 //       "Title"       Heading (when a title is given)
 // Add the popup's texts and buttons to frame().
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -46,5 +47,12 @@ private:
 // the screen's other canvases). `width` is the frame's width in rp.
 Popup* MakePopup(engine::GameObject* parent, const std::string& name, const std::string& title = {},
                  float width = 888, int sortingOrder = 100);
+
+// A question before a choice that loses something: a hidden popup with the title, one line
+// of what is at stake and two answers side by side, "Buttons/Button_Stay" (closes it) and
+// "Buttons/Button_Go" (closes it and runs `go`). A tap on the tint is no answer. Open() it.
+Popup* MakeConfirm(engine::GameObject* parent, const std::string& name, const std::string& title,
+                   const std::string& stake, const std::string& stayLabel, const std::string& goLabel,
+                   std::function<void()> go, int sortingOrder = 100);
 
 }  // namespace scenes::kit

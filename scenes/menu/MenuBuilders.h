@@ -18,10 +18,16 @@ struct MenuFrame {
     engine::GameObject* canvas = nullptr;   // the screen's content root
     engine::GameObject* topBar = nullptr;
     engine::GameObject* middle = nullptr;   // between the bars
+    // The middle's first child: a column of the chest strip (its own row while it holds a
+    // chest, so it never covers a marker) over the mission map, which takes the rest.
+    engine::GameObject* board = nullptr;
     engine::GameObject* tabBar = nullptr;
 };
 
 MenuFrame BuildFrame();
+
+// Where the toast stands: just above the tab bar, clear of its controls.
+constexpr float kToastBottom = 168 + 16;
 
 // The top bar: the diamond counter, the video button for diamonds, a place for the chest
 // tiles ("ChestList") and the settings button.

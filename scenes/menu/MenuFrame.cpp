@@ -1,3 +1,4 @@
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
@@ -29,7 +30,11 @@ MenuFrame BuildFrame() {
     f.tabBar = kit::Dock(f.canvas, "TabBar", kit::Edge::Bottom, kTabBar);
     f.middle = kit::Fill(f.canvas, "Middle");
     RectTransform::Of(f.middle)->Stretch(0, kTopBar + kit::Theme::gap, 0, kTabBar + kit::Theme::gap);
-    // The map first among the middle's children, so the screens draw over it.
+    // The board (chests and map) first among the middle's children, so the screens draw over it.
+    LinearLayoutGroup* board = kit::Column(f.middle, "Board", kit::Theme::gap);
+    board->childAlignment = TextAnchor::UpperCenter;  // the strip of tiles centred over the map
+    f.board = board->gameObject();
+    RectTransform::Of(f.board)->Stretch();
     return f;
 }
 
@@ -57,7 +62,7 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     // they hang in a strip under it, over the map and under the screens.
     GameObject* chests = kit::Row(row, "ChestList", kit::Theme::gap)->gameObject();
     kit::Flexible(chests, 1, 1);
-    scenes::between::BuildChestList(frame.middle)->SetSiblingIndex(1);
+    scenes::between::BuildChestList(frame.board)->SetSiblingIndex(0);
 
     Button* settings = kit::IconButton(row, "Button_Settings", "ui-settings", 64);
     settings->onClick.AddListener([ref = Ref<MenuScreenManager>(screens)] {
@@ -122,9 +127,12 @@ GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (Menu
     Text* heading = kit::Title(head, "Text_Title", title);
     kit::Flexible(heading->gameObject(), 1, 0);
     Button* closeButton = kit::IconButton(head, "Button_Close", "ui-close", 56);
-    closeButton->onClick.AddListener([close] {
+    auto closeScreen = [close] {
         if (MenuScreenManager::instance) (MenuScreenManager::instance->*close)();
-    });
+    };
+    closeButton->onClick.AddListener(closeScreen);
+    // Back closes the screen as its cross does, while no popup over it takes the key first.
+    screen->AddComponent<BackHandler>()->onBack.AddListener(closeScreen);
     GameObject* body = GameObject::Create("Body", column);
     RectTransform::Ensure(body);
     kit::Flexible(body, 1, 1);

@@ -175,7 +175,8 @@ void MapRoad(GameObject* parent, Vec2 a, Vec2 b) {
 void BuildMissionMap(const MenuFrame& frame) {
     GameObject::Create("MapList")->AddComponent<MapList>()->maps = ShippedMapPrefabs();
 
-    GameObject* mapObject = kit::Fill(frame.middle, "Map");
+    GameObject* mapObject = kit::Fill(frame.board, "Map");
+    kit::Flexible(mapObject, 1, 1);
     auto* scroll = mapObject->AddComponent<ScrollView>();
     auto* catcher = mapObject->AddComponent<Image>();  // drags anywhere on the map scroll it
     catcher->color = Color::Clear();

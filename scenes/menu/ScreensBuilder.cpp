@@ -39,11 +39,16 @@ GameObject* PackEntry(GameObject* parent) {
     kit::RowOn(row, kit::Theme::gap, {24, 12, 20, 12})->childAlignment = TextAnchor::MiddleLeft;
     kit::Icon(row, "Icon", "resource-diamonds", 80);
     auto* slot = row->AddComponent<BuyStoreSlot>();
+    // Fixed columns, so the counts, their unit and the Buy buttons line up down the list
+    // whatever the figures' widths.
     slot->count = kit::Figure(row, "Text_Count", "", kit::Theme::gold);
+    kit::Size(slot->count->gameObject(), 128, -1);
+    kit::Flexible(slot->count->gameObject(), 0, -1);
     kit::Caption(row, "Text_Unit", "diamonds");
     kit::Spacer(row);
     Button* buy = kit::PrimaryButton(row, "Button_Buy", "");
-    kit::Size(buy->gameObject(), 240, -1);
+    kit::Size(buy->gameObject(), 264, -1);
+    kit::Flexible(buy->gameObject(), 0, -1);
     slot->price = buy->gameObject()->FindChild("Text")->GetComponent<Text>();
     buy->onClick.AddListener([ref = Ref<BuyStoreSlot>(slot)] {
         if (ref) ref->ClickAction();

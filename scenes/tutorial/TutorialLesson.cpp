@@ -56,7 +56,7 @@ std::vector<LessonStep> Steps() {
          "", low},
         {Stage::BY_REGION_SET_LOW_PRISE_BUY, "Make the offer.", "Canvas_RegionAction/BuyButton"},
         {Stage::BY_REGION_CLOSE_POPUP, "Refused: a rival never sells for 1000 gold or less. Tap to close.",
-         "Tint/Shade"},
+         "Popup_DiplomationFail/Frame"},
         {Stage::BY_REGION_SET_HIGHT_PRISE, "Now offer more than 1000 gold.", "Canvas_RegionAction/Slider", "", high},
         {Stage::BY_REGION_SET_HIGHT_PRISE_BUY, "Make the offer.", "Canvas_RegionAction/BuyButton"},
     };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,13 +33,42 @@ ConfirmPopup* ConfirmPopup::Create(const std::string& messageText, int sortingOr
     auto* popup = root->AddComponent<ConfirmPopup>();
     popup->onAnswer = std::move(onAnswer);
     popup->message = text;
-    popup->confirm = overlay::Button(panel, "Confirm", "Confirm", {0.27f, 0.82f}, {320, 130}, Color{0.20f, 0.55f, 0.30f, 1.0f}, 20, 50);
-    popup->cancel = overlay::Button(panel, "Cancel", "Cancel", {0.73f, 0.82f}, {320, 130}, Color{0.45f, 0.22f, 0.22f, 1.0f}, 20, 50);
-    const Ref<ConfirmPopup> ref(popup);
-    popup->confirm->onClick.AddListener([ref] { if (ConfirmPopup* p = ref.get()) p->Answer(true); });
-    popup->cancel->onClick.AddListener([ref] { if (ConfirmPopup* p = ref.get()) p->Answer(false); });
+    popup->confirm = overlay::Button(panel, "Confirm", "Confirm", {0.70f, 0.82f}, {320, 130}, Color{0.20f, 0.55f, 0.30f, 1.0f}, 20, 50);
+    popup->cancel = overlay::Button(panel, "Cancel", "Cancel", {0.30f, 0.82f}, {320, 130}, Color{0.45f, 0.22f, 0.22f, 1.0f}, 20, 50);
+    popup->WireButtons();
     GameObject::DontDestroyOnLoad(root);
     return popup;
+}
+
+namespace {
+ConfirmPopup::Face& InstalledFace() {
+    static ConfirmPopup::Face face;
+    return face;
+}
+
+// The main menu installs the face each time it is built.
+const engine::StaticReset resetFace("services.ConfirmPopup", [] { InstalledFace() = nullptr; });
+
+}  // namespace
+
+void ConfirmPopup::InstallFace(Face face) { InstalledFace() = std::move(face); }
+
+ConfirmPopup* ConfirmPopup::Open(const std::string& productId, const std::string& fallbackText, int sortingOrder,
+                                 std::function<void(bool)> onAnswer) {
+    if (const Face& face = InstalledFace()) {
+        if (ConfirmPopup* popup = face(productId, sortingOrder)) {
+            popup->onAnswer = std::move(onAnswer);
+            GameObject::DontDestroyOnLoad(popup->gameObject());
+            return popup;
+        }
+    }
+    return Create(fallbackText, sortingOrder, std::move(onAnswer));
+}
+
+void ConfirmPopup::WireButtons() {
+    const Ref<ConfirmPopup> ref(this);
+    if (confirm) confirm->onClick.AddListener([ref] { if (ConfirmPopup* p = ref.get()) p->Answer(true); });
+    if (cancel) cancel->onClick.AddListener([ref] { if (ConfirmPopup* p = ref.get()) p->Answer(false); });
 }
 
 void ConfirmPopup::Answer(bool confirmed) {

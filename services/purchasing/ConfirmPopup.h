@@ -9,6 +9,11 @@
 //
 // `onAnswer(true)` on Confirm, `onAnswer(false)` on Cancel or when the popup is destroyed
 // unanswered; it runs once.
+//
+// The game dresses the popup in its own style by installing a face: a builder that makes the
+// same objects (SandboxPurchase with a ConfirmPopup whose confirm and cancel are set) and names
+// the product as the player knows it. Without a face (a test of the store alone) the plain
+// built-in popup names the product by its store id.
 
 #include <functional>
 #include <string>
@@ -30,6 +35,15 @@ public:
     static constexpr const char* kObjectName = "SandboxPurchase";
 
     static ConfirmPopup* Create(const std::string& messageText, int sortingOrder, std::function<void(bool)> onAnswer);
+
+    // Builds the popup for `productId`: returns the root's ConfirmPopup, with onAnswer unset.
+    using Face = std::function<ConfirmPopup*(const std::string& productId, int sortingOrder)>;
+    static void InstallFace(Face face);
+    // The installed face's popup for the product, or the plain one with `fallbackText`.
+    static ConfirmPopup* Open(const std::string& productId, const std::string& fallbackText, int sortingOrder,
+                              std::function<void(bool)> onAnswer);
+    // Wires a face's buttons to Answer (a face calls it on the popup it built).
+    void WireButtons();
 
     void Answer(bool confirmed);
     void OnDestroy() override;

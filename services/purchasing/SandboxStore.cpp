@@ -85,10 +85,10 @@ void SandboxStore::InitiatePurchase(const std::string& productId) {
     if (!product || !product->availableToPurchase) return fail(PurchaseFailureReason::ProductUnavailable);
     if (popup_) return fail(PurchaseFailureReason::ExistingPurchasePending);
     std::weak_ptr<void> life = life_;
-    popup_ = ConfirmPopup::Create("Buy \"" + product->storeSpecificId + "\"?\nSandbox store: nothing is charged.",
-                                  options_.sortingOrder, [this, life, productId](bool confirmed) {
-                                      if (!life.expired()) Answered(productId, confirmed);
-                                  });
+    popup_ = ConfirmPopup::Open(productId, "Buy \"" + product->storeSpecificId + "\"?\nSandbox store: nothing is charged.",
+                                options_.sortingOrder, [this, life, productId](bool confirmed) {
+                                    if (!life.expired()) Answered(productId, confirmed);
+                                });
 }
 
 void SandboxStore::Answered(const std::string& productId, bool confirmed) {

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
@@ -54,7 +55,10 @@ protected:
 TEST_F(MainMenuFlowTest, AMissionPickedWithABoostIsPlayedAndTheNextMarkerOpensOnTheWayBack) {
     EXPECT_TRUE(Open(0));
     EXPECT_FALSE(Open(1));
-    ASSERT_EQ(Step("tap Slot_2\nexpect-active Panel_missionInfo off"), "") << "a locked marker does nothing";
+    ASSERT_EQ(Step("tap Slot_2\nexpect-active Panel_missionInfo off\n"
+                   "expect-text ToastLine/Frame/Text Win mission 1 to open mission 2."),
+              "")
+        << "a locked marker opens nothing and says what opens it";
     ASSERT_EQ(Step("tap Slot_1\nframes 10\nexpect-active Panel_missionInfo on\n"
                    "expect-text Text_BoostCount You have 2 boosts\nexpect-text BoostInventory/Boost/Text_count 2"),
               "");
@@ -72,7 +76,13 @@ TEST_F(MainMenuFlowTest, AMissionPickedWithABoostIsPlayedAndTheNextMarkerOpensOn
 
 TEST_F(MainMenuFlowTest, AMissionIsLeftFromItsPausePanelForTheMenuAndItsMap) {
     ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap\nframes 5"), "");
-    ASSERT_EQ(Step("tap Button_Pause\nframes 12\nexpect-active Canvas_Pause on\ntap Button_Exit\nwait-scene MainMenu\nframes 5"),
+    // Leaving asks first; staying keeps the mission, and Back answers "stay" too.
+    ASSERT_EQ(Step("tap Button_Pause\nframes 12\nexpect-active Canvas_Pause on\ntap Button_Exit\nframes 12\n"
+                   "expect-active Popup_ConfirmExit on\ntap Popup_ConfirmExit/Frame/Buttons/Button_Stay\nframes 12\n"
+                   "expect-active Popup_ConfirmExit off\nexpect-active Canvas_Pause on\n"
+                   "tap Button_Restart\nframes 12\nexpect-active Popup_ConfirmRestart on\nkey Escape\nframes 12\n"
+                   "expect-active Popup_ConfirmRestart off\n"
+                   "tap Button_Exit\nframes 12\ntap Popup_ConfirmExit/Frame/Buttons/Button_Go\nwait-scene MainMenu\nframes 5"),
               "");
     EXPECT_EQ(GameObject::Find("Canvas_Pause"), nullptr) << "the mission is gone";
     ASSERT_TRUE(MapController::instance) << "the mission map is back";
@@ -84,8 +94,17 @@ TEST_F(MainMenuFlowTest, AMissionIsLeftFromItsPausePanelForTheMenuAndItsMap) {
 TEST_F(MainMenuFlowTest, DiamondsBoughtInTheSandboxStoreAreCounted) {
     ASSERT_EQ(Step("tap Button_Store\nframes 10\nexpect-active StoreScreen on\n"
                    "expect-text Packs/Pack/Button_Buy/Text $1.99\n"
-                   "tap Packs/Pack/Button_Buy\nframes 5\ntap SandboxPurchase/Panel/Confirm\nseconds 2"),
+                   "tap Packs/Pack/Button_Buy\nframes 5\n"
+                   "expect-text SandboxPurchase/Panel/Text_Title Buy 50 diamonds?\n"
+                   "expect-text SandboxPurchase/Panel/Text_Price $1.99"),
               "");
+    // The two answers sit side by side, apart.
+    auto* cancel = GameObject::Find("Cancel");
+    auto* confirm = GameObject::Find("Confirm");
+    ASSERT_TRUE(cancel && confirm);
+    const Rect a = ui::RectTransform::Of(cancel)->WorldRect(), b = ui::RectTransform::Of(confirm)->WorldRect();
+    EXPECT_LE(a.x + a.width, b.x) << "Cancel ends before Buy begins";
+    ASSERT_EQ(Step("tap SandboxPurchase/Panel/Buttons/Confirm\nseconds 2"), "");
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 50);
     ASSERT_EQ(Step("expect-text Text_Diamonds 50"), "");
 }
@@ -102,6 +121,17 @@ TEST_F(MainMenuFlowTest, TheMusicSwitchSilencesTheMusicGroupAndIsSaved) {
     ASSERT_EQ(Step("tap Button_Settings\nframes 5\ntap Switch_Music\nframes 2"), "");
     ui::AudioMixer::GetFloat("MusicVolume", db);
     EXPECT_EQ(db, before ? 0.0f : -80.0f);
+}
+
+// Back closes the screen on top, as its cross does, and the map is what remains.
+TEST_F(MainMenuFlowTest, BackClosesEachMenuScreen) {
+    for (const char* screen : {"Store", "Armies", "Boost", "Settings"}) {
+        const std::string name = std::string(screen) + "Screen";
+        ASSERT_EQ(Step(std::string("tap Button_") + screen + "\nframes 10\nexpect-active " + name +
+                       " on\nkey Escape\nframes 12\nexpect-active " + name + " off"),
+                  "")
+            << screen;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/ChestManager.h"
 #include "progression/PlayerDataSO.h"
 #include "tests/app/ScriptedTest.h"
 #include "ui/MapController.h"
@@ -107,6 +108,25 @@ TEST_P(MainMenuLayoutTest, TheBriefingStaysInTheFreeAreaAndEndsWithItsPlayButton
     ASSERT_TRUE(boosts && boosts->activeInHierarchy()) << "a player with boosts sees them";
     const Rect row = RectOf(boosts);
     EXPECT_LE(play.y - (row.y + row.height), 24.0f) << "a hole between the boosts and the play button";
+}
+
+// The chest strip has its own row: with three chests held, no tile lies over a marker.
+TEST_P(MainMenuLayoutTest, TheChestStripCoversNoMarker) {
+    ASSERT_NE(ChestManager::instance, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ChestManager::instance->AddChest(ChestType::IRON));
+    ASSERT_EQ(Step("frames 10\nexpect-active ChestSlot_2/Chest on"), "");
+    const Rect strip = RectOf(GameObject::Find("Panel_Chests"));
+    ASSERT_NE(MapController::instance, nullptr);
+    int markers = 0;
+    for (const auto& segment : MapController::instance->segments) {
+        if (!segment || !segment->gameObject()->activeInHierarchy()) continue;
+        for (const auto& slot : segment->slots) {
+            if (!slot || !slot->gameObject()->activeInHierarchy()) continue;
+            ++markers;
+            EXPECT_FALSE(Overlap(strip, RectOf(slot->gameObject()))) << slot->gameObject()->name;
+        }
+    }
+    EXPECT_GT(markers, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, MainMenuLayoutTest,

@@ -114,3 +114,23 @@ TEST_F(PanelMotionTest, UnseenPanelsAndPlainObjectsHideAtOnce) {
 }
 
 }  // namespace
+
+// A shade that only fades covers the whole screen through its motion and after it, however
+// often it is shown: the refusal's tint once stuck at the 92 % its first opening grew from.
+TEST_F(PanelMotionTest, AFadeOnlyShadeAlwaysCoversTheWholeScreen) {
+    GameObject* tint = Box(canvasObject, "Tint", 0, 0, 1080, 1920);
+    GameObject* shade = ImageBox(tint, "Shade", 0, 0, 1080, 1920)->gameObject();
+    PanelMotion::AddFade(tint, shade);
+    for (int round = 0; round < 2; ++round) {
+        for (float t = 0; t < 0.3f; t += kFrame) {
+            Frame();
+            const Vec2 scale = shade->GetComponent<RectTransform>()->scale;
+            ASSERT_FLOAT_EQ(scale.x, 1.0f) << "round " << round << " at " << t << " s";
+            ASSERT_FLOAT_EQ(scale.y, 1.0f);
+        }
+        PanelMotion::SetShown(tint, false);
+        Play(0.2f);
+        EXPECT_FALSE(tint->activeSelf());
+        PanelMotion::SetShown(tint, true);
+    }
+}
