@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "persistence/CloudSave.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "services/analytics/Analytics.h"
 #include "services/purchasing/Purchasing.h"
 #include "services/common/Files.h"

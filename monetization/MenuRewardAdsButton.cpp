@@ -1,7 +1,7 @@
 #include "monetization/MenuRewardAdsButton.h"
 
 #include "monetization/MonetizationManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 
 void MenuRewardAdsButton::AddReward() {
     PlayerDataSO& data = playerDataSO ? *playerDataSO : PlayerDataSO::Shared();

@@ -7,7 +7,7 @@
 #include "persistence/GPGS_Manager.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/TimeSpanText.h"
-#include "progression/AchievementManager.h"
+#include "progression/achievements/AchievementManager.h"
 
 GoogleAuth* GoogleAuth::instance = nullptr;
 engine::Event<> GoogleAuth::E_SaveReady;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "campaign/ActiveMissionData.h"
+#include "progression/play/BoostManager.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
 
@@ -22,23 +22,16 @@ void BoostSelector::OnDestroy() {
 }
 
 void BoostSelector::SelectBoost(const Boost& boost) {
-    auto& selection = ActiveMissionData::boosts;
-    if (std::find(selection.begin(), selection.end(), boost) != selection.end()) {
+    if (BoostManager::Picked(boost)) {
         RemoveBoost(boost);
         return;
     }
-    const int32_t limit = boostConfigSO ? boostConfigSO->maxActiveBoost : 0;
-    const auto& inventory = playerDataSO ? playerDataSO->boostInventory : std::vector<Boost>{};
-    const bool owned = std::find(inventory.begin(), inventory.end(), boost) != inventory.end();
-    if (static_cast<int32_t>(selection.size()) < limit && owned) {
-        selection.push_back(boost);
-        SetActiveBoostSlot(&boost);
-    }
+    if (!playerDataSO || !boostConfigSO) return;
+    if (BoostManager::PickBoost(boost, *playerDataSO, *boostConfigSO)) SetActiveBoostSlot(&boost);
 }
 
 void BoostSelector::RemoveBoost(const Boost& boost) {
-    auto& selection = ActiveMissionData::boosts;
-    if (auto it = std::find(selection.begin(), selection.end(), boost); it != selection.end()) selection.erase(it);
+    BoostManager::UnpickBoost(boost);
     SetActiveBoostSlot(nullptr);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "ui/BoostSlot.h"
 
 class BoostSelector : public engine::Component {

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "progression/BoostManager.h"
+#include "progression/play/BoostManager.h"
 #include "ui/BoostSelector.h"
 
 void BoostSlot::SetData(const Boost& b, int32_t c) {

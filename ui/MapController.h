@@ -15,7 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Sprite.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "ui/MapSegment.h"
 
 class MapController : public engine::Component {

@@ -17,7 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/Image.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
 #include "ui/MapController.h"

@@ -11,17 +11,17 @@
 #include "engine/ui/Text.h"
 #include "monetization/ChestTimeSubtractAdsButton.h"
 #include "persistence/GoogleAuth.h"
-#include "progression/BoostManager.h"
-#include "progression/BoostStore.h"
-#include "progression/BoostStoreSlot.h"
-#include "progression/CardManager.h"
-#include "progression/CardUi.h"
-#include "progression/ChestList.h"
-#include "progression/ChestManager.h"
-#include "progression/ChestUI.h"
-#include "progression/ImprovementCardList.h"
-#include "progression/OpenChestNowPopup.h"
-#include "progression/TimeSpanText.h"
+#include "progression/play/BoostManager.h"
+#include "progression/screens/BoostStore.h"
+#include "progression/screens/BoostStoreSlot.h"
+#include "progression/cards/CardManager.h"
+#include "progression/screens/CardUi.h"
+#include "progression/screens/ChestList.h"
+#include "progression/play/ChestManager.h"
+#include "progression/screens/ChestUI.h"
+#include "progression/screens/ImprovementCardList.h"
+#include "progression/screens/OpenChestNowPopup.h"
+#include "progression/screens/TimeSpanText.h"
 #include "scenes/between/Between.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "ui/ShowPopup.h"
@@ -161,8 +161,11 @@ TEST_F(Between, TheUpgradeButtonShowsOnlyWithTheCardsAndSaysWhyItFailed) {
     ASSERT_TRUE(UpgradeShown());
     EXPECT_EQ(ImprovementCardList::instance->updateCostText->text, "10");
     Text* notice = screen->FindChild("Upgrade/Text_Notice")->GetComponent<Text>();
-    ImprovementCardList::instance->updateButton->GetComponent<engine::ui::Button>()->Click();
+    auto* upgrade = ImprovementCardList::instance->updateButton->GetComponent<engine::ui::Button>();
+    EXPECT_FALSE(upgrade->interactable) << "greyed: 4 diamonds for a price of 10";
+    upgrade->OnPointerClick({});  // the player's tap on the greyed button asks why
     EXPECT_TRUE(notice->gameObject()->activeSelf()) << "4 diamonds for a price of 10";
+    EXPECT_EQ(notice->text, "Not enough diamonds: 6 more needed");
     EXPECT_EQ(player().userCardData[1].level, 0);
     EXPECT_FALSE(UpgradeShown()) << "the screen rebuilt";
 

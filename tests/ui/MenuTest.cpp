@@ -24,7 +24,7 @@
 #include "monetization/BuyStoreController.h"
 #include "monetization/BuyStoreSlot.h"
 #include "monetization/InAppManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "ui/BoostSelector.h"
 #include "ui/BoostSlot.h"

@@ -1,0 +1,33 @@
+#pragma once
+// One reward of a chest: a card view with the cards just received ("+" and the count), or the
+// diamond card. It slides in with the trigger "ShowCard" from "HideCardState".
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "progression/records/CardData.h"
+#include "ui/ShowPopup.h"
+
+namespace engine::ui {
+class Animator;
+}
+
+class RewardPopup : public engine::Component, public ShowPopup::RewardContent {
+public:
+    engine::Ref<engine::GameObject> cardSlot;
+    engine::Prefab cardPrefab;
+    engine::Prefab cardDiamondPrefab;
+    engine::Ref<engine::ui::Animator> animator;
+
+    void Init(const CardData& cardData, bool tapHide) override;
+    void Init(int32_t diamonds, bool tapHide) override;
+    void CloseTap();
+
+    void OnDestroy() override;
+
+private:
+    void Reset();
+    void Shown(bool tapHide);
+};
