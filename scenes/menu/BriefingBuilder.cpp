@@ -14,9 +14,9 @@
 #include "progression/records/PlayerDataSO.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
-#include "ui/BoostSelector.h"
-#include "ui/FillBoostList.h"
-#include "ui/MapMissionInfo.h"
+#include "ui/menu/BoostSelector.h"
+#include "ui/menu/FillBoostList.h"
+#include "ui/menu/MapMissionInfo.h"
 #include "ui/PanelMotion.h"
 
 namespace scenes::menu {

@@ -14,8 +14,8 @@
 #include "scenes/campaign/Art.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
-#include "ui/LevelSelector.h"
-#include "ui/MapController.h"
+#include "ui/menu/LevelSelector.h"
+#include "ui/menu/MapController.h"
 #include "ui/MapList.h"
 
 namespace scenes::menu {

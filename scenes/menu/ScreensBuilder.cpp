@@ -15,7 +15,7 @@
 #include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
-#include "ui/MenuScreenManager.h"
+#include "ui/menu/MenuScreenManager.h"
 #include "ui/SettingController.h"
 #include "ui/PanelMotion.h"
 

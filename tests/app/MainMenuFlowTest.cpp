@@ -20,8 +20,8 @@
 #include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
-#include "ui/MapController.h"
-#include "ui/MapSlot.h"
+#include "ui/menu/MapController.h"
+#include "ui/menu/MapSlot.h"
 #include "ui/SettingsSO.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/records/PlayerDataSO.h"
 #include "tests/app/ScriptedTest.h"
-#include "ui/MapController.h"
+#include "ui/menu/MapController.h"
 
 namespace {
 

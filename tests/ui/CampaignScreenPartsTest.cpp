@@ -17,7 +17,7 @@
 #include "tests/campaign/CampaignFixture.h"
 #include "ui/RegionInteractionUI.h"
 #include "ui/ShowLevelRezult.h"
-#include "ui/ShowMissionInfo.h"
+#include "ui/menu/ShowMissionInfo.h"
 #include "ui/ShowPopup.h"
 #include "ui/ShowYearRezult.h"
 #include "ui/UpdateResourceUI.h"

@@ -26,15 +26,15 @@
 #include "monetization/InAppManager.h"
 #include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
-#include "ui/BoostSelector.h"
-#include "ui/BoostSlot.h"
-#include "ui/FillBoostList.h"
-#include "ui/LevelSelector.h"
-#include "ui/MapController.h"
+#include "ui/menu/BoostSelector.h"
+#include "ui/menu/BoostSlot.h"
+#include "ui/menu/FillBoostList.h"
+#include "ui/menu/LevelSelector.h"
+#include "ui/menu/MapController.h"
 #include "ui/MapList.h"
-#include "ui/MapMissionInfo.h"
-#include "ui/MenuScreenManager.h"
-#include "ui/UpdateDiamondUi.h"
+#include "ui/menu/MapMissionInfo.h"
+#include "ui/menu/MenuScreenManager.h"
+#include "ui/menu/UpdateDiamondUi.h"
 
 namespace {
 

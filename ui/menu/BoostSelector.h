@@ -14,7 +14,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "progression/records/PlayerDataSO.h"
-#include "ui/BoostSlot.h"
+#include "ui/menu/BoostSlot.h"
 
 class BoostSelector : public engine::Component {
 public:

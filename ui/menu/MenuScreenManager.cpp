@@ -1,4 +1,4 @@
-#include "ui/MenuScreenManager.h"
+#include "ui/menu/MenuScreenManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/RandomizeUI.h"
+#include "ui/campaign_screen/RandomizeUI.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "ui/MapSlot.h"
+#include "ui/menu/MapSlot.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "ui/MapController.h"
+#include "ui/menu/MapController.h"
 
 void MapSlot::FindRenderers() {
     engine::GameObject* levelMarker = gameObject()->FindChild("LevelMarker");

@@ -1,4 +1,4 @@
-#include "ui/MissionCanvas.h"
+#include "ui/campaign_screen/MissionCanvas.h"
 
 #include "campaign/MissionController.h"
 #include "engine/core/GameObject.h"

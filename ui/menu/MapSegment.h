@@ -9,7 +9,7 @@
 #include "balance/MissionConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "ui/MapSlot.h"
+#include "ui/menu/MapSlot.h"
 
 class MapSegment : public engine::Component {
 public:

@@ -1,7 +1,7 @@
-#include "ui/MapSegment.h"
+#include "ui/menu/MapSegment.h"
 
 #include "engine/core/GameObject.h"
-#include "ui/MapController.h"
+#include "ui/menu/MapController.h"
 
 void MapSegment::Awake() {
     missionGO = gameObject()->FindChild("Mission");

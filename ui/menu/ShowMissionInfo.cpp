@@ -1,4 +1,4 @@
-#include "ui/ShowMissionInfo.h"
+#include "ui/menu/ShowMissionInfo.h"
 
 #include "campaign/MissionController.h"
 #include "engine/core/GameObject.h"

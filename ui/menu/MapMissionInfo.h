@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Text.h"
-#include "ui/ShowMissionInfo.h"
+#include "ui/menu/ShowMissionInfo.h"
 
 class MissionListSO;
 

@@ -1,4 +1,4 @@
-#include "ui/UpdateDiamondUi.h"
+#include "ui/menu/UpdateDiamondUi.h"
 
 #include <cstdlib>
 #include <string>

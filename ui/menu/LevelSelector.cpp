@@ -1,4 +1,4 @@
-#include "ui/LevelSelector.h"
+#include "ui/menu/LevelSelector.h"
 
 #include "campaign/ActiveMissionData.h"
 #include "engine/core/StaticReset.h"

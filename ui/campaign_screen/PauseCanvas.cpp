@@ -1,4 +1,4 @@
-#include "ui/PauseCanvas.h"
+#include "ui/campaign_screen/PauseCanvas.h"
 
 #include "persistence/PersistantSave.h"
 #include "startup/SceneLoader.h"

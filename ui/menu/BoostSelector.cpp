@@ -1,4 +1,4 @@
-#include "ui/BoostSelector.h"
+#include "ui/menu/BoostSelector.h"
 
 #include <algorithm>
 #include <string>

@@ -16,7 +16,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Sprite.h"
 #include "progression/records/PlayerDataSO.h"
-#include "ui/MapSegment.h"
+#include "ui/menu/MapSegment.h"
 
 class MapController : public engine::Component {
 public:

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
-#include "ui/ShowMissionInfo.h"
+#include "ui/menu/ShowMissionInfo.h"
 
 class MissionCanvas : public engine::Component {
 public:

@@ -1,4 +1,4 @@
-#include "ui/MapMissionInfo.h"
+#include "ui/menu/MapMissionInfo.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "ui/PanelMotion.h"
-#include "ui/BoostSelector.h"
-#include "ui/MapController.h"
+#include "ui/menu/BoostSelector.h"
+#include "ui/menu/MapController.h"
 
 MapMissionInfo* MapMissionInfo::instance = nullptr;
 static const engine::StaticReset resetStatics("MapMissionInfo", [] { MapMissionInfo::instance = nullptr; });

@@ -1,10 +1,10 @@
-#include "ui/FillBoostList.h"
+#include "ui/menu/FillBoostList.h"
 
 #include <vector>
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
-#include "ui/BoostSlot.h"
+#include "ui/menu/BoostSlot.h"
 
 FillBoostList* FillBoostList::instance = nullptr;
 static const engine::StaticReset resetStatics("FillBoostList", [] { FillBoostList::instance = nullptr; });

@@ -1,4 +1,4 @@
-#include "ui/ButtonHideRegionActionHint.h"
+#include "ui/campaign_screen/ButtonHideRegionActionHint.h"
 
 #include "ui/ShowRegionHint.h"
 

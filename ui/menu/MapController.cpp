@@ -1,4 +1,4 @@
-#include "ui/MapController.h"
+#include "ui/menu/MapController.h"
 
 #include "engine/core/StaticReset.h"
 
@@ -7,10 +7,10 @@
 #include "balance/BalanceManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "ui/FillBoostList.h"
-#include "ui/LevelSelector.h"
+#include "ui/menu/FillBoostList.h"
+#include "ui/menu/LevelSelector.h"
 #include "ui/MapList.h"
-#include "ui/MapMissionInfo.h"
+#include "ui/menu/MapMissionInfo.h"
 
 MapController* MapController::instance = nullptr;
 engine::Event<> MapController::E_UpdateLastLevel;

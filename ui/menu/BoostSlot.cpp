@@ -1,11 +1,11 @@
-#include "ui/BoostSlot.h"
+#include "ui/menu/BoostSlot.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "progression/play/BoostManager.h"
-#include "ui/BoostSelector.h"
+#include "ui/menu/BoostSelector.h"
 
 void BoostSlot::SetData(const Boost& b, int32_t c) {
     boost = b;
