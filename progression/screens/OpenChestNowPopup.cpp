@@ -11,6 +11,7 @@
 #include "progression/play/ChestManager.h"
 #include "progression/screens/TimeSpanText.h"
 #include "progression/records/UtcClock.h"
+#include "ui/ModalPopup.h"
 
 void OpenChestNowPopup::Awake() { ShowPopup::E_TintClick.Add(this, &OpenChestNowPopup::HideAction); }
 
@@ -24,6 +25,13 @@ bool OpenChestNowPopup::Ready() const {
     const ChestData* chest = Chest();
     return chest && chest->IsReady();
 }
+
+void OpenChestNowPopup::Show(const ChestData& data) {
+    ModalPopup::Of(gameObject())->Show();
+    Init(data);
+}
+
+void OpenChestNowPopup::Hide() { ModalPopup::Of(gameObject())->Hide(); }
 
 void OpenChestNowPopup::Init(const ChestData& data) {
     chestData = ChestHandle::Of(data);
@@ -91,5 +99,5 @@ void OpenChestNowPopup::HideAction() {
     // The subscription outlives the popup's showing: a background tap under another popup (a
     // chest's rewards) must not close the tint under that one.
     if (!gameObject()->activeInHierarchy()) return;
-    ShowPopup::HideOpenChestNow();
+    Hide();
 }

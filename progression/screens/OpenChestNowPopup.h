@@ -33,7 +33,10 @@ public:
     ChestHandle chestData;
     double remainingTime = -1;  // seconds
 
-    void Init(const ChestData& data) override;
+    // Shows the popup over the tint and fills it (Init).
+    void Show(const ChestData& data) override;
+    void Hide();
+    void Init(const ChestData& data);
     void OpenAction();
     void HideAction();
     void CheckReadyForOpen();

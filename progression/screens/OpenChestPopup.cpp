@@ -3,6 +3,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/play/ChestManager.h"
+#include "ui/ModalPopup.h"
+
+void OpenChestPopup::Show(ChestType chestType, const std::vector<CardData>& cards, int32_t diamondsWon) {
+    ModalPopup::Of(gameObject())->Show();
+    Init(chestType, cards, diamondsWon);
+}
+
+void OpenChestPopup::Hide() { ModalPopup::Of(gameObject())->Hide(); }
 
 void OpenChestPopup::Init(ChestType chestType, const std::vector<CardData>& cards, int32_t diamondsWon) {
     currentCardIndex = 0;
@@ -20,7 +28,7 @@ void OpenChestPopup::Init(ChestType chestType, const std::vector<CardData>& card
 void OpenChestPopup::OnDestroy() { ShowPopup::E_TintClick.Remove(this, &OpenChestPopup::TapActions); }
 
 void OpenChestPopup::TapActions() {
-    ShowPopup::HideOpenChest();
+    Hide();
     ShowCards();
 }
 

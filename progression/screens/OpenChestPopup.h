@@ -26,7 +26,10 @@ public:
     int32_t diamonds = -1;
     int32_t currentCardIndex = 0;
 
-    void Init(ChestType chestType, const std::vector<CardData>& cards, int32_t diamondsWon) override;
+    // Shows the popup over the tint and fills it (Init).
+    void Show(ChestType chestType, const std::vector<CardData>& cards, int32_t diamondsWon) override;
+    void Hide();
+    void Init(ChestType chestType, const std::vector<CardData>& cards, int32_t diamondsWon);
     void TapActions();
     void ShowCards();
 

@@ -8,6 +8,7 @@
 #include "progression/screens/CardUi.h"
 #include "progression/screens/DiamondCardUi.h"
 #include "progression/screens/TakeOut.h"
+#include "ui/ModalPopup.h"
 
 void RewardPopup::Reset() {
     if (animator) {
@@ -22,6 +23,18 @@ void RewardPopup::Shown(bool tapHide) {
     if (animator) animator->SetTrigger("ShowCard");
     if (tapHide) ShowPopup::E_TintClick.Add(this, &RewardPopup::CloseTap);
 }
+
+void RewardPopup::Show(const CardData& cardData, bool tapHide) {
+    ModalPopup::Of(gameObject())->Show();
+    Init(cardData, tapHide);
+}
+
+void RewardPopup::Show(int32_t diamonds, bool tapHide) {
+    ModalPopup::Of(gameObject())->Show();
+    Init(diamonds, tapHide);
+}
+
+void RewardPopup::Hide() { ModalPopup::Of(gameObject())->Hide(); }
 
 void RewardPopup::Init(const CardData& cardData, bool tapHide) {
     Reset();
@@ -54,7 +67,7 @@ void RewardPopup::Init(int32_t diamonds, bool tapHide) {
 
 void RewardPopup::CloseTap() {
     ShowPopup::E_TintClick.Remove(this, &RewardPopup::CloseTap);
-    ShowPopup::HideReward();
+    Hide();
 }
 
 void RewardPopup::OnDestroy() { ShowPopup::E_TintClick.Remove(this, &RewardPopup::CloseTap); }

@@ -21,8 +21,12 @@ public:
     engine::Prefab cardDiamondPrefab;
     engine::Ref<engine::ui::Animator> animator;
 
-    void Init(const CardData& cardData, bool tapHide) override;
-    void Init(int32_t diamonds, bool tapHide) override;
+    // Show the popup over the tint and fill it (Init).
+    void Show(const CardData& cardData, bool tapHide) override;
+    void Show(int32_t diamonds, bool tapHide) override;
+    void Hide();
+    void Init(const CardData& cardData, bool tapHide);
+    void Init(int32_t diamonds, bool tapHide);
     void CloseTap();
 
     void OnDestroy() override;
