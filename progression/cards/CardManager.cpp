@@ -129,6 +129,13 @@ bool CardManager::AtMaxLevel(const CardData& card, const CardConfig& config) {
 }
 
 progression::Check CardManager::CanUpdateCard(ArmiesType kind) const {
+    if (progression::Check cards = CanUpdateCardWithItsCards(kind); !cards) return cards;
+    const CardData& card = *GetCardData(kind);
+    return progression::Check::Diamonds(playerDataSO->diamonds(),
+                                        GetCardConfig(kind)->gradesDiamondCost[static_cast<size_t>(card.level)]);
+}
+
+progression::Check CardManager::CanUpdateCardWithItsCards(ArmiesType kind) const {
     using progression::Check;
     const CardData* card = GetCardData(kind);
     const CardConfig* config = GetCardConfig(kind);
@@ -140,7 +147,7 @@ progression::Check CardManager::CanUpdateCard(ArmiesType kind) const {
     if (card->cardsCount < cards)
         return Check::Refused("Not enough cards: " +
                               std::to_string(static_cast<int64_t>(cards) - card->cardsCount) + " more needed");
-    return Check::Diamonds(playerDataSO->diamonds(), config->gradesDiamondCost[level]);
+    return Check::Done();
 }
 
 void CardManager::UpdateCard(ArmiesType kind) {

@@ -65,6 +65,9 @@ public:
     // Upgrading a card: refused without the card or its config, at the maximum level, or short
     // of gradesCost[level] cards or gradesDiamondCost[level] diamonds.
     progression::Check CanUpdateCard(ArmiesType kind) const;
+    // The part of that check about the card itself (owned, with a config, below the maximum
+    // level, with the cards for the next one): the card screen shows its upgrade button on it.
+    progression::Check CanUpdateCardWithItsCards(ArmiesType kind) const;
     // Spends gradesCost[level] cards and gradesDiamondCost[level] diamonds for one level, then
     // saves and uploads; E_SuccessUpdateCard or E_FailedUpdateCard either way.
     void UpdateCard(ArmiesType kind);

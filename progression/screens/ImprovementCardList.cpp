@@ -186,12 +186,7 @@ void ImprovementCardList::ShowUpdateButton(bool show) {
     CardManager* manager = CardManager::instance;
     if (!selected || !manager) return;
     const ArmiesType kind = selected->cardData.armiesType;
-    const CardData* card = manager->GetCardData(kind);
-    const CardConfig* config = manager->GetCardConfig(kind);
-    if (!card || !config || card->level < 0) return;
-    const auto level = static_cast<size_t>(card->level);
-    if (level >= config->grades.size() || level >= config->gradesCost.size()) return;
-    if (card->cardsCount < config->gradesCost[level]) return;
+    if (!manager->CanUpdateCardWithItsCards(kind)) return;
     if (updateCostText) updateCostText->text = std::to_string(manager->GetCardGradeDiamondCost(kind));
     // Greyed when the upgrade's check refuses it (too few diamonds); a tap on it then still
     // asks, so that the notice says why.
