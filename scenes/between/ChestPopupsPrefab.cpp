@@ -89,6 +89,11 @@ GameObject* OpenNowPopup(GameObject* parent) {
     open->onClick.AddListener([self] {
         if (OpenChestNowPopup* p = self.get()) p->OpenAction();
     });
+    // Greyed while the diamonds fall short; a tap still asks, since the chest may have become
+    // ready (and free) since the popup's last tick.
+    open->onDisabledClick.AddListener([self] {
+        if (OpenChestNowPopup* p = self.get()) p->OpenAction();
+    });
     popup->openButton = open;
     popup->openReason = Centred(kit::Caption(go, "Text_Reason", "", kit::Theme::neutral));
 

@@ -231,6 +231,9 @@ TEST_F(Between, TheCartTotalClosesAFifthOfTheGapAFrameAndThePurchasePaysIt) {
     player().diamonds(44);
     auto* buy = screen->FindChild("Total/Button_Buy")->GetComponent<engine::ui::Button>();
     EXPECT_FALSE(buy->interactable) << "44 diamonds for 45";
+    Frame();
+    Text* reason = screen->FindChild("Text_BuyReason")->GetComponent<Text>();
+    EXPECT_EQ(reason->text, "Not enough diamonds: 1 more needed") << "the greyed button says why";
     BoostStore::instance->BuyCart();
     EXPECT_EQ(BoostStore::instance->cart.size(), 3u);
     EXPECT_TRUE(player().boostInventory.empty());
@@ -243,8 +246,10 @@ TEST_F(Between, TheCartTotalClosesAFifthOfTheGapAFrameAndThePurchasePaysIt) {
     player().diamonds(50);
     Frame();
     EXPECT_TRUE(buy->interactable);
+    EXPECT_EQ(reason->text, "");
     buy->Click();
     EXPECT_EQ(player().diamonds(), 5);
+    EXPECT_EQ(reason->text, "The cart is empty");
     ASSERT_EQ(player().boostInventory.size(), 3u);
     EXPECT_EQ(player().boostInventory[0], player().boostInventory[1]) << "two equal entries";
     EXPECT_EQ(Events(), (std::vector<std::string>{"Buy_boost name=Gold reserve", "Buy_boost name=Gold reserve",
@@ -327,10 +332,13 @@ protected:
 };
 
 TEST_F(ChestPopups, TheOfferPricesTheTimeLeftAndIsFreeTheSecondTheTimerRunsOut) {
+    player().diamonds(1);
     Offer(90s);
     ASSERT_TRUE(Shown(ShowPopup::instance->openChestNowPopup));
     OpenChestNowPopup* offer = Offer();
     EXPECT_EQ(offer->diamonds->text, "3") << "90 s at 2 a minute";
+    EXPECT_FALSE(offer->openButton->interactable);
+    EXPECT_EQ(offer->openReason->text, "Not enough diamonds: 2 more needed");
     EXPECT_EQ(offer->time->text, "00:01:30");
     EXPECT_TRUE(offer->adsButton->gameObject()->activeSelf());
 
