@@ -1,7 +1,15 @@
 #include "progression/screens/ChestRewardsLink.h"
 
+#include "engine/core/StaticReset.h"
 #include "progression/play/ChestManager.h"
 #include "ui/ShowPopup.h"
+
+namespace {
+// The link whose hooks are installed: a link leaving takes back only its own, so a scene that
+// wakes its link before the last one is gone keeps the offer.
+const ChestRewardsLink* installed = nullptr;
+const engine::StaticReset resetStatics("ChestRewardsLink", [] { installed = nullptr; });
+}  // namespace
 
 void ChestRewardsLink::Awake() {
     ChestManager::E_OpenChest.Remove(this);
@@ -10,12 +18,13 @@ void ChestRewardsLink::Awake() {
     });
     ChestManager::screens.offerOpenNow = [](const ChestData& chest) { ShowPopup::OpenChestNow(chest); };
     ChestManager::screens.closeOpenNowOffer = [] { ShowPopup::HideOpenChestNow(); };
+    installed = this;
 }
 
 void ChestRewardsLink::OnDestroy() {
     ChestManager::E_OpenChest.Remove(this);
-    // The hooks call the popup service statically, which answers only while a scene has one,
-    // so a later link may take them over; the last one leaving clears them.
+    if (installed != this) return;
+    installed = nullptr;
     ChestManager::screens.offerOpenNow = nullptr;
     ChestManager::screens.closeOpenNowOffer = nullptr;
 }
