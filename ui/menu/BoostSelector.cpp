@@ -27,12 +27,21 @@ void BoostSelector::SelectBoost(const Boost& boost) {
         return;
     }
     if (!playerDataSO || !boostConfigSO) return;
-    if (BoostManager::PickBoost(boost, *playerDataSO, *boostConfigSO)) SetActiveBoostSlot(&boost);
+    if (BoostManager::PickBoost(boost, *playerDataSO, *boostConfigSO)) {
+        SetActiveBoostSlot(&boost);
+        if (pickReasonText) pickReasonText->text.clear();
+    }
+}
+
+void BoostSelector::ShowPickRefusal(const Boost& boost) {
+    if (!pickReasonText || !playerDataSO || !boostConfigSO) return;
+    pickReasonText->text = BoostManager::CanPickBoost(boost, *playerDataSO, *boostConfigSO).reason();
 }
 
 void BoostSelector::RemoveBoost(const Boost& boost) {
     BoostManager::UnpickBoost(boost);
     SetActiveBoostSlot(nullptr);
+    if (pickReasonText) pickReasonText->text.clear();
 }
 
 void BoostSelector::SetActiveBoostSlot(const Boost* boost) {

@@ -21,6 +21,8 @@ public:
     static BoostSelector* instance;
 
     engine::Ref<engine::ui::Text> boostCountText;
+    // Why the last tap on a greyed boost picked nothing; emptied by the next pick.
+    engine::Ref<engine::ui::Text> pickReasonText;
     engine::Ref<engine::ui::Animator> boostListAnimator;
     engine::Ref<BoostSlot> selectedBoostSlot;
     PlayerDataSO* playerDataSO = &PlayerDataSO::Shared();
@@ -28,6 +30,8 @@ public:
 
     void SelectBoost(const Boost& boost);
     void RemoveBoost(const Boost& boost);
+    // Shows why the boost cannot be picked (the pick's own check).
+    void ShowPickRefusal(const Boost& boost);
     // Shows the selected-boost row with this boost; none hides it.
     void SetActiveBoostSlot(const Boost* boost);
     void UpdateBoostCount();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/play/BoostManager.h"
 #include "ui/menu/BoostSelector.h"
@@ -25,4 +26,15 @@ void BoostSlot::UpdateUi() {
 
 void BoostSlot::SelectBtn() {
     if (BoostSelector::instance) BoostSelector::instance->SelectBoost(boost);
+}
+
+void BoostSlot::RefusedTap() {
+    if (BoostSelector::instance) BoostSelector::instance->ShowPickRefusal(boost);
+}
+
+void BoostSlot::Update() {
+    auto* button = gameObject()->GetComponent<engine::ui::Button>();
+    const BoostSelector* selector = BoostSelector::instance;
+    if (!button || !selector || !selector->playerDataSO || !selector->boostConfigSO) return;
+    button->interactable = BoostManager::CanPickBoost(boost, *selector->playerDataSO, *selector->boostConfigSO).done();
 }

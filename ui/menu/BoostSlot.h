@@ -1,7 +1,9 @@
 #pragma once
 // One entry of the briefing's boost list: the boost's icon, its name (child "Text") and, from
 // two units up, how many the player owns (child "Text_count"). A tap selects it for the next
-// mission. The same row shows the boost last selected.
+// mission. The same row shows the boost last selected. A button on the entry is greyed while
+// the pick's check refuses it (the limit reached, none left), and a tap on it then has the
+// selector say why.
 
 #include <cstdint>
 
@@ -22,4 +24,8 @@ public:
     void UpdateUi();
     // A tap on the entry.
     void SelectBtn();
+    // A tap on the greyed entry.
+    void RefusedTap();
+
+    void Update() override;
 };
