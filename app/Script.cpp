@@ -15,7 +15,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "progression/UtcClock.h"
+#include "progression/records/UtcClock.h"
 #include "startup/SceneLoader.h"
 
 namespace app {

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/ControlTap.h"
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 
 using engine::ui::AudioGroup;
 using engine::ui::AudioSource;

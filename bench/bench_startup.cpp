@@ -38,7 +38,7 @@
 #include "engine/render/TextMeasure.h"
 #include "persistence/GameSettings.h"
 #include "balance/BoostConfigSO.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "scenes/Scenes.h"
 #include "startup/ServiceStartup.h"
 

@@ -14,7 +14,7 @@
 #include "persistence/CloudSave.h"
 #include "progression/AchievementManager.h"
 #include "progression/PlayerDataSO.h"
-#include "progression/ProgressSave.h"
+#include "progression/cards/ProgressSave.h"
 #include "services/analytics/Analytics.h"
 #include "ui/ShowLevelRezult.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "progression/ChestManager.h"
+#include "progression/play/ChestManager.h"
 
 void ChestTimeSubtractAdsButton::SetData(const ChestData& data) { chestData = ChestHandle::Of(data); }
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "monetization/RewardedAdButton.h"
-#include "progression/ChestData.h"
+#include "progression/records/ChestData.h"
 
 namespace engine::ui {
 class Text;

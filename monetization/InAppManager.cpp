@@ -8,7 +8,7 @@
 #include "persistence/PersistantSave.h"
 #include "persistence/SaveDigest.h"
 #include "persistence/SaveFile.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "services/analytics/Analytics.h"
 #include "services/purchasing/Purchasing.h"
 #include "services/common/Files.h"

@@ -1,10 +1,9 @@
 #include "monetization/MenuRewardAdsButton.h"
 
 #include "monetization/MonetizationManager.h"
-#include "progression/PlayerDataSO.h"
-#include "progression/ProgressSave.h"
+#include "progression/cards/ProgressSave.h"
+#include "progression/records/PlayerDataSO.h"
 #include "ui/Toast.h"
-
 #include <string>
 
 void MenuRewardAdsButton::AddReward() {

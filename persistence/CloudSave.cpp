@@ -8,7 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "persistence/GPGS_Manager.h"
 #include "persistence/TimeSpanText.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 
 CloudSave* CloudSave::instance = nullptr;
 static const engine::StaticReset resetStatics("CloudSave", [] {

@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "persistence/TimeSpanText.h"
-#include "progression/AchievementManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/records/PlayerDataSO.h"
 #include "services/game_services/GameServices.h"
 
 PlayerDataSO* GPGS_Manager::playerData = &PlayerDataSO::Shared();

@@ -8,7 +8,7 @@
 #include "persistence/PersistantSave.h"
 #include "persistence/PlayerNotices.h"
 #include "persistence/TimeSpanText.h"
-#include "progression/AchievementManager.h"
+#include "progression/achievements/AchievementManager.h"
 
 GoogleAuth* GoogleAuth::instance = nullptr;
 engine::Event<> GoogleAuth::E_SaveReady;

@@ -37,7 +37,7 @@
 #include "engine/core/Event.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/json/Fields.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "services/game_services/IGameServices.h"
 
 class GoogleAuth : public engine::Component {

@@ -7,7 +7,7 @@
 #include "campaign/WarsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 #include "scenes/ArmyTokenPrefab.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/ToastPrefab.h"

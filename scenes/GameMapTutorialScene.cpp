@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
-#include "progression/ChestManager.h"
+#include "progression/play/ChestManager.h"
 #include "scenes/CampaignCore.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/Scenes.h"

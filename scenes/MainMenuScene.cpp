@@ -12,7 +12,7 @@
 #include "scenes/ServicesPrefab.h"
 #include "scenes/SoundPrefab.h"
 #include "scenes/menu/MenuBuilders.h"
-#include "ui/MenuScreenManager.h"
+#include "ui/menu/MenuScreenManager.h"
 
 namespace scenes {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/kit/Icon.h"
-#include "ui/RandomizeUI.h"
+#include "ui/campaign_screen/RandomizeUI.h"
 #include "scenes/kit/Theme.h"
 
 namespace scenes {

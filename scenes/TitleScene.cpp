@@ -20,7 +20,7 @@
 #include "persistence/GameSettings.h"
 #include "persistence/GoogleAuth.h"
 #include "persistence/PersistantSaveInstance.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "services/analytics/Analytics.h"
 #include "services/remote_config/RemoteConfig.h"
 #include "startup/FirebaseInit.h"

@@ -20,7 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 
 namespace sim {
 

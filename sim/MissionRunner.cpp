@@ -18,7 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "scenes/ServicesPrefab.h"
 #include "sim/BotPlayer.h"
 #include "sim/TypicalPlayer.h"

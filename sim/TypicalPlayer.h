@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 
 namespace sim {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "persistence/GoogleAuth.h"
 #include "persistence/PersistantSave.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 
 namespace {

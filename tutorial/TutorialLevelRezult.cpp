@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "persistence/CloudSave.h"
 #include "persistence/PersistantSave.h"
-#include "progression/ChestManager.h"
+#include "progression/play/ChestManager.h"
 #include "services/analytics/Analytics.h"
 #include "startup/SceneLoader.h"
 #include "ui/ShowLevelRezult.h"

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 
 class TutorialLevelRezult : public engine::Component {
 public:

@@ -3,7 +3,7 @@
 // the tutorial map.
 
 #include "engine/core/Component.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 
 class TutorialManager : public engine::Component {
 public:

@@ -1,12 +1,10 @@
 #include "ui/ShowPopup.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "ui/ModalPopup.h"
 #include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
-#include "engine/ui/Text.h"
 
 ShowPopup* ShowPopup::instance = nullptr;
 engine::Event<> ShowPopup::E_TintClick;
@@ -16,115 +14,70 @@ static const engine::StaticReset resetStatics("ShowPopup", [] {
 });
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    PanelMotion::SetShown(go.get(), on);
+// The popup behind one of the service's fields, none without a service.
+ModalPopup* Popup(engine::Ref<engine::GameObject> ShowPopup::*field) {
+    return ShowPopup::instance ? ModalPopup::Of((ShowPopup::instance->*field).get()) : nullptr;
+}
+
+// The chest screen's face on one of the service's popups, none without it.
+template <class Content>
+Content* ContentOf(engine::Ref<engine::GameObject> ShowPopup::*field) {
+    engine::GameObject* go = ShowPopup::instance ? (ShowPopup::instance->*field).get() : nullptr;
+    return go ? go->GetComponent<Content>() : nullptr;
 }
 }  // namespace
 
 void ShowPopup::DiplomationFail() {
-    if (!instance) return;
-    Show(instance->diplomationFailPopup, true);
-    Show(instance->tint, true);
-    instance->activePopups.push_back(instance->diplomationFailPopup);
+    if (ModalPopup* popup = Popup(&ShowPopup::diplomationFailPopup)) popup->Show();
 }
 
 void ShowPopup::HideDiplomationFail() {
-    if (!instance) return;
-    Show(instance->diplomationFailPopup, false);
-    Show(instance->tint, false);
-    auto& list = instance->activePopups;
-    if (auto it = std::find(list.begin(), list.end(), instance->diplomationFailPopup); it != list.end()) list.erase(it);
+    if (ModalPopup* popup = Popup(&ShowPopup::diplomationFailPopup)) popup->Hide();
 }
 
 void ShowPopup::Info(const std::string& text) {
-    if (!instance) return;
-    Show(instance->infoPopup, true);
-    Show(instance->tint, true);
-    if (instance->infoPopup)
-        if (auto* label = instance->infoPopup->GetComponentInChildren<engine::ui::Text>(true)) label->text = text;
-    instance->activePopups.push_back(instance->infoPopup);
+    if (ModalPopup* popup = Popup(&ShowPopup::infoPopup)) popup->ShowText(text);
 }
 
 void ShowPopup::HideInfo() {
-    if (!instance) return;
-    Show(instance->infoPopup, false);
-    Show(instance->tint, false);
-    auto& list = instance->activePopups;
-    if (auto it = std::find(list.begin(), list.end(), instance->infoPopup); it != list.end()) list.erase(it);
+    if (ModalPopup* popup = Popup(&ShowPopup::infoPopup)) popup->Hide();
 }
 
 // ---- The chest popups ----
 
-namespace {
-void Forget(const engine::Ref<engine::GameObject>& popup) {
-    auto& list = ShowPopup::instance->activePopups;
-    if (auto it = std::find(list.begin(), list.end(), popup); it != list.end()) list.erase(it);
-}
-
-template <class Content>
-Content* ContentOf(const engine::Ref<engine::GameObject>& popup) {
-    return popup ? popup->GetComponent<Content>() : nullptr;
-}
-}  // namespace
-
 void ShowPopup::OpenChest(ChestType chestType, const std::vector<CardData>& addCardDatas, int32_t diamonds) {
-    if (!instance) return;
-    Show(instance->tint, true);
-    Show(instance->openChestPopup, true);
-    if (auto* content = ContentOf<OpenChestContent>(instance->openChestPopup))
-        content->Init(chestType, addCardDatas, diamonds);
-    instance->activePopups.push_back(instance->openChestPopup);
+    if (auto* popup = ContentOf<OpenChestContent>(&ShowPopup::openChestPopup))
+        popup->Show(chestType, addCardDatas, diamonds);
 }
 
 void ShowPopup::HideOpenChest() {
-    if (!instance) return;
-    Show(instance->openChestPopup, false);
-    Show(instance->tint, false);
-    Forget(instance->openChestPopup);
+    if (ModalPopup* popup = Popup(&ShowPopup::openChestPopup)) popup->Hide();
 }
 
 void ShowPopup::Reward(int32_t diamonds, bool tapHide) {
-    if (!instance) return;
-    Show(instance->tint, true);
-    Show(instance->rewardPopup, true);
-    if (auto* content = ContentOf<RewardContent>(instance->rewardPopup)) content->Init(diamonds, tapHide);
-    instance->activePopups.push_back(instance->rewardPopup);
+    if (auto* popup = ContentOf<RewardContent>(&ShowPopup::rewardPopup)) popup->Show(diamonds, tapHide);
 }
 
 void ShowPopup::Reward(const CardData& cardData, bool tapHide) {
-    if (!instance) return;
-    Show(instance->tint, true);
-    Show(instance->rewardPopup, true);
-    if (auto* content = ContentOf<RewardContent>(instance->rewardPopup)) content->Init(cardData, tapHide);
-    instance->activePopups.push_back(instance->rewardPopup);
+    if (auto* popup = ContentOf<RewardContent>(&ShowPopup::rewardPopup)) popup->Show(cardData, tapHide);
 }
 
 void ShowPopup::HideReward() {
-    if (!instance) return;
-    Show(instance->rewardPopup, false);
-    Show(instance->tint, false);
-    Forget(instance->rewardPopup);
+    if (ModalPopup* popup = Popup(&ShowPopup::rewardPopup)) popup->Hide();
 }
 
 void ShowPopup::OpenChestNow(const ChestData& chestData) {
-    if (!instance) return;
-    Show(instance->openChestNowPopup, true);
-    if (auto* content = ContentOf<OpenChestNowContent>(instance->openChestNowPopup)) content->Init(chestData);
-    Show(instance->tint, true);
-    instance->activePopups.push_back(instance->openChestNowPopup);
+    if (auto* popup = ContentOf<OpenChestNowContent>(&ShowPopup::openChestNowPopup)) popup->Show(chestData);
 }
 
 void ShowPopup::HideOpenChestNow() {
-    if (!instance) return;
-    Show(instance->openChestNowPopup, false);
-    Show(instance->tint, false);
-    Forget(instance->openChestNowPopup);
+    if (ModalPopup* popup = Popup(&ShowPopup::openChestNowPopup)) popup->Hide();
 }
 
 void ShowPopup::HideAllActivePopups() {
     if (!instance) return;
-    Show(instance->tint, false);
-    for (const auto& popup : std::vector(instance->activePopups)) Show(popup, false);
+    PanelMotion::SetShown(instance->tint.get(), false);
+    for (const auto& popup : std::vector(instance->activePopups)) PanelMotion::SetShown(popup.get(), false);
 }
 
 // ---- end of the chest popups ----
@@ -138,7 +91,7 @@ void ShowPopup::Awake() {
         return;
     }
     instance = this;
-    Show(tint, false);
+    PanelMotion::SetShown(tint.get(), false);
 }
 
 void ShowPopup::OnDestroy() {

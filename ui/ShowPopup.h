@@ -2,6 +2,9 @@
 // The owner of a scene's modal popups and the dimming tint behind them. Every show operation
 // shows the tint and every hide operation hides it, whatever else is still listed; a tap on
 // the tint is broadcast (E_TintClick) so that whoever opened a popup can close it.
+//
+// Each popup shows and hides itself (ModalPopup, and the chest popups' own Show and Hide); the
+// named operations here are one-line wrappers that find the popup of this scene.
 
 #include <cstdint>
 #include <string>
@@ -37,19 +40,19 @@ public:
 
     // ---- The chest popups: the opening sequence, the reward card, the open-now offer ----
     // Their contents live with the chest screens, a layer above this one: each popup object
-    // carries a component with the matching face, which these operations hand the data to.
+    // carries a component with the matching face, which shows itself with the data.
     struct OpenChestContent {
         virtual ~OpenChestContent() = default;
-        virtual void Init(ChestType chestType, const std::vector<CardData>& addCardDatas, int32_t diamonds) = 0;
+        virtual void Show(ChestType chestType, const std::vector<CardData>& addCardDatas, int32_t diamonds) = 0;
     };
     struct RewardContent {
         virtual ~RewardContent() = default;
-        virtual void Init(const CardData& cardData, bool tapHide) = 0;
-        virtual void Init(int32_t diamonds, bool tapHide) = 0;
+        virtual void Show(const CardData& cardData, bool tapHide) = 0;
+        virtual void Show(int32_t diamonds, bool tapHide) = 0;
     };
     struct OpenChestNowContent {
         virtual ~OpenChestNowContent() = default;
-        virtual void Init(const ChestData& chestData) = 0;
+        virtual void Show(const ChestData& chestData) = 0;
     };
     engine::Ref<engine::GameObject> openChestPopup;
     engine::Ref<engine::GameObject> rewardPopup;

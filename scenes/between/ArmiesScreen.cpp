@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "progression/CardManager.h"
-#include "progression/CardUpgradeNotice.h"
-#include "progression/ImprovementCardList.h"
+#include "progression/cards/CardManager.h"
+#include "progression/screens/CardUpgradeNotice.h"
+#include "progression/screens/ImprovementCardList.h"
 #include "scenes/between/Between.h"
 #include "scenes/between/ProgressionArt.h"
 #include "scenes/kit/Kit.h"
@@ -105,6 +105,10 @@ GameObject* BuildArmiesScreen(GameObject* frame) {
     screen->cardPrefab = &CardPrefab;
     Ref<ImprovementCardList> self = screen;
     update->onClick.AddListener([self] {
+        if (ImprovementCardList* s = self.get()) s->ClickUpdateButton();
+    });
+    // Greyed for too few diamonds: the tap still asks, and the notice below says why.
+    update->onDisabledClick.AddListener([self] {
         if (ImprovementCardList* s = self.get()) s->ClickUpdateButton();
     });
     root->AddComponent<CardUpgradeNotice>()->text = notice;

@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "progression/BoostStore.h"
-#include "progression/BoostStoreSlot.h"
+#include "progression/screens/BoostStore.h"
+#include "progression/screens/BoostStoreSlot.h"
 #include "scenes/between/Between.h"
 #include "scenes/between/ProgressionArt.h"
 #include "scenes/kit/Kit.h"
@@ -83,6 +83,8 @@ GameObject* BuildBoostScreen(GameObject* frame) {
     cost->wrap = false;
     kit::Size(cost->gameObject(), 160, -1);
     Button* buy = kit::PrimaryButton(total->gameObject(), "Button_Buy", "Buy");
+    Text* reason = kit::Caption(root, "Text_BuyReason", "", kit::Theme::neutral);
+    reason->alignment = TextAnchor::MiddleCenter;
 
     AwakeBatch batch;
     auto* store = root->AddComponent<BoostStore>();
@@ -90,6 +92,7 @@ GameObject* BuildBoostScreen(GameObject* frame) {
     store->slot = &BoostRowPrefab;
     store->text_cost = cost;
     store->buyButton = buy;
+    store->buyReason = reason;
     Ref<BoostStore> self = store;
     buy->onClick.AddListener([self] {
         if (BoostStore* s = self.get()) s->BuyCart();

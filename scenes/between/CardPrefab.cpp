@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "progression/CardUi.h"
+#include "progression/screens/CardUi.h"
 #include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
 

@@ -13,11 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "monetization/ChestTimeSubtractAdsButton.h"
-#include "progression/ChestRewardsLink.h"
-#include "progression/DiamondCardUi.h"
-#include "progression/OpenChestNowPopup.h"
-#include "progression/OpenChestPopup.h"
-#include "progression/RewardPopup.h"
+#include "progression/screens/ChestRewardsLink.h"
+#include "progression/screens/DiamondCardUi.h"
+#include "progression/screens/OpenChestNowPopup.h"
+#include "progression/screens/OpenChestPopup.h"
+#include "progression/screens/RewardPopup.h"
 #include "scenes/between/Between.h"
 #include "scenes/between/ProgressionArt.h"
 #include "scenes/kit/Kit.h"
@@ -89,6 +89,13 @@ GameObject* OpenNowPopup(GameObject* parent) {
     open->onClick.AddListener([self] {
         if (OpenChestNowPopup* p = self.get()) p->OpenAction();
     });
+    // Greyed while the diamonds fall short; a tap still asks, since the chest may have become
+    // ready (and free) since the popup's last tick.
+    open->onDisabledClick.AddListener([self] {
+        if (OpenChestNowPopup* p = self.get()) p->OpenAction();
+    });
+    popup->openButton = open;
+    popup->openReason = Centred(kit::Caption(go, "Text_Reason", "", kit::Theme::neutral));
 
     Button* video = kit::SecondaryButton(go, "Button_Video", "60 min off");
     kit::Icon(video->gameObject(), "Icon_Video", "ui-video", 56)->gameObject()->SetSiblingIndex(0);

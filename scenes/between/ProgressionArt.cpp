@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/SpriteAssets.h"
-#include "progression/CardManager.h"
-#include "progression/ChestManager.h"
+#include "progression/cards/CardManager.h"
+#include "progression/play/ChestManager.h"
 #include "scenes/kit/Icon.h"
 #include "scenes/kit/Theme.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/SpriteAssets.h"
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 #include "scenes/kit/Icon.h"
 
 namespace scenes::campaign {

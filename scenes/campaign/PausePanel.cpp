@@ -5,7 +5,7 @@
 #include "engine/ui/Input.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/kit/Kit.h"
-#include "ui/PauseCanvas.h"
+#include "ui/campaign_screen/PauseCanvas.h"
 #include "ui/PanelMotion.h"
 
 namespace scenes::campaign {

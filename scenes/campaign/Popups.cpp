@@ -1,5 +1,5 @@
 // The popups of the campaign screen (ShowPopup): the tint, the notice that a purchase offer was
-// refused, and the info notice.
+// refused, and the info notice. Each notice is a ModalPopup, which shows and hides itself.
 
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +8,7 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/kit/Kit.h"
 #include "ui/ShowPopup.h"
+#include "ui/ModalPopup.h"
 #include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
@@ -30,7 +31,7 @@ void TapTint() {
     if (ShowPopup::instance) ShowPopup::instance->TintClickAction();
 }
 
-// A centred frame that grows with its text; Escape acts as a tap on the tint.
+// A centred frame that grows with its text; Escape runs `back`.
 GameObject* Notice(const std::string& name, const std::function<void()>& back) {
     GameObject* root = Overlay(name, kPopupLayer);
     GameObject* frame = kit::Centered(root, "Frame", {840, 400});
@@ -39,6 +40,7 @@ GameObject* Notice(const std::string& name, const std::function<void()>& back) {
     kit::ColumnOn(frame, kit::Theme::gap, kit::Pad(kit::Theme::padding))->fitHeight = true;
     PanelMotion::Add(root, frame);
     root->AddComponent<BackHandler>()->onBack.AddListener(back);
+    root->AddComponent<ModalPopup>();
     root->SetActive(false);
     return frame;
 }
@@ -63,7 +65,10 @@ void Popups() {
 
     GameObject* info = Notice("Popup_Info", [] { ShowPopup::HideInfo(); });
     kit::Body(info, "Text", "");  // the first label: the notice's text
-    OnTap(kit::PrimaryButton(info, "Button_Ok", "OK"), [] { ShowPopup::HideInfo(); });
+    const Ref<ModalPopup> infoPopup = info->parent()->GetComponent<ModalPopup>();
+    OnTap(kit::PrimaryButton(info, "Button_Ok", "OK"), [infoPopup] {
+        if (ModalPopup* popup = infoPopup.get()) popup->Hide();
+    });
 
     GameObject* owner = GameObject::Create("ShowPopup");
     owner->SetActive(false);  // wakes with its references set

@@ -19,7 +19,7 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Kit.h"
-#include "ui/ButtonHideRegionActionHint.h"
+#include "ui/campaign_screen/ButtonHideRegionActionHint.h"
 #include "ui/RegionInteractionUI.h"
 #include "ui/ShowPopup.h"
 #include "ui/ShowRegionHint.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/SpriteAssets.h"
-#include "progression/ChestManager.h"
+#include "progression/play/ChestManager.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/kit/Kit.h"
 #include "ui/ShowLevelRezult.h"

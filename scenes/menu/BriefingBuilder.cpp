@@ -10,13 +10,13 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
-#include "progression/BoostManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/play/BoostManager.h"
+#include "progression/records/PlayerDataSO.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
-#include "ui/BoostSelector.h"
-#include "ui/FillBoostList.h"
-#include "ui/MapMissionInfo.h"
+#include "ui/menu/BoostSelector.h"
+#include "ui/menu/FillBoostList.h"
+#include "ui/menu/MapMissionInfo.h"
 #include "ui/PanelMotion.h"
 
 namespace scenes::menu {
@@ -91,6 +91,9 @@ GameObject* BoostTile(GameObject* parent, const std::string& name) {
     button->onClick.AddListener([ref = Ref<BoostSlot>(slot)] {
         if (ref) ref->SelectBtn();
     });
+    button->onDisabledClick.AddListener([ref = Ref<BoostSlot>(slot)] {
+        if (ref) ref->RefusedTap();
+    });
     return tile;
 }
 
@@ -102,6 +105,8 @@ GameObject* BoostList(GameObject* column) {
     kit::Size(head, -1, 96);
     Text* count = kit::Body(head, "Text_BoostCount", "", kit::Theme::ink);
     kit::Flexible(count->gameObject(), 1, 0);
+    Text* reason = kit::Caption(head, "Text_PickReason", "", kit::Theme::neutral);
+    reason->alignment = TextAnchor::MiddleRight;
 
     GameObject* lists = kit::Row(column, "BoostRow", kit::Theme::gap)->gameObject();
     kit::Size(lists, -1, 200);
@@ -133,6 +138,7 @@ GameObject* BoostList(GameObject* column) {
 
     auto* selector = GameObject::Create("BoostSelector")->AddComponent<BoostSelector>();
     selector->boostCountText = count;
+    selector->pickReasonText = reason;
     selector->boostListAnimator = animator;
     selector->selectedBoostSlot = selected->GetComponent<BoostSlot>();
     return lists;

@@ -6,8 +6,8 @@
 #include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
-#include "ui/MenuScreenManager.h"
-#include "ui/UpdateDiamondUi.h"
+#include "ui/menu/MenuScreenManager.h"
+#include "ui/menu/UpdateDiamondUi.h"
 
 namespace scenes::menu {
 

@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/campaign/Art.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
-#include "ui/LevelSelector.h"
-#include "ui/MapController.h"
+#include "ui/menu/LevelSelector.h"
+#include "ui/menu/MapController.h"
 #include "ui/MapList.h"
 
 namespace scenes::menu {

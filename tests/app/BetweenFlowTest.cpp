@@ -16,9 +16,9 @@
 #include "campaign/MissionController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "progression/CardManager.h"
-#include "progression/ChestManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/cards/CardManager.h"
+#include "progression/play/ChestManager.h"
+#include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
 

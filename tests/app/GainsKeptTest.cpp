@@ -17,8 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "monetization/MenuRewardAdsButton.h"
 #include "persistence/DataFolderLock.h"
-#include "progression/ChestManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/play/ChestManager.h"
+#include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
 
@@ -64,7 +64,7 @@ TEST_F(GainsKeptTest, AFirstWinIsSavedBeforeItsResultShows) {
 
 TEST_F(GainsKeptTest, ABoughtPackIsSavedBeforeThePurchaseCompletes) {
     ASSERT_EQ(Step("tap Button_Store\nframes 10\ntap Packs/Pack/Button_Buy\nframes 5\n"
-                   "tap SandboxPurchase/Panel/Confirm\nseconds 2"),
+                   "tap SandboxPurchase/Panel/Buttons/Confirm\nseconds 2"),
               "");
     ASSERT_EQ(PlayerDataSO::Shared().diamonds(), 50);
     ASSERT_NO_FATAL_FAILURE(Kill());

@@ -18,11 +18,11 @@
 #include "engine/ui/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
-#include "ui/MapController.h"
-#include "ui/MapSlot.h"
+#include "ui/menu/MapController.h"
+#include "ui/menu/MapSlot.h"
 #include "ui/SettingsSO.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/ChestManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/play/ChestManager.h"
+#include "progression/records/PlayerDataSO.h"
 #include "tests/app/ScriptedTest.h"
-#include "ui/MapController.h"
+#include "ui/menu/MapController.h"
 
 namespace {
 

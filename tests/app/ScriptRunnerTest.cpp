@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "services/common/OpenRequests.h"
 #include "tests/app/Support.h"
 #include "tests/support/GameTest.h"

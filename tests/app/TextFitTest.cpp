@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "balance/BoostConfigSO.h"
-#include "progression/ChestManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/play/ChestManager.h"
+#include "progression/records/PlayerDataSO.h"
 #include "tests/app/ScriptedTest.h"
 #include "tests/app/TextFit.h"
 

@@ -4,7 +4,7 @@
 
 #include "campaign/ArmiesManager.h"
 #include "campaign/RegionAction.h"
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 #include "tests/campaign/CampaignFixture.h"
 
 namespace campaign_test {

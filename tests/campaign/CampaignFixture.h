@@ -32,7 +32,7 @@
 #include "engine/core/Random.h"
 #include "balance/BoostConfigSO.h"
 #include "balance/ChestConfigSO.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "tests/support/GameTest.h"
 
 namespace campaign_test {

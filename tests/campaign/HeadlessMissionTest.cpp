@@ -19,7 +19,7 @@
 #include "campaign/events/Event_Thief.h"
 #include "campaign/events/Event_WanderingArtists.h"
 #include "campaign/events/Event_WarehouseFire.h"
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 #include "sim/BotPlayer.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "ui/MapList.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "progression/AchievementManager.h"
+#include "progression/achievements/AchievementManager.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "ui/ShowLevelRezult.h"
 

@@ -26,7 +26,7 @@
 #include "persistence/SaveFile.h"
 #include "persistence/ShowGoogleAuthButton.h"
 #include "persistence/TimeSpanText.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "services/game_services/FakeGameServices.h"
 #include "services/game_services/GameServices.h"
 #include "tests/support/GameTest.h"

@@ -1,6 +1,6 @@
 // Achievements reported to the game services on first wins.
 
-#include "progression/AchievementManager.h"
+#include "progression/achievements/AchievementManager.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace progression_test {

@@ -11,17 +11,17 @@
 #include "engine/ui/Text.h"
 #include "monetization/ChestTimeSubtractAdsButton.h"
 #include "persistence/GoogleAuth.h"
-#include "progression/BoostManager.h"
-#include "progression/BoostStore.h"
-#include "progression/BoostStoreSlot.h"
-#include "progression/CardManager.h"
-#include "progression/CardUi.h"
-#include "progression/ChestList.h"
-#include "progression/ChestManager.h"
-#include "progression/ChestUI.h"
-#include "progression/ImprovementCardList.h"
-#include "progression/OpenChestNowPopup.h"
-#include "progression/TimeSpanText.h"
+#include "progression/play/BoostManager.h"
+#include "progression/screens/BoostStore.h"
+#include "progression/screens/BoostStoreSlot.h"
+#include "progression/cards/CardManager.h"
+#include "progression/screens/CardUi.h"
+#include "progression/screens/ChestList.h"
+#include "progression/play/ChestManager.h"
+#include "progression/screens/ChestUI.h"
+#include "progression/screens/ImprovementCardList.h"
+#include "progression/screens/OpenChestNowPopup.h"
+#include "progression/screens/TimeSpanText.h"
 #include "scenes/between/Between.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "ui/ShowPopup.h"
@@ -161,8 +161,11 @@ TEST_F(Between, TheUpgradeButtonShowsOnlyWithTheCardsAndSaysWhyItFailed) {
     ASSERT_TRUE(UpgradeShown());
     EXPECT_EQ(ImprovementCardList::instance->updateCostText->text, "10");
     Text* notice = screen->FindChild("Upgrade/Text_Notice")->GetComponent<Text>();
-    ImprovementCardList::instance->updateButton->GetComponent<engine::ui::Button>()->Click();
+    auto* upgrade = ImprovementCardList::instance->updateButton->GetComponent<engine::ui::Button>();
+    EXPECT_FALSE(upgrade->interactable) << "greyed: 4 diamonds for a price of 10";
+    upgrade->OnPointerClick({});  // the player's tap on the greyed button asks why
     EXPECT_TRUE(notice->gameObject()->activeSelf()) << "4 diamonds for a price of 10";
+    EXPECT_EQ(notice->text, "Not enough diamonds: 6 more needed");
     EXPECT_EQ(player().userCardData[1].level, 0);
     EXPECT_FALSE(UpgradeShown()) << "the screen rebuilt";
 
@@ -228,6 +231,9 @@ TEST_F(Between, TheCartTotalClosesAFifthOfTheGapAFrameAndThePurchasePaysIt) {
     player().diamonds(44);
     auto* buy = screen->FindChild("Total/Button_Buy")->GetComponent<engine::ui::Button>();
     EXPECT_FALSE(buy->interactable) << "44 diamonds for 45";
+    Frame();
+    Text* reason = screen->FindChild("Text_BuyReason")->GetComponent<Text>();
+    EXPECT_EQ(reason->text, "Not enough diamonds: 1 more needed") << "the greyed button says why";
     BoostStore::instance->BuyCart();
     EXPECT_EQ(BoostStore::instance->cart.size(), 3u);
     EXPECT_TRUE(player().boostInventory.empty());
@@ -240,8 +246,10 @@ TEST_F(Between, TheCartTotalClosesAFifthOfTheGapAFrameAndThePurchasePaysIt) {
     player().diamonds(50);
     Frame();
     EXPECT_TRUE(buy->interactable);
+    EXPECT_EQ(reason->text, "");
     buy->Click();
     EXPECT_EQ(player().diamonds(), 5);
+    EXPECT_EQ(reason->text, "The cart is empty");
     ASSERT_EQ(player().boostInventory.size(), 3u);
     EXPECT_EQ(player().boostInventory[0], player().boostInventory[1]) << "two equal entries";
     EXPECT_EQ(Events(), (std::vector<std::string>{"Buy_boost name=Gold reserve", "Buy_boost name=Gold reserve",
@@ -324,10 +332,13 @@ protected:
 };
 
 TEST_F(ChestPopups, TheOfferPricesTheTimeLeftAndIsFreeTheSecondTheTimerRunsOut) {
+    player().diamonds(1);
     Offer(90s);
     ASSERT_TRUE(Shown(ShowPopup::instance->openChestNowPopup));
     OpenChestNowPopup* offer = Offer();
     EXPECT_EQ(offer->diamonds->text, "3") << "90 s at 2 a minute";
+    EXPECT_FALSE(offer->openButton->interactable);
+    EXPECT_EQ(offer->openReason->text, "Not enough diamonds: 2 more needed");
     EXPECT_EQ(offer->time->text, "00:01:30");
     EXPECT_TRUE(offer->adsButton->gameObject()->activeSelf());
 

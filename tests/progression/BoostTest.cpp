@@ -9,7 +9,7 @@
 #include "campaign/RegionController.h"
 #include "campaign/events/Event_Plague.h"
 #include "engine/core/Scene.h"
-#include "progression/BoostManager.h"
+#include "progression/play/BoostManager.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace progression_test {

@@ -1,6 +1,6 @@
 // Card power, upgrades with their exact costs, and deck changes.
 
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace progression_test {

@@ -1,8 +1,8 @@
 // The cheat panel's operations.
 
-#include "progression/CardManager.h"
-#include "progression/CheatManager.h"
-#include "progression/ChestManager.h"
+#include "progression/cards/CardManager.h"
+#include "progression/play/CheatManager.h"
+#include "progression/play/ChestManager.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace progression_test {

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "progression/ChestManager.h"
+#include "progression/play/ChestManager.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace progression_test {

@@ -3,7 +3,7 @@
 // the outcome goes to analytics.
 
 #include "campaign/MissionController.h"
-#include "progression/ChestManager.h"
+#include "progression/play/ChestManager.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace progression_test {

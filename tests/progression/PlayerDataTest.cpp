@@ -1,7 +1,7 @@
 // The player's progress record: a first run, its JSON form, and what the card manager's
 // start-up repair makes of damaged or partial saves.
 
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace progression_test {

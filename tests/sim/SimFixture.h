@@ -12,7 +12,7 @@
 #include "campaign/ActiveMissionData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "scenes/Scenes.h"
 #include "tests/support/GameTest.h"
 

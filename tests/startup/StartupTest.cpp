@@ -29,7 +29,7 @@
 #include "persistence/GoogleAuth.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/PersistantSaveInstance.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "ui/SettingsSO.h"
 #include "scenes/Scenes.h"
 #include "services/LocalServices.h"

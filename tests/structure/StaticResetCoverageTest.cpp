@@ -40,7 +40,7 @@ const std::map<std::string, std::string> kExempt = {
     {"balance/ServicesReady.h", "cleared with the remote fetch's events, in RemoteConfigFetch.cpp"},
     {"services/common/Http.cpp", "libcurl's one global initialisation"},
     {"audio/SoundBank.cpp", "the generated clips: the same in every run"},
-    {"progression/GPGSIds.h", "achievement ids, constants of the game services"},
+    {"progression/achievements/GPGSIds.h", "achievement ids, constants of the game services"},
 };
 
 std::string ReadAll(const fs::path& file) {

@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "persistence/PersistantSave.h"
-#include "progression/ChestManager.h"
+#include "progression/play/ChestManager.h"
 #include "startup/SceneLoader.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "tutorial/TutorialLevelRezult.h"

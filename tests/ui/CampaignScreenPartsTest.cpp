@@ -17,7 +17,8 @@
 #include "tests/campaign/CampaignFixture.h"
 #include "ui/RegionInteractionUI.h"
 #include "ui/ShowLevelRezult.h"
-#include "ui/ShowMissionInfo.h"
+#include "ui/menu/ShowMissionInfo.h"
+#include "ui/ModalPopup.h"
 #include "ui/ShowPopup.h"
 #include "ui/ShowYearRezult.h"
 #include "ui/UpdateResourceUI.h"
@@ -224,6 +225,35 @@ TEST_F(ScreenParts, EveryHideHidesTheTintAndTheListKeepsWhatIsStillOpen) {
     EXPECT_FALSE(popups->infoPopup->activeSelf());
     EXPECT_EQ(popups->activePopups.size(), 2u) << "hiding them all keeps the list";
     popups->TintClickAction();  // no one listens: nothing happens
+}
+
+TEST_F(ScreenParts, APopupShowsAndHidesItselfAndTheServiceOnlyFindsIt) {
+    GameObject* loose = GameObject::Create("Loose");
+    ModalPopup* alone = ModalPopup::Of(loose);
+    ASSERT_EQ(ModalPopup::Of(loose), alone) << "one popup behaviour per object";
+    EXPECT_EQ(ModalPopup::Of(nullptr), nullptr);
+    alone->Show();
+    EXPECT_TRUE(loose->activeSelf()) << "without a popup service it still shows, with no tint";
+    alone->Hide();
+    EXPECT_FALSE(loose->activeSelf());
+
+    GameObject* owner = GameObject::Create("ShowPopup");
+    owner->SetActive(false);
+    auto* popups = owner->AddComponent<ShowPopup>();
+    popups->tint = GameObject::Create("Tint");
+    popups->infoPopup = GameObject::Create("Info");
+    Label("Text", popups->infoPopup.get());
+    owner->SetActive(true);
+
+    ShowPopup::Info("Offer refused");
+    ModalPopup* info = popups->infoPopup->GetComponent<ModalPopup>();
+    ASSERT_NE(info, nullptr) << "the wrapper went through the popup's own show";
+    EXPECT_TRUE(popups->tint->activeSelf());
+    EXPECT_EQ(popups->infoPopup->FindChild("Text")->GetComponent<Text>()->text, "Offer refused");
+    info->Hide();  // the popup's own hide does what the wrapper's does
+    EXPECT_FALSE(popups->infoPopup->activeSelf());
+    EXPECT_FALSE(popups->tint->activeSelf());
+    EXPECT_TRUE(popups->activePopups.empty());
 }
 
 }  // namespace

@@ -24,17 +24,18 @@
 #include "monetization/BuyStoreController.h"
 #include "monetization/BuyStoreSlot.h"
 #include "monetization/InAppManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
-#include "ui/BoostSelector.h"
-#include "ui/BoostSlot.h"
-#include "ui/FillBoostList.h"
-#include "ui/LevelSelector.h"
-#include "ui/MapController.h"
+#include "ui/menu/BoostSelector.h"
+#include "engine/ui/Button.h"
+#include "ui/menu/BoostSlot.h"
+#include "ui/menu/FillBoostList.h"
+#include "ui/menu/LevelSelector.h"
+#include "ui/menu/MapController.h"
 #include "ui/MapList.h"
-#include "ui/MapMissionInfo.h"
-#include "ui/MenuScreenManager.h"
-#include "ui/UpdateDiamondUi.h"
+#include "ui/menu/MapMissionInfo.h"
+#include "ui/menu/MenuScreenManager.h"
+#include "ui/menu/UpdateDiamondUi.h"
 
 namespace {
 
@@ -346,6 +347,28 @@ TEST_F(BriefingTest, TheBoostListGroupsKindsAndTheSelectionKeepsToTheLimit) {
     PlayerDataSO::Shared().boostInventory = {wood};
     selector->UpdateBoostCount();
     EXPECT_EQ(Count(), "You have 1 boost");
+}
+
+TEST_F(BriefingTest, ABoostThatCannotBePickedIsGreyedAndATapOnItSaysWhy) {
+    const Boost gold = Named("Gold reserve", 1), wood = Named("Timber stock", 2);
+    PlayerDataSO::Shared().boostInventory = {gold, wood};
+    Frame();  // the list fills when it starts
+    std::vector<engine::ui::Button*> buttons;
+    for (GameObject* entry : fill->content->children()) buttons.push_back(entry->AddComponent<engine::ui::Button>());
+    selector->pickReasonText = Label(GameObject::Create("Reason"), "Text")->GetComponent<engine::ui::Text>();
+    ASSERT_EQ(buttons.size(), 2u);
+
+    selector->SelectBoost(gold);  // the limit is one
+    Frame();
+    EXPECT_TRUE(buttons[0]->interactable) << "the picked boost can be put back";
+    EXPECT_FALSE(buttons[1]->interactable);
+    buttons[1]->GetComponent<BoostSlot>()->RefusedTap();  // the briefing's tap on a greyed entry
+    EXPECT_EQ(selector->pickReasonText->text, "Boost limit reached: 1 per mission");
+    EXPECT_EQ(ActiveMissionData::boosts, std::vector<Boost>{gold});
+    buttons[0]->GetComponent<BoostSlot>()->SelectBtn();  // put back
+    Frame();
+    EXPECT_TRUE(buttons[1]->interactable);
+    EXPECT_EQ(selector->pickReasonText->text, "");
 }
 
 TEST_F(MenuTest, TabsHighlightTheOpenScreenAndSettingsHighlightsNone) {

@@ -5,7 +5,7 @@
 
 #include "campaign/ArmiesType.h"
 #include "engine/json/EnumNames.h"
-#include "progression/EnumNames.h"
+#include "progression/cards/EnumNames.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 
 class ProfilePanel : public engine::Component {
 public:

@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "persistence/GameSettings.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/records/PlayerDataSO.h"
 #include "scenes/console/ConsolePrefab.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/FakeAnalytics.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/ChestManager.h"
+#include "progression/play/ChestManager.h"
 #include "tests/tools/console/ConsoleFixture.h"
 #include "tools/console/CanvasSwitcher.h"
 #include "tools/console/FilterButtonScript.h"

@@ -1,0 +1,79 @@
+#include "progression/screens/ChestUI.h"
+
+#include <chrono>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/play/ChestManager.h"
+#include "progression/screens/TimeSpanText.h"
+#include "progression/records/UtcClock.h"
+
+namespace {
+void Say(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+}  // namespace
+
+std::string ChestUI::ChestDisplayName(ChestType type) {
+    switch (type) {
+        case ChestType::IRON: return "Iron chest";
+        case ChestType::STEEL: return "Steel chest";
+        case ChestType::NEFRIT: return "Jade chest";
+        case ChestType::CRYSTAL: return "Crystal chest";
+        case ChestType::SPIKED: return "Spiked chest";
+        default: return "Chest";
+    }
+}
+
+void ChestUI::SetData(const ChestData& data, int32_t index) {
+    chestData = data;
+    id = index;
+    ChestManager* manager = ChestManager::instance;
+    if (icon && manager) icon->sprite = manager->GetChestIcon(chestData.chestType);
+    Say(chestName, ChestDisplayName(chestData.chestType));
+    if (!chestData.IsStarted()) {
+        const ChestConfig* config = manager ? manager->GetChestConfig(chestData.chestType) : nullptr;
+        Say(time, config ? progression::TimeSpanText(config->secondForOpen) : std::string());
+        Say(title, "");
+    } else if (chestData.IsUnlocking()) {
+        const auto left = chestData.openTime() - progression::UtcClock::Exact();
+        remainingTime = std::chrono::duration<double>(left).count();
+        Say(title, "Open now");
+        if (timer_) StopRoutine(timer_);
+        timer_ = StartRoutine(TimerTick());
+    }
+    CheckReadyForOpen();
+}
+
+engine::Routine ChestUI::TimerTick() {
+    while (true) {
+        if (remainingTime <= 0) {
+            Say(time, "");
+            CheckReadyForOpen();
+            // The countdown runs on game seconds, the ready moment on the UTC clock: should
+            // the count end a moment early, the tile looks again each second until the chest
+            // is ready, rather than stay on "Open now" with no time.
+            if (chestData.IsReady()) co_return;
+        } else {
+            Say(time, progression::TimeSpanText(remainingTime));
+        }
+        co_await engine::WaitForSeconds{1.0f};
+        remainingTime -= 1;
+    }
+}
+
+void ChestUI::CheckReadyForOpen() {
+    if (!chestData.IsReady()) return;
+    if (timer_) {
+        StopRoutine(timer_);
+        timer_ = {};
+    }
+    Say(time, "");
+    Say(title, "Get reward");
+    if (readyPulse) readyPulse->SetBool("Ready", true);
+}
+
+void ChestUI::ClickAction() {
+    if (ChestManager::instance) ChestManager::instance->StartOpenChest(id);
+}

@@ -1,7 +1,0 @@
-#include "ui/ButtonHideRegionActionHint.h"
-
-#include "ui/ShowRegionHint.h"
-
-void ButtonHideRegionActionHint::Hide() {
-    if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
-}

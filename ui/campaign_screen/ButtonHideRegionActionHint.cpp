@@ -1,0 +1,7 @@
+#include "ui/campaign_screen/ButtonHideRegionActionHint.h"
+
+#include "ui/ShowRegionHint.h"
+
+void ButtonHideRegionActionHint::Hide() {
+    if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
+}

@@ -1,0 +1,71 @@
+#include "ui/menu/MapMissionInfo.h"
+
+#include <string>
+
+#include "balance/MissionListSO.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "ui/PanelMotion.h"
+#include "ui/menu/BoostSelector.h"
+#include "ui/menu/MapController.h"
+
+MapMissionInfo* MapMissionInfo::instance = nullptr;
+static const engine::StaticReset resetStatics("MapMissionInfo", [] { MapMissionInfo::instance = nullptr; });
+
+void MapMissionInfo::Awake() { instance = this; }
+
+void MapMissionInfo::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MapMissionInfo::ShowCanvas(int32_t missionId) {
+    PanelMotion::SetShown(Canvas.get(), true);
+    for (auto& go : hidingObject)
+        if (go) go->SetActive(false);
+    UpdateUi(missionId);
+}
+
+void MapMissionInfo::HideCanvas() {
+    PanelMotion::SetShown(Canvas.get(), false);
+    for (auto& go : hidingObject)
+        if (go) go->SetActive(true);
+}
+
+void MapMissionInfo::UpdateUi(int32_t missionId) {
+    selectedLevel = missionId;
+    const MissionListSO& list = missionsSO ? *missionsSO : MissionListSO::Shared();
+    if (missionId < 0 || static_cast<size_t>(missionId) >= list.mission.size()) {
+        engine::Debug::LogError("[MapMissionInfo] No mission " + std::to_string(missionId));
+        return;
+    }
+    const Mission& mission = list.mission[static_cast<size_t>(missionId)];
+    const auto four = [](const char* title, int32_t gold, int32_t wood, int32_t iron, int32_t food) {
+        return std::string(title) + "\n\nGold: " + std::to_string(gold) + "\nWood: " + std::to_string(wood) +
+               "\nIron: " + std::to_string(iron) + "\nFood: " + std::to_string(food);
+    };
+    const BaseResources& r = mission.baseResources;
+    const BaseProduction& p = mission.baseProduction;
+    if (missionResourses) missionResourses->text = four("Start resources:", r.gold, r.wood, r.iron, r.food);
+    if (missionProduction) missionProduction->text = four("Start production:", p.gold, p.wood, p.iron, p.food);
+    if (missionYearsLimit) missionYearsLimit->text = "Year limit: " + std::to_string(mission.yearsLimit);
+    if (BoostSelector::instance) BoostSelector::instance->UpdateBoostCount();
+    FillMissionList(mission.missions);
+}
+
+void MapMissionInfo::FillMissionList(const std::vector<MissionTarget>& targets) {
+    for (auto& row : missions)
+        if (row) engine::GameObject::DestroyImmediate(row->gameObject());
+    missions.clear();
+    for (const MissionTarget& target : targets) {
+        engine::GameObject* go = engine::Instantiate(slot, missionContent.get());
+        ShowMissionInfo* row = go ? go->GetComponent<ShowMissionInfo>() : nullptr;
+        if (!row) continue;
+        missions.emplace_back(row);
+        row->SetMissionInfo(target);
+    }
+}
+
+void MapMissionInfo::OpenLevel() {
+    if (MapController::instance) MapController::instance->OpenLevel(selectedLevel);
+}
