@@ -1,13 +1,17 @@
 #include <algorithm>
 
+#include "campaign/Region.h"
+#include "campaign/RegionAction.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ZoomView.h"
 #include "scenes/Art.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Theme.h"
+#include "ui/ShowRegionHint.h"
 
 namespace scenes::campaign {
 
@@ -16,9 +20,10 @@ using namespace engine::ui;
 
 namespace {
 
-// Scales the map into the room between the bars at any screen shape, keeping its aspect, and
-// follows the screen when it turns.
-class MapFit : public Component {
+// Keeps the map's frame on the room between the bars at any screen shape, and follows the
+// screen when it turns. Added before the frame's zoom view, so the view fits the frame of
+// this very frame.
+class RoomFit : public Component {
 public:
     void Start() override { Fit(); }
     void LateUpdate() override { Fit(); }
@@ -29,22 +34,25 @@ public:
         const Rect screen = rt->ParentRect();
         const Canvas::Insets unsafe = Canvas::SafeInsets();
         const float k = Canvas::RootOf(gameObject()) ? Canvas::RootOf(gameObject())->ScaleFactor() : 1;
-        const float top = std::max(metrics::kSafeTop, unsafe.top / k) + metrics::kTopBar + kit::Theme::gap;
-        const float bottom = std::max(metrics::kSafeBottom, unsafe.bottom / k) + metrics::kBottomBar + kit::Theme::gap;
-        const float w = screen.width - 2 * kit::Theme::gap, h = screen.height - top - bottom;
-        const float s = std::max(0.1f, std::min(w / metrics::kMapWidth, h / metrics::kMapHeight));
-        if (s == scale_ && top == top_ && h == h_) return;
-        scale_ = s, top_ = top, h_ = h;
-        rt->anchorMin = rt->anchorMax = {0.5f, 0};
-        rt->pivot = {0.5f, 0.5f};
-        rt->sizeDelta = {metrics::kMapWidth, metrics::kMapHeight};
-        rt->anchoredPosition = {0, top + h / 2};
-        rt->scale = {s, s};
+        const float top = std::max(metrics::kSafeTop, unsafe.top / k) + metrics::kTopBar + kit::Theme::unit;
+        const float bottom = std::max(metrics::kSafeBottom, unsafe.bottom / k) + metrics::kBottomBar + kit::Theme::unit;
+        const float side = kit::Theme::unit;
+        const Vec2 size{screen.width - 2 * side, std::max(1.0f, screen.height - top - bottom)};
+        if (size == rt->sizeDelta && rt->anchoredPosition == Vec2{side, top}) return;
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->sizeDelta = size;
+        rt->anchoredPosition = {side, top};
     }
-
-private:
-    float scale_ = -1, top_ = -1, h_ = -1;
 };
+
+// The open region hint stays with its region while the map moves under it.
+void FollowWithHint() {
+    ShowRegionHint* hint = ShowRegionHint::instance;
+    if (!hint || !hint->regionInteractionButtons || !hint->regionInteractionButtons->activeInHierarchy()) return;
+    if (RegionAction::regionAction && RegionAction::regionAction->activeRegion)
+        hint->MoveToRegion(RegionAction::regionAction->activeRegion.get());
+}
 
 }  // namespace
 
@@ -62,20 +70,28 @@ GameObject* MapArea() {
     seaImage->sprite = art::VerticalGradient("GameMapSea", {{0, kit::Hex("#264e74")}, {1, kit::Hex("#1f1b3a")}}, 256);
     seaImage->raycastTarget = false;
 
-    GameObject* area = GameObject::Create("Map", root);
+    // The map's frame fills the room between the bars: open sea painted on the chart round the
+    // land, so that no screen shape leaves a bare band. It takes drags and the wheel anywhere,
+    // and clips the land once it is zoomed in.
+    GameObject* frame = GameObject::Create("MapFrame", root);
+    RectTransform::Ensure(frame);
+    frame->AddComponent<RoomFit>()->Fit();
+    auto* water = frame->AddComponent<Image>();
+    water->color = kit::Hex("#7fa6b0");
+    water->cornerRadius = kit::Theme::cornerRadius;
+    water->outlineColor = kit::Theme::parchmentRim;
+    water->outlineWidth = kit::Theme::rim;
+    water->shadowColor = kit::Theme::shadow;
+    water->shadowBlur = kit::Theme::shadowBlur;
+    water->shadowOffset = {0, kit::Theme::shadowOffset};
+
+    GameObject* area = GameObject::Create("Map", frame);
     RectTransform::Ensure(area);
-    area->AddComponent<MapFit>()->Fit();
-    // Parchment land under the regions, so neutral ground reads as open country. It is the
-    // area's own picture: the placed map goes first among the area's children, above it.
-    auto* land = area->AddComponent<Image>();
-    land->color = kit::Theme::parchment;
-    land->cornerRadius = kit::Theme::cornerRadius;
-    land->outlineColor = kit::Theme::parchmentRim;
-    land->outlineWidth = kit::Theme::rim;
-    land->shadowColor = kit::Theme::shadow;
-    land->shadowBlur = kit::Theme::shadowBlur;
-    land->shadowOffset = {0, kit::Theme::shadowOffset};
-    land->raycastTarget = false;
+    auto* view = frame->AddComponent<ZoomView>();
+    view->content = RectTransform::Of(area);
+    view->contentSize = {metrics::kMapWidth, metrics::kMapHeight};
+    view->onMoved.AddListener(FollowWithHint);
+    view->Reset();
     return area;
 }
 
