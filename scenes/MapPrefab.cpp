@@ -138,7 +138,7 @@ void DecorateRegion(GameObject* go, Region* region, const MapRegion& data, const
     PinRect(plaque, {0, 0}, {layout.plaque.width, layout.plaque.height});
     Layer(plaque, kMapNamesOrder);
     auto* board = plaque->AddComponent<Image>();
-    board->color = kit::Hex("#f3e8cf", 0.94f);
+    board->color = kPlaqueColour;
     board->cornerRadius = 12;
     board->outlineColor = kit::Theme::parchmentRim;
     board->outlineWidth = 2;

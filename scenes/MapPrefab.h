@@ -37,6 +37,9 @@ public:
     engine::Vec2 centre;  // the region's position, map units
 };
 
+// The parchment of the name plaques, opaque so that a name reads the same on every owner.
+inline constexpr engine::Color kPlaqueColour{0xf3 / 255.0f, 0xe8 / 255.0f, 0xcf / 255.0f, 1};
+
 // Draw orders of the map's layers above the region fills (all under the screen's bars).
 inline constexpr int kMapLinesOrder = 1, kMapTokensOrder = 2, kMapNamesOrder = 3;
 

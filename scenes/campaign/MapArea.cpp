@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ZoomView.h"
-#include "scenes/Art.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Theme.h"
@@ -66,8 +65,10 @@ GameObject* MapArea() {
 
     GameObject* sea = GameObject::Create("Sea", root);
     RectTransform::Ensure(sea)->Stretch();
+    // Plain night behind the frame: it shows only in the frame's margins and under the bars,
+    // and a flat fill costs the software renderer far less than a stretched picture.
     auto* seaImage = sea->AddComponent<Image>();
-    seaImage->sprite = art::VerticalGradient("GameMapSea", {{0, kit::Hex("#264e74")}, {1, kit::Hex("#1f1b3a")}}, 256);
+    seaImage->color = kit::Theme::night;
     seaImage->raycastTarget = false;
 
     // The map's frame fills the room between the bars: open sea painted on the chart round the
@@ -81,9 +82,6 @@ GameObject* MapArea() {
     water->cornerRadius = kit::Theme::cornerRadius;
     water->outlineColor = kit::Theme::parchmentRim;
     water->outlineWidth = kit::Theme::rim;
-    water->shadowColor = kit::Theme::shadow;
-    water->shadowBlur = kit::Theme::shadowBlur;
-    water->shadowOffset = {0, kit::Theme::shadowOffset};
 
     GameObject* area = GameObject::Create("Map", frame);
     RectTransform::Ensure(area);

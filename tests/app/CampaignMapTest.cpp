@@ -24,6 +24,7 @@
 #include "engine/ui/ZoomView.h"
 #include "scenes/MapLines.h"
 #include "scenes/MapPrefab.h"
+#include "scenes/kit/Theme.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
 #include "tools/ColourVision.h"
@@ -242,12 +243,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, MapBorders,
                                            BorderCase{"River", false, true, 0, 0, 1}, BorderCase{"Ford", true, true, 0, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MapPalette, OwnersStayApartForEveryKindOfColourVision) {
+TEST(MapPalette, OwnersStayApartForEveryKindOfColourVisionAndNamesReadOnAll) {
     const std::vector<Color> palette = scenes::OwnerPalette();
     ASSERT_EQ(palette.size(), 4u);
     for (const tools::ColourClash& c : tools::PaletteClashes(palette, 30))
         ADD_FAILURE() << "owners " << c.first << " and " << c.second << " are " << c.deltaE << " apart with "
                       << tools::VisionName(c.vision);
+    // A name sits on its opaque plaque whatever the owner's colour beneath it.
+    EXPECT_EQ(scenes::kPlaqueColour.a, 1);
+    EXPECT_GE(tools::ContrastRatio(scenes::kit::Theme::ink, scenes::kPlaqueColour), 4.5f);
 }
 
 }  // namespace
