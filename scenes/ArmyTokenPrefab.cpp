@@ -157,14 +157,14 @@ GameObject* ArmyTokenPrefab(GameObject* parent) {
     bannerImage->raycastTarget = false;
 
     // The kind's picture, invisible until the card service gives one.
-    GameObject* icon = Part(body, "Icon", {kWidth / 2 - 15, 5}, {30, 30});
+    GameObject* icon = Part(body, "Icon", {kWidth / 2 - 14, 4}, {28, 28});
     auto* iconImage = icon->AddComponent<Image>();
     iconImage->color = Color::Clear();
     iconImage->preserveAspect = true;
     iconImage->raycastTarget = false;
     icon->AddComponent<IconShown>();
 
-    GameObject* power = Part(body, "Power", {3, 34}, {kWidth - 6, 32});
+    GameObject* power = Part(body, "Power", {3, 30}, {kWidth - 6, 30});
     auto* powerText = power->AddComponent<Text>();
     powerText->fontSize = kit::Theme::minimumText;
     powerText->overflow = Text::Overflow::Shrink;

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "campaign/Region.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -117,9 +119,43 @@ GameObject* Group(GameObject* parent, const std::string& name, Vec2 size) {
     return go;
 }
 
-}  // namespace
+// The player's realm ringed in gold: every border between one of the player's regions and
+// land of another owner, or the sea. Redrawn when the realm changes, never otherwise.
+class RealmBorder : public engine::Component {
+public:
+    // Each outline edge of the map with the regions on its sides (one for a shore).
+    std::vector<std::pair<Edge, std::vector<int32_t>>> edges;
+    std::map<int32_t, engine::Ref<Region>> regions;
+    Vec2 size;
 
-MapBorders FindBorders(const MapTemplate& map) {
+    void LateUpdate() override {
+        std::set<int32_t> realm;
+        for (const auto& [id, region] : regions)
+            if (region && region->ownerId() == 0) realm.insert(id);
+        if (realm == shown_ && drawn_) return;
+        shown_ = realm;
+        drawn_ = true;
+        for (GameObject* child : gameObject()->children()) GameObject::Destroy(child);
+        std::vector<Edge> rim;
+        for (const auto& [edge, ids] : edges) {
+            const bool first = realm.count(ids[0]) > 0, second = ids.size() > 1 && realm.count(ids[1]) > 0;
+            if (first != second) rim.push_back(edge);
+        }
+        for (const auto& line : Chains(rim)) {
+            const bool closed = line.size() > 2 && line.front().x == line.back().x && line.front().y == line.back().y;
+            std::vector<Vec2> points = closed ? std::vector<Vec2>(line.begin(), line.end() - 1) : Ring(line);
+            Stroke(gameObject(), "RealmEdge", points, kit::Hex("#2b2118", 0.8f), 10, size);
+            Stroke(gameObject(), "Realm", std::move(points), kit::Hex("#f6d77a"), 5, size);
+        }
+    }
+
+private:
+    std::set<int32_t> shown_;
+    bool drawn_ = false;
+};
+
+// Every outline edge of the map with the ids of the regions on its sides.
+std::map<Edge, std::vector<int32_t>> EdgeOwners(const MapTemplate& map) {
     std::map<Edge, std::vector<int32_t>> owners;
     for (const MapRegion& r : map.regions)
         for (size_t i = 0; i < r.polygon.size(); ++i) {
@@ -127,6 +163,13 @@ MapBorders FindBorders(const MapTemplate& map) {
             const MapPoint& b = r.polygon[(i + 1) % r.polygon.size()];
             owners[EdgeOf(KeyOf({a[0], a[1]}), KeyOf({b[0], b[1]}))].push_back(r.id);
         }
+    return owners;
+}
+
+}  // namespace
+
+MapBorders FindBorders(const MapTemplate& map) {
+    const std::map<Edge, std::vector<int32_t>> owners = EdgeOwners(map);
     std::set<Edge> river;
     for (const auto& line : map.rivers)
         for (size_t i = 0; i + 1 < line.size(); ++i)
@@ -213,6 +256,11 @@ void AddMapLines(GameObject* root, const MapTemplate& map) {
     }
     for (const auto& ridge : borders.ridges)
         if (ridge.size() >= 2) Stroke(lines, "Ridge", Ring(Teeth(ridge)), kit::Hex("#5b4632"), 5, size);
+
+    auto* realm = Group(lines, "Realm", size)->AddComponent<RealmBorder>();
+    for (auto& [edge, ids] : EdgeOwners(map)) realm->edges.emplace_back(edge, ids);
+    for (Region* r : root->GetComponentsInChildren<Region>()) realm->regions[r->regionId] = r;
+    realm->size = size;
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,23 @@ TEST_P(MapGestures, AFingerThatSlidesALittleStillTapsItsRegion) {
     game.Frame([&] { ui::Input::TouchMove(0, at + Vec2{30, 0}); });
     game.Frame([&] { ui::Input::TouchUp(0, at + Vec2{30, 0}); });
     EXPECT_EQ(Step("frames 2\nexpect-active Panel_RegionAction on"), "");
+}
+
+TEST_P(MapGestures, TheOpenHintFollowsItsRegionAsTheMapZooms) {
+    Region* region = RegionController::controller->regions[0].get();
+    ASSERT_EQ(Step("tap " + region->gameObject()->name + "\nseconds 0.2\nexpect-active Panel_RegionAction on"), "");
+    const auto panel = [] { return test::RectOf(GameObject::Find("Panel_RegionAction")); };
+    const auto point = [&] { return ui::RectTransform::Of(region->gameObject())->LocalToWorld({0, 0}); };
+    const Rect before = panel();
+    const Vec2 at = point();
+    const Rect frame = FrameRect();
+    game.Frame([&] { ui::Input::MouseWheel({0, 2}, ui::EventSystem::CanvasToScreen({frame.x + 40, frame.y + 40})); });
+    ASSERT_EQ(Step("seconds 0.3\nexpect-active Panel_RegionAction on"), "");
+    const Vec2 moved = point() - at;
+    ASSERT_GT(std::abs(moved.x) + std::abs(moved.y), 20) << "the region moved";
+    // The panel keeps its place against the region, unless the screen's edge holds it.
+    const Rect after = panel();
+    EXPECT_TRUE(after.x != before.x || after.y != before.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phone, MapGestures, ::testing::Values(Shape{1080, 2340}),
