@@ -144,7 +144,7 @@ public:
         for (const auto& line : Chains(rim)) {
             const bool closed = line.size() > 2 && line.front().x == line.back().x && line.front().y == line.back().y;
             std::vector<Vec2> points = closed ? std::vector<Vec2>(line.begin(), line.end() - 1) : Ring(line);
-            Stroke(gameObject(), "RealmEdge", points, kit::Hex("#2b2118", 0.8f), 10, size);
+            Stroke(gameObject(), "RealmEdge", points, kit::Hex("#3a2e22"), 10, size);
             Stroke(gameObject(), "Realm", std::move(points), kit::Hex("#f6d77a"), 5, size);
         }
     }
@@ -220,12 +220,13 @@ void AddMapLines(GameObject* root, const MapTemplate& map) {
     const MapBorders borders = FindBorders(map);
 
     // The shore under the regions: shallows, then sand; the land's fills cover the inner half.
+    // Every line is opaque, which the software renderer draws far faster than a blend.
     GameObject* shore = Group(root, "Shore", size);
     shore->SetAsFirstSibling();
     for (const auto& line : borders.coast) {
         const bool closed = line.size() > 2 && line.front().x == line.back().x && line.front().y == line.back().y;
         std::vector<Vec2> points = closed ? std::vector<Vec2>(line.begin(), line.end() - 1) : Ring(line);
-        Stroke(shore, "Shallows", points, engine::Color{0.80f, 0.88f, 0.86f, 0.55f}, 44, size);
+        Stroke(shore, "Shallows", points, kit::Hex("#a9c6c8"), 44, size);
         Stroke(shore, "Sand", std::move(points), kit::Hex("#e8d7a6"), 22, size);
     }
 
@@ -238,7 +239,7 @@ void AddMapLines(GameObject* root, const MapTemplate& map) {
         std::vector<Vec2> line;
         for (const MapPoint& p : river) line.push_back({p[0], p[1]});
         if (line.size() < 2) continue;
-        Stroke(lines, "RiverBank", Ring(line), kit::Hex("#d9e6e2", 0.9f), 20, size);
+        Stroke(lines, "RiverBank", Ring(line), kit::Hex("#d9e6e2"), 20, size);
         Stroke(lines, "River", Ring(line), kit::Hex("#3f7fa6"), 11, size);
     }
     for (const Vec2& f : borders.fords) {

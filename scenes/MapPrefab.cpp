@@ -123,7 +123,8 @@ void DecorateRegion(GameObject* go, Region* region, const MapRegion& data, const
     auto* image = go->AddComponent<Image>();
     image->polygon = std::move(outline);
     image->color = RegionController::FallbackColor();
-    image->outlineColor = Rgb(52, 40, 30, 0.7f);
+    // Opaque lines: the software renderer blends a see-through outline far more slowly.
+    image->outlineColor = Rgb(74, 60, 48);
     image->outlineWidth = 2;
     region->image = image;
     auto* button = go->AddComponent<Button>();
