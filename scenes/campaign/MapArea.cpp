@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "campaign/Region.h"
 #include "campaign/RegionAction.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ZoomView.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
@@ -43,6 +45,39 @@ public:
         rt->sizeDelta = size;
         rt->anchoredPosition = {side, top};
     }
+};
+
+// The map's title on a parchment cartouche in the open sea above the land, where a tall
+// screen leaves room for it; it goes when the land is zoomed over that sea.
+class MapTitle : public Component {
+public:
+    Ref<RectTransform> content;
+    Ref<Text> text;
+
+    void LateUpdate() override {
+        auto* rt = RectTransform::Of(gameObject());
+        RectTransform* land = content.get();
+        RectTransform* frame = RectTransform::Of(gameObject()->parent());
+        if (!rt || !land || !frame || !text) return;
+        std::string name;
+        for (GameObject* child : land->gameObject()->children())
+            if (child->name.rfind("Map_", 0) == 0) name = child->name.substr(4);
+        const Rect view = frame->LocalRect();
+        const float band = land->anchoredPosition.y;  // the sea above the land, frame units
+        const bool shown = !name.empty() && band >= kMinBand;
+        for (GameObject* child : gameObject()->children())
+            if (child->activeSelf() != shown) child->SetActive(shown);
+        if (auto* image = gameObject()->GetComponent<Image>(); image && image->enabled() != shown) image->enabled(shown);
+        if (!shown) return;
+        if (text->text != name) text->text = name;
+        const Vec2 size{std::min(view.width - 2 * kit::Theme::margin, text->PreferredSize().x + 2 * kit::Theme::padding), 88};
+        const Vec2 at{(view.width - size.x) / 2, (band - size.y) / 2};
+        if (rt->sizeDelta != size) rt->sizeDelta = size;
+        if (rt->anchoredPosition != at) rt->anchoredPosition = at;
+    }
+
+private:
+    static constexpr float kMinBand = 120;
 };
 
 // The open region hint stays with its region while the map moves under it.
@@ -90,6 +125,28 @@ GameObject* MapArea() {
     view->contentSize = {metrics::kMapWidth, metrics::kMapHeight};
     view->onMoved.AddListener(FollowWithHint);
     view->Reset();
+
+    GameObject* title = GameObject::Create("MapTitle", frame);
+    auto* titleRect = RectTransform::Ensure(title);
+    titleRect->anchorMin = titleRect->anchorMax = {0, 0};
+    titleRect->pivot = {0, 0};
+    auto* plate = title->AddComponent<Image>();
+    plate->color = kit::Theme::parchment;
+    plate->cornerRadius = kit::Theme::cornerRadius;
+    plate->outlineColor = kit::Theme::parchmentRim;
+    plate->outlineWidth = kit::Theme::rim;
+    plate->raycastTarget = false;
+    GameObject* label = GameObject::Create("Text", title);
+    RectTransform::Ensure(label)->Stretch();
+    auto* text = label->AddComponent<Text>();
+    text->font = kit::Theme::bookFace;
+    text->fontSize = kit::Theme::heading;
+    text->color = kit::Theme::ink;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->wrap = false;
+    auto* caption = title->AddComponent<MapTitle>();
+    caption->content = RectTransform::Of(area);
+    caption->text = text;
     return area;
 }
 
