@@ -226,8 +226,8 @@ void AddMapLines(GameObject* root, const MapTemplate& map) {
     for (const auto& line : borders.coast) {
         const bool closed = line.size() > 2 && line.front().x == line.back().x && line.front().y == line.back().y;
         std::vector<Vec2> points = closed ? std::vector<Vec2>(line.begin(), line.end() - 1) : Ring(line);
-        Stroke(shore, "Shallows", points, kit::Hex("#a9c6c8"), 44, size);
-        Stroke(shore, "Sand", std::move(points), kit::Hex("#e8d7a6"), 22, size);
+        Stroke(shore, "Shallows", points, kit::Hex("#a9c6c8"), 32, size);
+        Stroke(shore, "Sand", std::move(points), kit::Hex("#e8d7a6"), 16, size);
     }
 
     // Over the regions: rivers with their banks, fords, ridges.

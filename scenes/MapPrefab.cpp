@@ -95,10 +95,6 @@ const std::map<int32_t, RegionLayout>& LayoutOf(const MapTemplate& map) {
 }
 }  // namespace
 
-void MapPin::Sync() {
-    if (auto* rt = RectTransform::Of(gameObject())) rt->anchoredPosition = gameObject()->localPosition;
-}
-
 // The house's green, red and blue, moved apart in lightness so that they stay apart for
 // players who confuse red with green or blue with green.
 Color PlayerColor() { return kit::Hex("#65d454"); }

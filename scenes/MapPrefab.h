@@ -9,7 +9,7 @@
 //
 // On the map every object's rect sits at its object's position: a region's rect starts at the
 // region's centre, and its children (stand points, tokens, labels) are placed by their local
-// positions inside it. MapPin keeps a rect there as the campaign moves the object.
+// positions inside it (a token by where its region's layout stands it, ArmyTokenPrefab.h).
 
 #include <vector>
 
@@ -20,14 +20,6 @@
 #include "scenes/MapLayout.h"
 
 namespace scenes {
-
-// Every frame (and when it starts) places its rect at its object's local position.
-class MapPin : public engine::Component {
-public:
-    void Start() override { Sync(); }
-    void LateUpdate() override { Sync(); }
-    void Sync();
-};
 
 // Where a region's names and tokens stand (MapLayout), kept on the region's object for its
 // tokens to read.
