@@ -95,11 +95,17 @@ TEST_P(CampaignMap, EveryShippedMapFitsTheRoomAndNoNameOrTokenCollides) {
     EXPECT_LE(bottom.y - (frame.y + frame.height), 48);
 
     const size_t maps = GameObject::Find("MapList")->GetComponent<MapList>()->maps.size();
+    const std::vector<MapTemplate> templates = MapTemplate::LoadShipped();
     ASSERT_GE(maps, 8u);
+    ASSERT_EQ(templates.size(), maps);
     for (size_t m = 0; m < maps; ++m) {
         ASSERT_NO_FATAL_FAILURE(PlaceFilled(m));
         GameObject* map = RegionController::controller->map.get();
         SCOPED_TRACE("map " + map->name);
+        // Every river of the map is drawn.
+        size_t rivers = 0;
+        for (GameObject* line : map->FindChild("Borders")->children()) rivers += line->name == "River";
+        EXPECT_EQ(rivers, templates[m].rivers.size());
         EXPECT_TRUE(Inside(test::RectOf(GameObject::Find("Map")), frame)) << "the map opens whole";
         for (Region* r : map->GetComponentsInChildren<Region>()) {
             const auto* image = r->gameObject()->GetComponent<ui::Image>();
