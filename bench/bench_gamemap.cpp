@@ -4,6 +4,8 @@
 //   BM_GameMapStillLogic: the tick alone while nothing changes (no drawing). Target: under
 //   100 microseconds. Its "moving" counter is the share of still frames that would be drawn
 //   again; 0 lets the window rest.
+//   BM_LargestMapAt1080x2340/fitted, /zoomed (2x) and /panning (the map moved every frame, as
+//   under a finger): one whole frame of the same map on the tall phone. Target: under 4 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,9 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ZoomView.h"
 
 namespace {
 
@@ -71,6 +76,46 @@ void BM_GameMapStillLogic(benchmark::State& state) {
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_GameMapStillLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+enum class View { Fitted = 0, Zoomed = 1, Panning = 2 };
+
+void BM_LargestMapAt1080x2340(benchmark::State& state) {
+    const auto view = static_cast<View>(state.range(0));
+    if (!OpenLargestMap(state)) return;
+    engine::ui::Canvas::SetScreenSize(1080, 2340);
+    engine::render::Offscreen target(1080, 2340);
+    bench::Ticks(2);
+    engine::GameObject* frame = engine::GameObject::Find("MapFrame");
+    auto* zoom = frame ? frame->GetComponent<engine::ui::ZoomView>() : nullptr;
+    if (!zoom) {
+        state.SkipWithError("no zoom view on the map");
+        return;
+    }
+    const engine::Rect r = engine::ui::RectTransform::Of(frame)->WorldRect();
+    const engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    if (view != View::Fitted) zoom->ZoomAbout(centre, 2);
+    if (!bench::Warm(state, target)) return;
+    int64_t i = 0;
+    for (auto _ : state) {
+        // Back and forth across the map, 12 canvas units a frame, as a steady drag.
+        if (view == View::Panning) {
+            zoom->Pan({(i / 40) % 2 == 0 ? 12.0f : -12.0f, (i / 25) % 2 == 0 ? 6.0f : -6.0f});
+            ++i;
+        }
+        bench::Frame(target);
+    }
+    state.counters["graphics"] = static_cast<double>(target.renderer().stats().graphicsDrawn);
+    state.counters["zoom"] = zoom->zoom();
+    engine::Engine::Shutdown();
+}
+BENCHMARK(BM_LargestMapAt1080x2340)
+    ->ArgName("view")
+    ->Arg(static_cast<int>(View::Fitted))
+    ->Arg(static_cast<int>(View::Zoomed))
+    ->Arg(static_cast<int>(View::Panning))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

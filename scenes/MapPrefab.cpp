@@ -1,17 +1,21 @@
 #include "scenes/MapPrefab.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/MapLines.h"
+#include "scenes/MapLayout.h"
 #include "scenes/kit/Icon.h"
-#include "ui/campaign_screen/RandomizeUI.h"
 #include "scenes/kit/Theme.h"
 
 namespace scenes {
@@ -22,16 +26,25 @@ using namespace engine::ui;
 namespace {
 Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
 
-// The owner's banner over the region's name: colour is never the only sign of an owner.
+// The owner's banner on the region's plaque: colour is never the only sign of an owner. The
+// name moves over to the middle of the plaque on land of no one's.
 class OwnerBanner : public Component {
 public:
     Ref<Region> region;
+    Ref<RectTransform> label;
+    float plaqueWidth = 0;
     void LateUpdate() override {
         if (!region || region->ownerId() == shown_) return;
         shown_ = region->ownerId();
         const char* id = shown_ == 0 ? "banner-player" : shown_ == 1 ? "banner-rival-1" : shown_ == 2 ? "banner-rival-2" : "";
+        const bool flag = *id != '\0';
         if (auto* icon = GetComponent<kit::IconSprite>()) icon->SetIcon(id);
-        if (auto* image = GetComponent<Image>()) image->enabled(*id != '\0');
+        if (auto* image = GetComponent<Image>()) image->enabled(flag);
+        if (label) {
+            const float left = flag ? kPlaqueBanner + 2 * kPlaquePad : 2 * kPlaquePad;
+            label->anchoredPosition = {left, 0};
+            label->sizeDelta = {plaqueWidth - left - (flag ? kPlaquePad : 2 * kPlaquePad), kPlaqueHeight};
+        }
     }
 
 private:
@@ -48,17 +61,50 @@ RectTransform* PinRect(GameObject* go, Vec2 pivot, Vec2 size) {
     rt->anchoredPosition = go->localPosition;
     return rt;
 }
-}  // namespace
 
-void MapPin::Sync() {
-    if (auto* rt = RectTransform::Of(gameObject())) rt->anchoredPosition = gameObject()->localPosition;
+// A layer drawn at its own order within the map: a canvas nested in the map's, counted as
+// the world (a tap on it is a tap on the map, not on the interface).
+void Layer(GameObject* go, int order) {
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->sortingOrder = order;
+    canvas->worldSpace = true;
 }
 
-Color PlayerColor() { return kit::Theme::player; }
-std::vector<Color> RivalColors() { return {kit::Theme::rival1, kit::Theme::rival2}; }
+float NameWidth(const std::string& name, int size) {
+    Text probe;
+    probe.text = name;
+    probe.fontSize = size;
+    probe.font = kit::Theme::sansFace;
+    probe.bold = true;
+    probe.wrap = false;
+    return probe.PreferredSize().x;
+}
 
-void DecorateRegion(GameObject* go, Region* region, const MapRegion& data) {
+// The layout of each shipped map by name, worked out once for the fonts in use (the
+// measurer's generation, plus one, so that 0 is never a valid entry).
+std::map<std::string, std::pair<uint64_t, std::map<int32_t, RegionLayout>>> g_layouts;
+const engine::StaticReset resetLayouts("MapLayouts", [] { g_layouts.clear(); });
+
+const std::map<int32_t, RegionLayout>& LayoutOf(const MapTemplate& map) {
+    auto& entry = g_layouts[map.name];
+    if (entry.first != Text::MeasurerGeneration() + 1 || entry.second.empty()) {
+        entry.second = LayOut(map, NameWidth);
+        entry.first = Text::MeasurerGeneration() + 1;
+    }
+    return entry.second;
+}
+}  // namespace
+
+// The house's green, red and blue, moved apart in lightness so that they stay apart for
+// players who confuse red with green or blue with green.
+Color PlayerColor() { return kit::Hex("#65d454"); }
+std::vector<Color> RivalColors() { return {kit::Hex("#a11912"), kit::Hex("#2d72d2")}; }
+std::vector<Color> OwnerPalette() { return {PlayerColor(), RivalColors()[0], RivalColors()[1], kit::Theme::neutral}; }
+
+void DecorateRegion(GameObject* go, Region* region, const MapRegion& data, const RegionLayout& layout) {
     const Vec2 centre = go->localPosition;
+    go->AddComponent<RegionLook>()->layout = layout;
+    go->GetComponent<RegionLook>()->centre = centre;
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
     std::vector<Vec2> outline;
     outline.reserve(data.polygon.size());
@@ -73,36 +119,59 @@ void DecorateRegion(GameObject* go, Region* region, const MapRegion& data) {
     auto* image = go->AddComponent<Image>();
     image->polygon = std::move(outline);
     image->color = RegionController::FallbackColor();
-    image->outlineColor = Rgb(52, 40, 30, 0.85f);
-    image->outlineWidth = 3;
+    // Opaque lines: the software renderer blends a see-through outline far more slowly.
+    image->outlineColor = Rgb(74, 60, 48);
+    image->outlineWidth = 2;
     region->image = image;
     auto* button = go->AddComponent<Button>();
     button->onClick.AddListener([ref = Ref<Region>(region)] {
         if (ref) ref->RegionBtnDown();
     });
 
-    // The name over the centre, above the stand points.
-    GameObject* label = GameObject::Create("Name", go);
-    label->localPosition = {0, -44};
-    PinRect(label, {0.5f, 0.5f}, {320, 48});
+    // The name on a parchment plaque, so that it reads the same on every owner's colour, with
+    // the owner's banner at its left end.
+    GameObject* plaque = GameObject::Create("Name", go);
+    plaque->localPosition = {layout.plaque.x - centre.x, layout.plaque.y - centre.y};
+    PinRect(plaque, {0, 0}, {layout.plaque.width, layout.plaque.height});
+    Layer(plaque, kMapNamesOrder);
+    auto* board = plaque->AddComponent<Image>();
+    board->color = kPlaqueColour;
+    board->cornerRadius = 12;
+    board->outlineColor = kit::Theme::parchmentRim;
+    board->outlineWidth = 2;
+    board->raycastTarget = false;
+
+    GameObject* label = GameObject::Create("Label", plaque);
+    auto* labelRect = RectTransform::Ensure(label);
+    labelRect->anchorMin = labelRect->anchorMax = {0, 0};
+    labelRect->pivot = {0, 0};
+    labelRect->anchoredPosition = {kPlaqueBanner + 2 * kPlaquePad, 0};
+    labelRect->sizeDelta = {layout.plaque.width - kPlaqueBanner - 3 * kPlaquePad, kPlaqueHeight};
     auto* text = label->AddComponent<Text>();
     text->text = data.name;
-    text->fontSize = 30;
+    text->fontSize = layout.nameSize;
+    // The clear face: at the map's size the book face's "e" closes up and reads as a "c".
+    text->font = kit::Theme::sansFace;
     text->bold = true;
-    text->color = Rgb(40, 30, 22);
+    text->color = kit::Theme::ink;
     text->alignment = TextAnchor::MiddleCenter;
     text->wrap = false;
-    // Names lettered by hand on the parchment: each a little askew.
-    label->AddComponent<RandomizeUI>();
+    text->overflow = Text::Overflow::Shrink;
 
-    GameObject* banner = GameObject::Create("Banner", go);
-    banner->localPosition = {0, -92};
-    PinRect(banner, {0.5f, 0.5f}, {44, 44});
+    GameObject* banner = GameObject::Create("Banner", plaque);
+    auto* bannerRect = RectTransform::Ensure(banner);
+    bannerRect->anchorMin = bannerRect->anchorMax = {0, 0};
+    bannerRect->pivot = {0, 0};
+    bannerRect->anchoredPosition = {kPlaquePad, (kPlaqueHeight - kPlaqueBanner) / 2};
+    bannerRect->sizeDelta = {kPlaqueBanner, kPlaqueBanner};
     auto* flag = banner->AddComponent<Image>();
     flag->preserveAspect = true;
     flag->raycastTarget = false;
     banner->AddComponent<kit::IconSprite>();
-    banner->AddComponent<OwnerBanner>()->region = region;
+    auto* owner = banner->AddComponent<OwnerBanner>();
+    owner->region = region;
+    owner->label = labelRect;
+    owner->plaqueWidth = layout.plaque.width;
 
     for (int k = 1; k <= 3; ++k)
         if (GameObject* point = go->FindChild("Army_Poz_" + std::to_string(k))) PinRect(point, {0.5f, 0.5f}, {1, 1});
@@ -110,7 +179,16 @@ void DecorateRegion(GameObject* go, Region* region, const MapRegion& data) {
 
 std::vector<Prefab> ShippedMapPrefabs() {
     std::vector<Prefab> maps;
-    for (const MapTemplate& m : MapTemplate::LoadShipped()) maps.push_back(m.Prefab(DecorateRegion));
+    for (const MapTemplate& m : MapTemplate::LoadShipped())
+        maps.push_back([m](GameObject* parent) {
+            const std::map<int32_t, RegionLayout>& layout = LayoutOf(m);
+            GameObject* root = m.Build(parent, [&](GameObject* go, Region* region, const MapRegion& data) {
+                const auto it = layout.find(data.id);
+                DecorateRegion(go, region, data, it != layout.end() ? it->second : RegionLayout{});
+            });
+            AddMapLines(root, m);
+            return root;
+        });
     return maps;
 }
 

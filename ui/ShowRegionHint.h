@@ -37,7 +37,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
-    // Places the panel's centre over the region, kept inside its parent.
+    // Places the panel's centre over the region, kept inside its parent; also called while
+    // the map pans or zooms, so the panel follows its region.
     void MoveToRegion(Region* region);
 };
