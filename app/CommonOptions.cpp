@@ -13,6 +13,7 @@ namespace app {
 const std::vector<Option>& CommonOptions() {
     static const std::vector<Option> options = {
         {"--help", "", "show this help and exit"},
+        {"--version", "", "print the version and exit"},
         {"--data-dir", "DIR", "folder for save files and settings (default: the platform's folder for Realms)"},
         {"--seed", "S", "seed the random source, so that a run can be replayed"},
     };
@@ -63,7 +64,7 @@ Invocation ParseArguments(const Command& command, const std::vector<std::string>
         }
         inv.options[name] = value;
     }
-    if (inv.Has("--help")) return inv;
+    if (inv.Has("--help") || inv.Has("--version")) return inv;
     const size_t n = inv.positionals.size();
     if (n < command.minPositionals) {
         std::string missing;

@@ -1,7 +1,8 @@
 #pragma once
-// Applies the player's music and sound-effect switches to the audio mixer: "MusicVolume" and
-// "EffectVolume" at 0 dB when on, -80 dB (silence) when off. It follows SettingController's
-// change events, and applies the settings asset's current values when it wakes.
+// Applies the player's music and sound-effect settings to the audio mixer: "MusicVolume" and
+// "EffectVolume" at the volume slider's level when the switch is on (0 dB at full volume),
+// -80 dB (silence) when off. It follows SettingController's change events, and applies the
+// settings asset's current values when it wakes.
 
 #include "engine/core/Component.h"
 #include "engine/ui/Audio.h"
@@ -17,6 +18,11 @@ public:
 
     void SetMusic(bool on);
     void SetEffect(bool on);
+    void SetMusicVolume(float volume);
+    void SetEffectVolume(float volume);
+
+    // A slider's level (0..1) in decibels: 0 dB at 1, the silence of kOffDb at 0.
+    static float LevelDb(float volume);
 
     void Awake() override;
     void OnDestroy() override;

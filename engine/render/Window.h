@@ -1,6 +1,7 @@
 #pragma once
-// The game in a window: a resizable window (540 x 960 by default, shrunk to fit a smaller
-// screen), a hardware renderer with vsync (the software renderer when there is none), and
+// The game in a window: a resizable window (540 x 960 by default at 96 dpi, as large in
+// inches on a denser screen, shrunk to fit a smaller screen; never smaller than 360 x 640),
+// full screen when the game asks (engine::Screen), a hardware renderer with vsync (the software renderer when there is none), and
 // the frame loop (FrameLoop.h):
 //
 //   Input::BeginFrame -> SDL events (EventPump) -> Engine::Tick(dt, at most 0.1 s; the
@@ -54,6 +55,12 @@ public:
     void Run(AudioDevice* audio = nullptr);
 
     SDL_Window* sdl() const { return window_; }
+
+    // The smallest window, in pixels at 96 dpi.
+    static constexpr int kMinWidth = 360, kMinHeight = 640;
+    static constexpr float kPlainDpi = 96;
+    // How many pixels the screen has for one of a 96 dpi screen (1, 1.5, 2, ...).
+    static float DisplayDensity();
 
     // The longest a resting loop sleeps between two ticks, in seconds.
     static constexpr float kRestTick = 0.2f;  // 10 fixed steps, the most one frame runs
