@@ -7,6 +7,7 @@
 
 #include "app/Commands.h"
 #include "app/CommonOptions.h"
+#include "engine/core/Application.h"
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "app/HeadlessPlay.h"
@@ -49,6 +50,7 @@ int RunPlay(const Invocation& inv) {
     for (const char* only : {"--frames", "--script", "--out", "--scene", "--mission"})
         if (inv.Has(only)) throw UsageError(std::string(only) + " is for --headless play");
     engine::render::Window::Options options;
+    options.icon = engine::Application::assetsPath() + "/realms.svg";
     if (inv.Has("--size")) {
         const engine::Vec2Int size = ParseSize("--size", inv.Get("--size"));
         options.width = size.x;

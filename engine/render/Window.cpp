@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,11 @@ Window::~Window() {
 }
 
 bool Window::Open(const Options& options, std::string& error) {
+    // Read by SDL as the video subsystem starts.
+    if (!options.windowClass.empty()) {
+        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str());
+        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -79,6 +85,7 @@ bool Window::Open(const Options& options, std::string& error) {
         return false;
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    SetIcon(options.icon);
     // Below this the screens' touch targets and texts no longer fit side by side.
     SDL_SetWindowMinimumSize(window_, static_cast<int>(std::lround(kMinWidth * density)),
                              static_cast<int>(std::lround(kMinHeight * density)));
@@ -87,6 +94,19 @@ bool Window::Open(const Options& options, std::string& error) {
     });
     SyncSize();
     return true;
+}
+
+void Window::SetIcon(const std::string& svg) {
+    if (svg.empty()) return;
+    SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
+    SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (!icon) {
+        Debug::LogWarning("[Window] No window icon from " + svg + ": " + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 float Window::DisplayDensity() {

@@ -39,6 +39,10 @@ public:
         int width = 540;
         int height = 960;
         std::string title = "Realms";
+        std::string icon;  // an SVG file for the window's icon; none when empty or unreadable
+        // The window's class (WM_CLASS on X11, the app id on Wayland): what a desktop entry's
+        // StartupWMClass names.
+        std::string windowClass = "realms";
     };
 
     Window();
@@ -73,6 +77,8 @@ private:
         bool drawn = false;
     };
 
+    static constexpr int kIconSize = 128;
+    void SetIcon(const std::string& svg);
     void SyncSize();
     void WaitForWork();
     static int WatchExposure(void* self, SDL_Event* e);
