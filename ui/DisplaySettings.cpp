@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "ui/SettingController.h"
@@ -36,7 +37,19 @@ void DisplaySettings::Update() {
     ChangeSetting(*FindSetting("fullscreen"), settings->fullscreen ? 0 : 1);
 }
 
+void DisplaySettings::OnApplicationFocus(bool focused) {
+    if (!focused && !stopped_) {
+        runningScale_ = engine::Time::timeScale();
+        engine::Time::timeScale(0);
+        stopped_ = true;
+    } else if (focused && stopped_) {
+        engine::Time::timeScale(runningScale_);
+        stopped_ = false;
+    }
+}
+
 void DisplaySettings::OnDestroy() {
+    if (stopped_) engine::Time::timeScale(runningScale_);
     SettingController::E_TextSizeChange.Remove(this, &DisplaySettings::SetTextSize);
     SettingController::E_FullscreenChange.Remove(this, &DisplaySettings::SetFullscreen);
 }

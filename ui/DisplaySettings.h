@@ -4,6 +4,9 @@
 // F11 and Alt+Return switch fullscreen the way the settings switch does, so the choice is
 // saved and the next start opens the same way. It applies the settings asset's values when it
 // wakes and follows SettingController's change events.
+//
+// While the window has lost the focus the game clock stands still (routines, timers and the
+// year's motions wait; the UTC chest timers do not), and it runs again with the focus.
 
 #include "engine/core/Component.h"
 #include "ui/SettingsSO.h"
@@ -18,4 +21,9 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    float runningScale_ = 1;
+    bool stopped_ = false;
 };

@@ -12,7 +12,13 @@ float SoundManager::LevelDb(float volume) {
 }
 
 void SoundManager::SetMusic(bool on) {
-    audioMixer.SetFloat("MusicVolume", on ? LevelDb(settings ? settings->musicVolume : 1.0f) : kOffDb);
+    const float level = LevelDb(settings ? settings->musicVolume : 1.0f) + (ducked_ ? kDuckDb : 0.0f);
+    audioMixer.SetFloat("MusicVolume", on ? std::max(level, kOffDb) : kOffDb);
+}
+
+void SoundManager::OnApplicationFocus(bool focused) {
+    ducked_ = !focused;
+    if (settings) SetMusic(settings->music);
 }
 
 void SoundManager::SetEffect(bool on) {

@@ -1,14 +1,19 @@
 // The display settings: the text size scales every label through the engine's text scale, and
-// F11 or Alt+Return switch fullscreen as the settings switch does, remembered in the settings.
+// F11 or Alt+Return switch fullscreen as the settings switch does, remembered in the settings;
+// a window that loses the focus stops the game clock and lowers the music.
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Audio.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/DisplaySettings.h"
 #include "ui/SettingController.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
@@ -27,6 +32,8 @@ protected:
     void TearDown() override {
         Text::SetTextScale(1.0f);
         engine::Screen::fullScreen(false);
+        engine::Time::timeScale(1);
+        engine::ui::AudioMixer::ResetParameters();
         SettingsSO::Shared() = SettingsSO::Shipped();
         UiTest::TearDown();
     }
@@ -75,6 +82,27 @@ TEST_F(DisplaySettingsTest, F11AndAltReturnSwitchFullscreenAndTheSettingRemember
     SettingsSO::Shared().fullscreen = true;
     GameObject::Create("Display2")->AddComponent<DisplaySettings>();
     EXPECT_TRUE(engine::Screen::fullScreen());
+}
+
+TEST_F(DisplaySettingsTest, LosingTheFocusStopsTheClockAndLowersTheMusicUntilItComesBack) {
+    GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    float db = 0;
+    engine::Engine::SendFocus(false);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(engine::ui::AudioMixer::GetFloat("MusicVolume", db));
+    EXPECT_EQ(db, SoundManager::kDuckDb);
+    engine::ui::AudioMixer::GetFloat("EffectVolume", db);
+    EXPECT_EQ(db, 0) << "only the music is lowered";
+    settings->musicVolume(0.5f);
+    engine::ui::AudioMixer::GetFloat("MusicVolume", db);
+    EXPECT_NEAR(db, SoundManager::kDuckDb - 6.02f, 0.01f) << "a change meanwhile stays lowered";
+
+    engine::Engine::SendFocus(true);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    engine::ui::AudioMixer::GetFloat("MusicVolume", db);
+    EXPECT_NEAR(db, -6.02f, 0.01f);
+    engine::Engine::SendFocus(true);  // a second gain changes nothing
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 }  // namespace
