@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 
 namespace app {
@@ -14,6 +15,7 @@ const std::vector<Option>& CommonOptions() {
     static const std::vector<Option> options = {
         {"--help", "", "show this help and exit"},
         {"--version", "", "print the version and exit"},
+        {"--verbose", "", "also show the plain log lines on standard error (warnings and errors always show)"},
         {"--data-dir", "DIR", "folder for save files and settings (default: the platform's folder for Realms)"},
         {"--seed", "S", "seed the random source, so that a run can be replayed"},
     };
@@ -101,6 +103,7 @@ uint64_t ParseSeed(const std::string& text) {
 }
 
 void ApplyCommonOptions(const Invocation& inv) {
+    engine::Debug::SetPlainToStderr(inv.Has("--verbose"));
     if (inv.Has("--seed")) engine::Random::InitState(ParseSeed(inv.Get("--seed")));
     if (inv.Has("--data-dir")) {
         const std::string dir = inv.Get("--data-dir");

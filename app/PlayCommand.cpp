@@ -7,10 +7,11 @@
 
 #include "app/Commands.h"
 #include "app/CommonOptions.h"
-#include "engine/core/Application.h"
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "app/HeadlessPlay.h"
+#include "engine/core/Application.h"
+#include "engine/core/LogFile.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Window.h"
@@ -28,6 +29,8 @@ int Play(engine::render::Window::Options options) {
                   << "); the game runs without one: 'realms play --headless', 'realms shot SCENE --out F.png'\n";
         return kExitFailure;
     }
+    // The player's game keeps its log, all of it, for a report of what went wrong.
+    engine::OpenLogFile(engine::LogFolder());
     if (!StartFonts(error)) {
         std::cerr << "realms: " << error << "\n";
         return kExitFailure;

@@ -40,7 +40,22 @@ bool Window::Open(const Options& options, std::string& error) {
         SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str());
         SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str());
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Without a Wayland display named, SDL's Wayland probe only complains about the session
+    // (XDG_RUNTIME_DIR): try X11 and the console's KMS alone.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    bool started = false;
+    if (!(chosen && *chosen) && !(wayland && *wayland)) {
+        for (const char* driver : {"x11", "kmsdrm"}) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+            if ((started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)) break;
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!started) {
+            error = "no X11, Wayland or KMS display found";
+            return false;
+        }
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
     }
