@@ -2,9 +2,9 @@
 // A command of the `realms` program. Each command lives in its own file, returns its
 // description from a factory function, and is listed once in CommandList.cpp.
 //
-// Every command accepts the common options --help, --version, --data-dir DIR and --seed S;
-// the parser handles those, so a command declares only its own options and positional
-// arguments.
+// Every command accepts the common options --help, --version, --verbose, --data-dir DIR and
+// --seed S; the parser handles those, so a command declares only its own options and
+// positional arguments.
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 // The main menu played through the script runner: a mission picked with a boost, played, and
 // the menu back with the next marker open; a locked marker; diamonds bought in the sandbox
-// store; the settings' music switch on the mixer and in the save; a mission left from its
-// pause panel for the menu.
+// store; the settings' music switch on the mixer and in the save; the settings table's rows in
+// both lists, sharing their changes; a mission left from its pause panel for the menu.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,9 @@
 #include "tests/app/ScriptedTest.h"
 #include "ui/MapController.h"
 #include "ui/MapSlot.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "ui/SettingController.h"
 #include "ui/SettingsSO.h"
 
 namespace {
@@ -102,6 +105,39 @@ TEST_F(MainMenuFlowTest, TheMusicSwitchSilencesTheMusicGroupAndIsSaved) {
     ASSERT_EQ(Step("tap Button_Settings\nframes 5\ntap Switch_Music\nframes 2"), "");
     ui::AudioMixer::GetFloat("MusicVolume", db);
     EXPECT_EQ(db, before ? 0.0f : -80.0f);
+}
+
+// Both lists come from the settings table: every row shows in the menu's settings and in a
+// mission's pause panel, and a change on one is saved and shows on the other.
+TEST_F(MainMenuFlowTest, TheMenuAndThePausePanelListEveryRowAndShareTheirChanges) {
+    auto expectRows = [&](const std::string& list) {
+        for (const SettingRow& row : kSettingRows) {
+            const char* kind = row.control == SettingControl::Switch   ? "Switch_"
+                               : row.control == SettingControl::Volume ? "Slider_"
+                                                                       : "Choice_";
+            EXPECT_EQ(Step("expect-active " + list + "/" + kind + row.name + " on"), "") << row.key;
+        }
+    };
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10"), "");
+    expectRows("Scroll_Settings/Content/Settings");
+    ASSERT_EQ(Step("tap Tab_115\nframes 2"), "");
+    EXPECT_EQ(SettingsSO::Shared().textSize, 115);
+    EXPECT_FLOAT_EQ(ui::Text::TextScale(), 1.15f);
+
+    ActiveMissionData::levelId = 0;
+    ASSERT_EQ(Step("tap Button_Close\nframes 10\ntap Slot_1\nframes 20\ntap Button_Play\nwait-scene GameMap\nframes 10"), "");
+    ASSERT_EQ(Step("key Escape\nframes 12"), "");
+    expectRows("Settings");
+    GameObject* pause = GameObject::Find("Canvas_Pause");
+    ASSERT_NE(pause, nullptr);
+    for (int size : kTextSizes) {
+        const GameObject* tab = pause->FindChild("Content/Sheet/Body/Settings/Choice_TextSize/Tabs/Tab_" + std::to_string(size));
+        ASSERT_NE(tab, nullptr) << size;
+        EXPECT_EQ(tab->GetComponent<ui::Toggle>()->isOn(), size == 115) << "the pause panel shows the menu's choice";
+    }
+    ASSERT_EQ(Step("tap Tab_100\nframes 2\nrestart\nwait-scene MainMenu"), "");
+    EXPECT_EQ(SettingsSO::Shared().textSize, 100) << "kept in the save";
+    EXPECT_FLOAT_EQ(ui::Text::TextScale(), 1.0f);
 }
 
 }  // namespace
