@@ -5,7 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Slider.h"
+#include "persistence/PersistantSave.h"
 #include "scenes/kit/Kit.h"
 #include "ui/SettingController.h"
 
@@ -27,9 +29,19 @@ public:
         std::vector<std::pair<int, Ref<Toggle>>> choices;  // a text size
     };
     std::vector<Shown> shown;
+    bool unsaved = false;  // a slider moved and is not let go yet
 
     void OnEnable() override { Show(); }
-    void LateUpdate() override { Show(); }
+    void OnDisable() override { SaveMoved(); }
+    void LateUpdate() override {
+        if (Input::touchCount() == 0 && !Input::GetMouseButton(0)) SaveMoved();
+        Show();
+    }
+    void SaveMoved() {
+        if (!unsaved) return;
+        unsaved = false;
+        Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
+    }
 
     void Show() {
         const SettingsSO& s = SettingsSO::Shared();
@@ -78,7 +90,11 @@ SettingsList BuildSettingsList(GameObject* parent, const std::string& name) {
             Slider* slider = kit::Slider(line->gameObject(), "Slider");
             kit::Size(slider->gameObject(), 0, kit::Theme::touchTarget);
             kit::Flexible(slider->gameObject(), 3, 0);
-            slider->onValueChanged.AddListener([&row](float v) { ChangeSetting(row, v); });
+            // The level follows the finger at once; the files are written once it lets go.
+            slider->onValueChanged.AddListener([&row, ref = Ref<SettingsLook>(look)](float v) {
+                ChangeSetting(row, v, false);
+                if (ref) ref->unsaved = true;
+            });
             shown.slider = slider;
             break;
         }

@@ -79,10 +79,10 @@ const SettingRow* FindSetting(const char* key) {
     return nullptr;
 }
 
-void ChangeSetting(const SettingRow& row, double value) {
+void ChangeSetting(const SettingRow& row, double value, bool save) {
     if (!SettingController::controller) return;
     row.set(*SettingController::controller, value);
-    Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
+    if (save) Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
 }
 
 void SettingController::Awake() { controller = this; }

@@ -54,5 +54,6 @@ extern const std::array<SettingRow, kSettingCount> kSettingRows;
 const SettingRow* FindSetting(const char* key);
 
 // Changes one setting the way a player's tap does: through the controller's property (which
-// raises its event), then saves the player's files. Without a controller nothing changes.
-void ChangeSetting(const SettingRow& row, double value);
+// raises its event), then saves the player's files (unless `save` is false: a slider being
+// dragged saves once, when it is let go). Without a controller nothing changes.
+void ChangeSetting(const SettingRow& row, double value, bool save = true);

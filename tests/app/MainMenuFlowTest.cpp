@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/HeadlessGame.h"
@@ -17,6 +20,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/Image.h"
+#include "persistence/GameSettings.h"
+#include "persistence/SaveFile.h"
 #include "progression/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
@@ -105,6 +110,21 @@ TEST_F(MainMenuFlowTest, TheMusicSwitchSilencesTheMusicGroupAndIsSaved) {
     ASSERT_EQ(Step("tap Button_Settings\nframes 5\ntap Switch_Music\nframes 2"), "");
     ui::AudioMixer::GetFloat("MusicVolume", db);
     EXPECT_EQ(db, before ? 0.0f : -80.0f);
+}
+
+TEST_F(MainMenuFlowTest, AVolumeDraggedLowerSetsTheMusicLevelAndIsSavedOnceLetGo) {
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10\ndrag Slider_MusicVolume/Slider -200 0\nframes 2"), "");
+    const float volume = SettingsSO::Shared().musicVolume;
+    EXPECT_LT(volume, 0.9f);
+    EXPECT_GT(volume, 0.0f);
+    float db = 1;
+    ui::AudioMixer::GetFloat("MusicVolume", db);
+    EXPECT_NEAR(db, 20 * std::log10(volume), 0.01f);
+    // Saved as the finger lets go, before any quit.
+    const auto file = std::filesystem::path(Application::persistentDataPath()) / "PersistantSave" / "SettingsSO.pso";
+    const auto text = Quarn::Utils::PersistantSave::SaveFile::Read(file, GameSettings::Current().encryptKey);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_FLOAT_EQ(nlohmann::json::parse(*text).at("musicVolume").get<float>(), volume);
 }
 
 // Both lists come from the settings table: every row shows in the menu's settings and in a
