@@ -40,8 +40,8 @@ bool Window::Open(const Options& options, std::string& error) {
         SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str());
         SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str());
     }
-    // Without a Wayland display named, SDL's Wayland probe only complains about the session
-    // (XDG_RUNTIME_DIR): try X11 and the console's KMS alone.
+    // Without a Wayland display named, SDL's Wayland probe only complains that there is none
+    // (about XDG_RUNTIME_DIR): try X11 and the console's KMS alone.
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
     bool started = false;
