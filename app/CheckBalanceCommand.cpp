@@ -20,6 +20,8 @@ int RunCheckBalance(const Invocation& inv) {
         if (options.remote.empty()) throw UsageError("--remote needs a file");
     }
     const std::filesystem::path folder = inv.positionals.empty() ? AssetsFolder() : std::filesystem::path(inv.positionals[0]);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) throw UsageError(folder.string() + ": no such folder");
     const std::vector<std::string> faults = balancecheck::CheckAssets(folder, options);
     for (const std::string& line : faults) std::cout << line << "\n";
     if (!faults.empty()) {
@@ -49,6 +51,7 @@ Command CheckBalanceCommand() {
         {"--remote", "FILE", "a remote configuration document to apply over the folder's documents"},
     };
     c.run = RunCheckBalance;
+    c.needsAssets = [](const Invocation& inv) { return inv.positionals.empty(); };
     return c;
 }
 

@@ -55,6 +55,30 @@ std::string OptionLines(const std::vector<Option>& options) {
     return out;
 }
 
+// The commands whose name starts with the word `group` ("save" for "save dump").
+std::vector<const Command*> Group(const std::string& group) {
+    std::vector<const Command*> out;
+    for (const auto& c : AllCommands()) {
+        const auto words = Words(c.name);
+        if (words.size() > 1 && words[0] == group) out.push_back(&c);
+    }
+    return out;
+}
+
+std::string GroupHelp(const std::string& group, const std::vector<const Command*>& members) {
+    std::string out = "usage: realms " + group + " COMMAND [OPTIONS]\n\ncommands:\n";
+    for (const Command* c : members) out += "  " + Column(Words(c->name).back(), 12) + c->summary + "\n";
+    out += "\nRun 'realms " + group + " COMMAND --help' for the options of a command.\n";
+    return out;
+}
+
+bool AsksFor(const std::vector<std::string>& args, std::initializer_list<const char*> names) {
+    for (const auto& a : args)
+        for (const char* n : names)
+            if (a == n) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string Command::Help() const {
@@ -72,8 +96,9 @@ std::string ProgramHelp() {
     for (size_t i = 0; i < all.size(); ++i)
         out += "  " + Column(all[i].name, 12) + all[i].summary + (i == 0 ? " (the default)" : "") + "\n";
     out += "\noptions of every command:\n" + OptionLines(CommonOptions());
-    out += "  " + Column("--version", 18) + "print the version and exit\n";
     out += "\nRun 'realms COMMAND --help' for the options of a command.\n";
+    out += "\nExit status: 0 done; 1 faults found or a step failed; 2 bad usage or unreadable input "
+           "(a missing assets folder among them).\n";
     return out;
 }
 
@@ -104,6 +129,21 @@ int RunCli(const std::vector<std::string>& args) {
 
     size_t consumed = 0;
     const Command* command = Match(afterLead, consumed);
+    if (!command && !afterLead.empty()) {
+        // A group's word alone ("realms save --help") lists what the group holds.
+        if (const auto members = Group(afterLead[0]); !members.empty()) {
+            if (AsksFor(afterLead, {"--help", "-h"}) || AsksFor(lead, {"--help"})) {
+                std::cout << GroupHelp(afterLead[0], members);
+                return kExitOk;
+            }
+            if (AsksFor(afterLead, {"--version"}) || AsksFor(lead, {"--version"})) {
+                std::cout << engine::Application::version() << "\n";
+                return kExitOk;
+            }
+            std::cerr << "realms " << afterLead[0] << ": missing command\n" << GroupHelp(afterLead[0], members);
+            return kExitUsage;
+        }
+    }
     if (!command) {
         if (!afterLead.empty() && (afterLead[0].empty() || afterLead[0][0] != '-')) {
             std::cerr << "realms: unknown command '" << afterLead[0] << "' (commands: " << CommandNames()
@@ -122,7 +162,14 @@ int RunCli(const std::vector<std::string>& args) {
             std::cout << command->Help();
             return kExitOk;
         }
+        if (inv.Has("--version")) {
+            std::cout << engine::Application::version() << "\n";
+            return kExitOk;
+        }
         ApplyCommonOptions(inv);
+        // Without its assets the game has no balance, maps or cipher settings: stop here, with
+        // the one line that names the folders searched (Application logs it).
+        if (command->needsAssets(inv) && engine::Application::assetsPath().empty()) return kExitUsage;
         return command->run(inv);
     } catch (const UsageError& e) {
         const std::string msg = e.what();

@@ -2,8 +2,9 @@
 // A command of the `realms` program. Each command lives in its own file, returns its
 // description from a factory function, and is listed once in CommandList.cpp.
 //
-// Every command accepts the common options --help, --data-dir DIR and --seed S; the parser
-// handles those, so a command declares only its own options and positional arguments.
+// Every command accepts the common options --help, --version, --verbose, --data-dir DIR and
+// --seed S; the parser handles those, so a command declares only its own options and
+// positional arguments.
 
 #include <functional>
 #include <map>
@@ -22,7 +23,7 @@ public:
 
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;  // the command could not do its job
-constexpr int kExitUsage = 2;    // bad input
+constexpr int kExitUsage = 2;    // bad input: usage, or input that cannot be read (the assets too)
 
 struct Option {
     std::string name;   // "--out"
@@ -52,6 +53,9 @@ struct Command {
     size_t minPositionals = 0;
     size_t maxPositionals = 0;
     std::function<int(const Invocation&)> run;
+    // Whether this run reads the shipped assets; without them it ends with exit status 2
+    // before it starts. Most commands always do.
+    std::function<bool(const Invocation&)> needsAssets = [](const Invocation&) { return true; };
 
     // The command's --help text.
     std::string Help() const;

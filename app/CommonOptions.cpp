@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 
 namespace app {
@@ -20,6 +21,8 @@ namespace app {
 const std::vector<Option>& CommonOptions() {
     static const std::vector<Option> options = {
         {"--help", "", "show this help and exit"},
+        {"--version", "", "print the version and exit"},
+        {"--verbose", "", "also show the plain log lines on standard error (warnings and errors always show)"},
         {"--data-dir", "DIR", "folder for save files and settings (default: the platform's folder for Realms)"},
         {"--seed", "S", "seed the random source, so that a run can be replayed"},
     };
@@ -70,7 +73,7 @@ Invocation ParseArguments(const Command& command, const std::vector<std::string>
         }
         inv.options[name] = value;
     }
-    if (inv.Has("--help")) return inv;
+    if (inv.Has("--help") || inv.Has("--version")) return inv;
     const size_t n = inv.positionals.size();
     if (n < command.minPositionals) {
         std::string missing;
@@ -128,6 +131,7 @@ std::string UnusableDataFolder(const std::string& dir) {
 }  // namespace
 
 void ApplyCommonOptions(const Invocation& inv) {
+    engine::Debug::SetPlainToStderr(inv.Has("--verbose"));
     if (inv.Has("--seed")) engine::Random::InitState(ParseSeed(inv.Get("--seed")));
     if (inv.Has("--data-dir")) {
         const std::string dir = inv.Get("--data-dir");

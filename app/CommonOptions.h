@@ -9,15 +9,16 @@
 
 namespace app {
 
-// --help, --data-dir DIR, --seed S.
+// --help, --version, --verbose, --data-dir DIR, --seed S.
 const std::vector<Option>& CommonOptions();
 
 // Parses `args` (the words after the command name) against the command's options and the
 // common ones. Accepts "--name value" and "--name=value". Throws UsageError on an unknown
-// option, a missing value or a wrong number of positional arguments (unless --help is given).
+// option, a missing value or a wrong number of positional arguments (unless --help or --version is given).
 Invocation ParseArguments(const Command& command, const std::vector<std::string>& args);
 
-// Applies --data-dir (else the platform's preference folder, created on demand) and --seed.
+// Applies --data-dir (else the platform's preference folder, created on demand), --seed and
+// --verbose (without it, standard error shows only warnings and errors).
 // Throws UsageError on a seed that is not a whole number.
 void ApplyCommonOptions(const Invocation& inv);
 

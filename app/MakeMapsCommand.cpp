@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/Commands.h"
-#include "balance/AssetsFolder.h"
+#include "engine/core/Application.h"
 #include "mapgen/MapWriter.h"
 #include "mapgen/ShippedMaps.h"
 
@@ -24,7 +24,16 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 int RunMakeMaps(const Invocation& inv) {
-    const std::filesystem::path dir = inv.Has("--out") ? std::filesystem::path(inv.Get("--out")) : AssetsFolder() / "maps";
+    // Without --out only a program in its build tree writes, into its source tree: an installed
+    // game's maps are never rewritten.
+    std::filesystem::path dir;
+    if (inv.Has("--out")) {
+        dir = inv.Get("--out");
+    } else if (const std::string source = engine::Application::sourceAssetsPath(); !source.empty()) {
+        dir = std::filesystem::path(source) / "maps";
+    } else {
+        throw UsageError("--out DIR is needed outside the build tree (an installed game's maps are not rewritten)");
+    }
     const bool check = inv.Has("--check");
     if (!check) {
         std::error_code ec;
@@ -65,10 +74,11 @@ Command MakeMapsCommand() {
         "byte for byte. Exit status: 0 done (or, with --check, every file matches), 1 a file differs or "
         "cannot be written, 2 bad input.";
     c.options = {
-        {"--out", "DIR", "the folder to write (default: the shipped assets' maps folder)"},
+        {"--out", "DIR", "the folder to write (default, in a build tree only: the source tree's assets/maps)"},
         {"--check", "", "write nothing; report the files that differ from their seeds"},
     };
     c.run = RunMakeMaps;
+    c.needsAssets = [](const Invocation&) { return false; };  // the plans and seeds are in the program
     return c;
 }
 

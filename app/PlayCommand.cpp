@@ -10,6 +10,8 @@
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "app/HeadlessPlay.h"
+#include "engine/core/Application.h"
+#include "engine/core/LogFile.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Window.h"
@@ -33,6 +35,8 @@ int Play(engine::render::Window::Options options) {
                   << "); the game runs without one: 'realms play --headless', 'realms shot SCENE --out F.png'\n";
         return kExitFailure;
     }
+    // The player's game keeps its log, all of it, for a report of what went wrong.
+    engine::OpenLogFile(engine::LogFolder());
     if (!StartFonts(error)) {
         std::cerr << "realms: " << error << "\n";
         return kExitFailure;
@@ -55,6 +59,7 @@ int RunPlay(const Invocation& inv) {
     for (const char* only : {"--frames", "--script", "--out", "--scene", "--mission"})
         if (inv.Has(only)) throw UsageError(std::string(only) + " is for --headless play");
     engine::render::Window::Options options;
+    options.icon = engine::Application::assetsPath() + "/realms.svg";
     if (inv.Has("--size")) {
         const engine::Vec2Int size = ParseSize("--size", inv.Get("--size"));
         options.width = size.x;

@@ -38,6 +38,8 @@ Command SaveDumpCommand() {
         {"--salt", "N", "digest salt (default: the game's settings)"},
     };
     c.run = RunDump;
+    // With its key given it reads a save file without the game's settings.
+    c.needsAssets = [](const Invocation& inv) { return !inv.Has("--key"); };
     return c;
 }
 

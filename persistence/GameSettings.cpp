@@ -81,7 +81,9 @@ GameSettings GameSettings::Load(const fs::path& assetsFolder, const fs::path& da
     GameSettings settings;
     const fs::path shipped = assetsFolder / "settings.json";
     std::error_code ec;
-    if (fs::exists(shipped, ec)) {
+    // No assets folder is not the current folder: its error was told where it was looked for.
+    if (assetsFolder.empty()) {
+    } else if (fs::exists(shipped, ec)) {
         Apply(settings, shipped, false);
     } else {
         engine::Debug::LogError("[Settings] " + shipped.string() + " is missing");

@@ -1,7 +1,8 @@
 #pragma once
-// The scene's sound: the sound manager, which applies the player's music and effect switches
-// as the scene opens (the save files may have changed them since the last scene), and the
-// game's sound player with its music loop, effects and tap clicks.
+// The scene's sound and display: the sound manager, which applies the player's music and
+// effect settings as the scene opens (the save files may have changed them since the last
+// scene), the display settings (text size, fullscreen and its keys), and the game's sound
+// player with its music loop, effects and tap clicks.
 
 namespace scenes {
 

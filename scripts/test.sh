@@ -10,3 +10,5 @@ ctest --preset dev -j"$jobs"
 # The release tree (the game and the benchmarks, no tests) is built so that it never rots.
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
+# The package as a player would get it: packed from the release tree, unpacked and played.
+bash tests/package/deb_test.sh build/release

@@ -1,23 +1,31 @@
 #include "ui/SettingController.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "engine/core/StaticReset.h"
+#include "persistence/PersistantSave.h"
 
 SettingController* SettingController::controller = nullptr;
-engine::Event<bool> SettingController::E_MusicChange;
-engine::Event<bool> SettingController::E_EffectChange;
-engine::Event<> SettingController::E_ShowYearRezultChange;
+
+#define REALMS_SETTING_EVENT(member, key, type, shipped, control, name, label, event, args) \
+    engine::Event<REALMS_SETTING_ARGS args> SettingController::event;
+REALMS_SETTINGS(REALMS_SETTING_EVENT)
+#undef REALMS_SETTING_EVENT
+
 static const engine::StaticReset resetStatics("SettingController", [] {
     SettingController::controller = nullptr;
-    SettingController::E_MusicChange.Clear();
-    SettingController::E_EffectChange.Clear();
-    SettingController::E_ShowYearRezultChange.Clear();
+#define REALMS_SETTING_CLEAR(member, key, type, shipped, control, name, label, event, args) \
+    SettingController::event.Clear();
+    REALMS_SETTINGS(REALMS_SETTING_CLEAR)
+#undef REALMS_SETTING_CLEAR
 });
 
-// As the game ships: music and sound on. The save files then bring the player's choice.
-static SettingsSO Shipped() {
+SettingsSO SettingsSO::Shipped() {
     SettingsSO settings;
-    settings.music = true;
-    settings.effect = true;
+#define REALMS_SETTING_SHIPPED(member, key, type, shipped, ...) settings.member = shipped;
+    REALMS_SETTINGS(REALMS_SETTING_SHIPPED)
+#undef REALMS_SETTING_SHIPPED
     return settings;
 }
 
@@ -25,21 +33,56 @@ SettingsSO& SettingsSO::Shared() {
     static SettingsSO settings = Shipped();
     return settings;
 }
-static const engine::StaticReset resetSettings("SettingsSO", [] { SettingsSO::Shared() = Shipped(); });
+static const engine::StaticReset resetSettings("SettingsSO", [] { SettingsSO::Shared() = SettingsSO::Shipped(); });
 
-void SettingController::music(bool value) {
-    settingSO->music = value;
-    E_MusicChange.Invoke(value);
+namespace {
+// An event raises with the new value, or with nothing when it carries none.
+template <class T>
+void Raise(const engine::Event<>& event, T) {
+    event.Invoke();
+}
+template <class A, class T>
+void Raise(const engine::Event<A>& event, T value) {
+    event.Invoke(value);
 }
 
-void SettingController::effect(bool value) {
-    settingSO->effect = value;
-    E_EffectChange.Invoke(value);
+// A number from a screen's control to the setting's own type: a switch is on above a half, a
+// whole number is rounded.
+template <class T>
+T FromNumber(double v) {
+    if constexpr (std::is_same_v<T, bool>) return v > 0.5;
+    else if constexpr (std::is_integral_v<T>) return static_cast<T>(std::lround(v));
+    else return static_cast<T>(v);
+}
+}  // namespace
+
+#define REALMS_SETTING_SETTER(member, key, type, shipped, control, name, label, event, args) \
+    void SettingController::member(type value) {                                           \
+        settingSO->member = value;                                                          \
+        Raise(event, value);                                                                \
+    }
+REALMS_SETTINGS(REALMS_SETTING_SETTER)
+#undef REALMS_SETTING_SETTER
+
+const std::array<SettingRow, kSettingCount> kSettingRows = {{
+#define REALMS_SETTING_ROW(member, key, type, shipped, control, name, label, event, args)            \
+    {key, SettingControl::control, name, label,                                                      \
+     [](const SettingsSO& s) { return static_cast<double>(s.member); },                              \
+     [](SettingController& c, double v) { c.member(FromNumber<type>(v)); }},
+    REALMS_SETTINGS(REALMS_SETTING_ROW)
+#undef REALMS_SETTING_ROW
+}};
+
+const SettingRow* FindSetting(const char* key) {
+    for (const SettingRow& row : kSettingRows)
+        if (std::strcmp(row.key, key) == 0) return &row;
+    return nullptr;
 }
 
-void SettingController::showYearRezult(bool value) {
-    settingSO->showYearRezult = value;
-    E_ShowYearRezultChange.Invoke();
+void ChangeSetting(const SettingRow& row, double value, bool save) {
+    if (!SettingController::controller) return;
+    row.set(*SettingController::controller, value);
+    if (save) Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
 }
 
 void SettingController::Awake() { controller = this; }

@@ -1,10 +1,16 @@
 #pragma once
 // The one way the settings change: each property writes the settings asset and raises its
-// event. This is the start of the settings screen's controller.
+// event (both from the rows of ui/SettingsTable.h). The settings screen and the pause panel
+// change a setting with Change, which also saves the player's files.
+
+#include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "ui/SettingsSO.h"
+
+#define REALMS_SETTING_ARGS(...) __VA_ARGS__
 
 class SettingController : public engine::Component {
 public:
@@ -12,17 +18,42 @@ public:
 
     SettingsSO* settingSO = &SettingsSO::Shared();
 
-    static engine::Event<bool> E_MusicChange;
-    static engine::Event<bool> E_EffectChange;
-    static engine::Event<> E_ShowYearRezultChange;
+#define REALMS_SETTING_EVENT(member, key, type, shipped, control, name, label, event, args) \
+    static engine::Event<REALMS_SETTING_ARGS args> event;
+    REALMS_SETTINGS(REALMS_SETTING_EVENT)
+#undef REALMS_SETTING_EVENT
 
-    bool music() const { return settingSO->music; }
-    void music(bool value);
-    bool effect() const { return settingSO->effect; }
-    void effect(bool value);
-    bool showYearRezult() const { return settingSO->showYearRezult; }
-    void showYearRezult(bool value);
+#define REALMS_SETTING_PROPERTY(member, key, type, ...)  \
+    type member() const { return settingSO->member; } \
+    void member(type value);
+    REALMS_SETTINGS(REALMS_SETTING_PROPERTY)
+#undef REALMS_SETTING_PROPERTY
 
     void Awake() override;
     void OnDestroy() override;
 };
+
+// One row of the settings table as the screens see it: what control shows it, its label, and
+// its value as a number (a switch is 0 or 1).
+enum class SettingControl { Switch, Volume, TextSize };
+struct SettingRow {
+    const char* key;
+    SettingControl control;
+    const char* name;   // the control's object is named after it ("Switch_Music")
+    const char* label;
+    double (*get)(const SettingsSO&);
+    void (*set)(SettingController&, double);
+};
+
+#define REALMS_SETTING_COUNT(...) +1
+inline constexpr int kSettingCount = 0 REALMS_SETTINGS(REALMS_SETTING_COUNT);
+#undef REALMS_SETTING_COUNT
+extern const std::array<SettingRow, kSettingCount> kSettingRows;
+
+// The row of a stored key, or null.
+const SettingRow* FindSetting(const char* key);
+
+// Changes one setting the way a player's tap does: through the controller's property (which
+// raises its event), then saves the player's files (unless `save` is false: a slider being
+// dragged saves once, when it is let go). Without a controller nothing changes.
+void ChangeSetting(const SettingRow& row, double value, bool save = true);

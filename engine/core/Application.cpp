@@ -20,9 +20,9 @@
 #ifndef REALMS_INSTALLED_ASSETS
 #define REALMS_INSTALLED_ASSETS ""
 #endif
-#ifndef REALMS_BUILD_TREE
-#define REALMS_BUILD_TREE ""
-#define REALMS_BUILD_TREE_ASSETS ""
+// The file a build tree keeps at its top, naming the source tree's assets folder.
+#ifndef REALMS_BUILD_TREE_MARKER
+#define REALMS_BUILD_TREE_MARKER ""
 #endif
 
 namespace engine {
@@ -71,14 +71,18 @@ void Application::persistentDataPath(std::string path) {
     g_dataPathCreated = false;
 }
 
+std::string Application::sourceAssetsPath() {
+    std::error_code ec;
+    return BuildTreeAssets(std::filesystem::read_symlink("/proc/self/exe", ec), REALMS_BUILD_TREE_MARKER).string();
+}
+
 std::string Application::assetsPath() {
     AssetsSearch search;
     if (const char* env = std::getenv("REALMS_ASSETS"); env != nullptr) search.override = env;
     std::error_code ec;
     search.executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     search.installedRelative = REALMS_INSTALLED_ASSETS;
-    search.buildTree = REALMS_BUILD_TREE;
-    search.buildTreeAssets = REALMS_BUILD_TREE_ASSETS;
+    search.buildTreeMarker = REALMS_BUILD_TREE_MARKER;
     AssetsFound found = FindAssets(search);
     if (!found.folder.empty()) return found.folder;
     // Without assets the game has no settings and would run with an empty cipher key, so say
@@ -90,7 +94,7 @@ std::string Application::assetsPath() {
         Debug::LogError("[Application] No assets folder found; searched: " + list +
                         ". Set REALMS_ASSETS to the folder that holds settings.json.");
     });
-    return "assets";
+    return {};
 }
 
 const std::string& Application::version() {

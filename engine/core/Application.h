@@ -21,8 +21,11 @@ public:
     //   1. the folder named by the environment variable REALMS_ASSETS, when it is set;
     //   2. <prefix>/share/realms beside an installed <prefix>/bin/realms;
     //   3. the source tree's assets/, for a program inside the build tree it was built in.
-    // When none exists it logs one error naming the folders searched.
+    // When none exists it logs one error naming the folders searched and returns "" (never a
+    // folder of the current directory).
     static std::string assetsPath();
+    // The source tree's assets/ when this program runs from its build tree, else "".
+    static std::string sourceAssetsPath();
 
     // The game's version text (the build's project version).
     static const std::string& version();

@@ -1,25 +1,22 @@
 #include "engine/core/AssetsSearch.h"
 
-#include <algorithm>
+#include <fstream>
 #include <system_error>
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// `inner` lies inside `outer` (both made absolute and normal first).
-bool Inside(const fs::path& inner, const fs::path& outer) {
+fs::path BuildTreeAssets(const fs::path& executable, const std::string& marker) {
+    if (executable.empty() || marker.empty()) return {};
     std::error_code ec;
-    const fs::path a = fs::weakly_canonical(inner, ec);
-    const fs::path b = fs::weakly_canonical(outer, ec);
-    if (b.empty()) return false;
-    auto [end, _] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
-    return end == b.end();
+    for (fs::path folder = fs::weakly_canonical(executable, ec).parent_path();; folder = folder.parent_path()) {
+        std::ifstream in(folder / marker);
+        std::string line;
+        if (in && std::getline(in, line) && !line.empty()) return line;
+        if (folder == folder.root_path() || folder.empty()) return {};
+    }
 }
-
-}  // namespace
 
 AssetsFound FindAssets(const AssetsSearch& search) {
     AssetsFound found;
@@ -40,8 +37,8 @@ AssetsFound FindAssets(const AssetsSearch& search) {
     if (!search.executable.empty()) {
         const fs::path exeFolder = search.executable.parent_path();
         if (!search.installedRelative.empty() && tryFolder(exeFolder / search.installedRelative)) return found;
-        if (!search.buildTreeAssets.empty() && Inside(exeFolder, search.buildTree) &&
-            tryFolder(search.buildTreeAssets))
+        if (const fs::path source = BuildTreeAssets(search.executable, search.buildTreeMarker);
+            !source.empty() && tryFolder(source))
             return found;
     }
     return found;

@@ -4,8 +4,10 @@
 //   1. the folder named by `override` (the REALMS_ASSETS environment variable), when set;
 //   2. an installed tree: `installedRelative` taken from the executable's folder
 //      (<prefix>/bin/realms reads <prefix>/share/realms);
-//   3. a build tree: `buildTreeAssets`, the source tree's assets folder the program was built
-//      from, when the program still lies inside that build tree's folder `buildTree`.
+//   3. a build tree: the source tree's assets folder that the build tree's marker file names.
+//      The build writes the marker (`buildTreeMarker`, a file name) at the top of its build
+//      folder; the folders above the program are searched for it. An installed program has
+//      none, so it carries no path of the machine it was built on.
 // Kept apart from Application so that each layout can be tried on a scratch folder.
 
 #include <filesystem>
@@ -18,8 +20,7 @@ struct AssetsSearch {
     std::string override;
     std::filesystem::path executable;
     std::string installedRelative;
-    std::filesystem::path buildTree;
-    std::filesystem::path buildTreeAssets;
+    std::string buildTreeMarker;
 };
 
 struct AssetsFound {
@@ -28,5 +29,9 @@ struct AssetsFound {
 };
 
 AssetsFound FindAssets(const AssetsSearch& search);
+
+// The source tree's assets folder named by the marker of the build tree that holds
+// `executable`, or empty for a program outside any build tree.
+std::filesystem::path BuildTreeAssets(const std::filesystem::path& executable, const std::string& marker);
 
 }  // namespace engine

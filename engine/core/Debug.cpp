@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -14,10 +15,14 @@ Event<const std::string&, const std::string&, LogType> Debug::E_LogMessage;
 
 namespace {
 std::atomic<bool> g_echo{true};
+std::atomic<bool> g_plain{true};
 std::mutex g_stderr;
+std::FILE* g_file = nullptr;  // under g_stderr
 
 const StaticReset resetListeners("Debug.E_LogMessage", [] { Debug::E_LogMessage.Clear(); }, StaticReset::Stage::Engine);
 const StaticReset resetEcho("Debug.echo", [] { g_echo = true; }, StaticReset::Stage::Platform);
+// The front end's choices for this process, like the echo.
+const StaticReset resetPlain("Debug.plain", [] { g_plain = true; }, StaticReset::Stage::Platform);
 }  // namespace
 
 static void Notify(const std::string& text, const std::string& st, LogType type);
@@ -47,6 +52,13 @@ static void Notify(const std::string& text, const std::string& st, LogType type)
 }
 
 void Debug::SetEchoToStderr(bool echo) { g_echo = echo; }
+void Debug::SetPlainToStderr(bool plain) { g_plain = plain; }
+
+void Debug::SetLogFile(std::FILE* file) {
+    std::lock_guard lock(g_stderr);
+    if (g_file && g_file != file) std::fclose(g_file);
+    g_file = file;
+}
 bool Debug::EchoToStderr() { return g_echo; }
 
 void Debug::Log(std::string_view m) { Write(LogType::Log, m, {}); }
@@ -61,10 +73,20 @@ void Debug::LogException(std::string_view message, std::string_view where) {
 
 void Debug::Write(LogType type, std::string_view message, std::string_view trace) {
     std::string text(message), st(trace);
-    if (g_echo) {
+    const char* prefix = type == LogType::Log ? "" : (type == LogType::Warning ? "warning: " : (type == LogType::Exception ? "exception: " : "error: "));
+    {
         std::lock_guard lock(g_stderr);
-        const char* prefix = type == LogType::Log ? "" : (type == LogType::Warning ? "warning: " : (type == LogType::Exception ? "exception: " : "error: "));
-        std::fprintf(stderr, "%s%s%s%s\n", prefix, text.c_str(), st.empty() ? "" : "\n  at ", st.c_str());
+        if (g_echo && (type != LogType::Log || g_plain))
+            std::fprintf(stderr, "%s%s%s%s\n", prefix, text.c_str(), st.empty() ? "" : "\n  at ", st.c_str());
+        if (g_file) {
+            char stamp[32];
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            std::strftime(stamp, sizeof stamp, "%H:%M:%S", &local);
+            std::fprintf(g_file, "%s %s%s%s%s\n", stamp, prefix, text.c_str(), st.empty() ? "" : "\n  at ", st.c_str());
+            std::fflush(g_file);
+        }
     }
     // Listeners are game code and run on the main thread; a worker's entry is handed over.
     if (MainThread::IsMainThread()) {

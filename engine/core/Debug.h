@@ -1,8 +1,10 @@
 #pragma once
 // The engine's log: plain, warning, error and exception entries. Every entry goes to stderr
-// (unless muted) and is raised through E_LogMessage with its text, a stack trace and its type,
-// which the debug console and the on-screen log listen to.
+// (unless muted; plain entries only while they are asked for), to the log file when one is
+// open, and is raised through E_LogMessage with its text, a stack trace and its type, which the
+// debug console and the on-screen log listen to.
 
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -30,6 +32,12 @@ public:
     // Turns the stderr mirror off and on (tests and headless commands quiet it).
     static void SetEchoToStderr(bool echo);
     static bool EchoToStderr();
+    // Whether plain entries go to stderr too (warnings and errors always do while echoing).
+    static void SetPlainToStderr(bool plain);
+
+    // Every entry, with its time and type, also goes to this file (nullptr: none). The log
+    // takes the file over and closes it when another is set.
+    static void SetLogFile(std::FILE* file);
 
 private:
     static void Write(LogType type, std::string_view message, std::string_view trace);

@@ -17,6 +17,9 @@ public:
     // Starts the audio subsystem and the device; returns false (after the warning) on failure.
     bool Open();
     void Close();
+    // A sound server (PulseAudio, PipeWire) or a sound card's playback device is there; without
+    // one Open picks SDL's silent driver rather than let every driver's probe complain.
+    static bool HasSoundDevice();
     bool isOpen() const { return device_ != 0; }
 
     // Stops and resumes the callback, for when the game goes to the background.

@@ -1,6 +1,7 @@
 #include "engine/render/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,20 +92,53 @@ int DigitCell(Fonts::Face face, int px, bool bold, TTF_Font* font) {
 
 std::vector<std::string> Fonts::SearchDirs() {
     if (const char* dir = std::getenv("REALMS_FONT_DIR"); dir && *dir) return {dir};
-    return {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/opentype/ebgaramond", "/usr/share/fonts/dejavu",
-            "/usr/share/fonts/TTF", "/usr/share/fonts/OTF", "/usr/local/share/fonts/dejavu", "/usr/local/share/fonts"};
+    return {};
 }
+
+namespace {
+// Every font file fontconfig knows of (the system's, the user's and a sandbox's own fonts),
+// by its file name.
+std::map<std::string, std::string> FontconfigFiles() {
+    std::map<std::string, std::string> files;
+    // A configuration of our own, let go of at once: the game asks fontconfig once, at start.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return files;
+    FcPattern* all = FcPatternCreate();
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+    if (FcFontSet* set = FcFontList(config, all, fields)) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch || !file) continue;
+            const std::filesystem::path path(reinterpret_cast<const char*>(file));
+            files.emplace(path.filename().string(), path.string());
+        }
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(all);
+    FcConfigDestroy(config);
+    FcFini();  // fontconfig's own caches, which nothing else in the game uses
+    return files;
+}
+}  // namespace
 
 bool Fonts::Init(std::string& error) {
     auto& s = S();
     if (s.ready) return true;
     const auto dirs = SearchDirs();
+    std::map<std::string, std::string> known;
+    if (dirs.empty()) known = FontconfigFiles();
     std::vector<std::string> searched;
     std::string missing;
     for (int f = 0; f < kFaces; ++f) {
         for (int b = 0; b < 2; ++b) {
             const char* file = b ? kFiles[f].bold : kFiles[f].regular;
-            s.paths[f][b] = FindFile(dirs, file, searched);
+            if (dirs.empty()) {
+                const auto it = known.find(file);
+                s.paths[f][b] = it == known.end() ? std::string() : it->second;
+            } else {
+                s.paths[f][b] = FindFile(dirs, file, searched);
+            }
             if (s.paths[f][b].empty())
                 missing += (missing.empty() ? "" : ", ") + std::string(kFiles[f].name) + " (" + file + ", package " +
                            kFiles[f].package + ")";
@@ -113,7 +147,8 @@ bool Fonts::Init(std::string& error) {
     if (!missing.empty()) {
         std::string list;
         for (const auto& p : searched) list += (list.empty() ? "" : ", ") + p;
-        error = "fonts not found: " + missing + "; searched " + list +
+        error = "fonts not found: " + missing + "; searched " +
+                (dirs.empty() ? "the fonts fontconfig knows (" + std::to_string(known.size()) + " files)" : list) +
                 "; install the packages or point REALMS_FONT_DIR at a folder with the files";
         return false;
     }

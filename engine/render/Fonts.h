@@ -1,8 +1,9 @@
 #pragma once
 // The game's typefaces, from Debian packages: the clear sans of figures, buttons and body
 // text (DejaVu Sans, fonts-dejavu-core) and the book face of titles and names (EB Garamond,
-// fonts-ebgaramond), both with Latin and Cyrillic, each in regular and bold. REALMS_FONT_DIR
-// names one folder to take them all from instead. One TTF_Font is opened per face, pixel size
+// fonts-ebgaramond), both with Latin and Cyrillic, each in regular and bold, found through
+// fontconfig wherever the system (or a sandbox) keeps them. REALMS_FONT_DIR names one folder
+// to take them all from instead. One TTF_Font is opened per face, pixel size
 // and weight, and kept until Shutdown.
 //
 // Glyphs a face lacks come from the next face of its fallback chain (book, then sans), and
@@ -46,8 +47,8 @@ public:
     // Closes every font and SDL_ttf.
     static void Shutdown();
 
-    // The folders searched, in order: REALMS_FONT_DIR alone when it is set, else the
-    // usual system locations.
+    // The folder named by REALMS_FONT_DIR when it is set (then fontconfig is not asked), else
+    // none.
     static std::vector<std::string> SearchDirs();
 
     static constexpr const char* kRegularFile = "DejaVuSans.ttf";

@@ -104,7 +104,7 @@ uint64_t DrawSignature() {
             h.F(corners->radius);
         } else if (const auto* text = ComponentCast<ui::Text>(g)) {
             h.S(text->text);
-            h.U(static_cast<uint64_t>(text->fontSize) << 8 | static_cast<uint64_t>(text->alignment));
+            h.U(static_cast<uint64_t>(text->SetSize()) << 8 | static_cast<uint64_t>(text->alignment));
             h.U(static_cast<uint64_t>(text->wrap) | static_cast<uint64_t>(text->richText) << 1 |
                 static_cast<uint64_t>(text->bold) << 2);
             h.F(text->lineSpacing);

@@ -94,7 +94,7 @@ void Renderer::Draw(const ui::Graphic& g) {
     // so it is given a margin of its size; turned graphics are never culled.
     Rect bounds = rt->WorldRect();
     if (const auto* text = ComponentCast<ui::Text>(&g)) {
-        const float m = static_cast<float>(text->fontSize);
+        const float m = static_cast<float>(text->SetSize());
         bounds = {bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
     } else if (const auto* image = ComponentCast<ui::Image>(&g); image && image->shadowColor.a > 0) {
         const float m = image->shadowBlur + std::max(std::fabs(image->shadowOffset.x), std::fabs(image->shadowOffset.y));

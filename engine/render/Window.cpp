@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/EventPump.h"
 #include "engine/render/FrameLoop.h"
@@ -25,6 +27,7 @@ namespace engine::render {
 Window::Window() : pump_(std::make_unique<EventPump>()) {}
 
 Window::~Window() {
+    Screen::SetFullScreenHandler(nullptr);
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -32,7 +35,27 @@ Window::~Window() {
 }
 
 bool Window::Open(const Options& options, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Read by SDL as the video subsystem starts.
+    if (!options.windowClass.empty()) {
+        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str());
+        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str());
+    }
+    // Without a Wayland display named, SDL's Wayland probe only complains that there is none
+    // (about XDG_RUNTIME_DIR): try X11 and the console's KMS alone.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    bool started = false;
+    if (!(chosen && *chosen) && !(wayland && *wayland)) {
+        for (const char* driver : {"x11", "kmsdrm"}) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+            if ((started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)) break;
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!started) {
+            error = "no X11, Wayland or KMS display found";
+            return false;
+        }
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
     }
@@ -46,8 +69,14 @@ bool Window::Open(const Options& options, std::string& error) {
         return false;
     }
 
-    // A phone-shaped window, scaled down (aspect kept) when the screen is smaller.
+    // A phone-shaped window of the same physical size on any screen: on a dense screen (a
+    // desktop that does not scale windows itself) it gets more pixels, and the canvas, which
+    // draws text at the window's own pixels, stays sharp. It is scaled down (aspect kept)
+    // when the screen is smaller.
     int w = options.width, h = options.height;
+    const float density = DisplayDensity();
+    w = static_cast<int>(std::lround(static_cast<float>(w) * density));
+    h = static_cast<int>(std::lround(static_cast<float>(h) * density));
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const float k = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(w),
@@ -71,8 +100,36 @@ bool Window::Open(const Options& options, std::string& error) {
         return false;
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    SetIcon(options.icon);
+    // Below this the screens' touch targets and texts no longer fit side by side.
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(std::lround(kMinWidth * density)),
+                             static_cast<int>(std::lround(kMinHeight * density)));
+    Screen::SetFullScreenHandler([window = window_](bool on) {
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    });
     SyncSize();
     return true;
+}
+
+void Window::SetIcon(const std::string& svg) {
+    if (svg.empty()) return;
+    SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
+    SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (!icon) {
+        Debug::LogWarning("[Window] No window icon from " + svg + ": " + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+float Window::DisplayDensity() {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0 || !(dpi > 0)) return 1;
+    // Whole and half steps only: a screen of 100 dpi is a plain one, not 4 % larger.
+    const float k = std::round(dpi / kPlainDpi * 2) / 2;
+    return std::clamp(k, 1.0f, 4.0f);
 }
 
 void Window::SyncSize() {

@@ -1,6 +1,7 @@
 #pragma once
-// The game in a window: a resizable window (540 x 960 by default, shrunk to fit a smaller
-// screen), a hardware renderer with vsync (the software renderer when there is none), and
+// The game in a window: a resizable window (540 x 960 by default at 96 dpi, as large in
+// inches on a denser screen, shrunk to fit a smaller screen; never smaller than 360 x 640),
+// full screen when the game asks (engine::Screen), a hardware renderer with vsync (the software renderer when there is none), and
 // the frame loop (FrameLoop.h):
 //
 //   Input::BeginFrame -> SDL events (EventPump) -> Engine::Tick(dt, at most 0.1 s; the
@@ -38,6 +39,10 @@ public:
         int width = 540;
         int height = 960;
         std::string title = "Realms";
+        std::string icon;  // an SVG file for the window's icon; none when empty or unreadable
+        // The window's class (WM_CLASS on X11, the app id on Wayland): what a desktop entry's
+        // StartupWMClass names.
+        std::string windowClass = "realms";
     };
 
     Window();
@@ -55,6 +60,12 @@ public:
 
     SDL_Window* sdl() const { return window_; }
 
+    // The smallest window, in pixels at 96 dpi.
+    static constexpr int kMinWidth = 360, kMinHeight = 640;
+    static constexpr float kPlainDpi = 96;
+    // How many pixels the screen has for one of a 96 dpi screen (1, 1.5, 2, ...).
+    static float DisplayDensity();
+
     // The longest a resting loop sleeps between two ticks, in seconds.
     static constexpr float kRestTick = 0.2f;  // 10 fixed steps, the most one frame runs
 
@@ -66,6 +77,8 @@ private:
         bool drawn = false;
     };
 
+    static constexpr int kIconSize = 128;
+    void SetIcon(const std::string& svg);
     void SyncSize();
     void WaitForWork();
     static int WatchExposure(void* self, SDL_Event* e);

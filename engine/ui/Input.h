@@ -33,6 +33,8 @@ enum class KeyCode : int32_t {
     Delete = 127,
     Right = 0x4000004F, Left = 0x40000050, Down = 0x40000051, Up = 0x40000052,
     AndroidBack = 0x4000010E,  // the phone's back button (SDL's AC Back)
+    F11 = 0x40000044,
+    LeftAlt = 0x400000E2, RightAlt = 0x400000E6,
 };
 
 class Input {

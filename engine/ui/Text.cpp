@@ -28,24 +28,26 @@ Vec2 Text::PreferredSize(float maxWidth) const {
     Vec2 size{0, 0};
     const std::vector<TextRun> runs = Runs();
     if (!runs.empty()) {
-        const auto lines = Layout(runs, fontSize, width0);
+        const int set = SetSize();
+        const auto lines = Layout(runs, set, width0);
         float width = 0;
-        for (const auto& line : lines) width = std::max(width, LineWidth(line, fontSize));
+        for (const auto& line : lines) width = std::max(width, LineWidth(line, set));
         // What the text asks for at its own size (a shrunk label still asks for the full size).
-        size = {width, static_cast<float>(fontSize) * kLineHeight * lineSpacing * static_cast<float>(lines.size())};
+        size = {width, static_cast<float>(set) * kLineHeight * lineSpacing * static_cast<float>(lines.size())};
     }
     m = {text, fontSize, width0, lineSpacing, wrap, richText, bold, tabularDigits, font, MeasurerGeneration(), size, true};
     return size;
 }
 
 int Text::DrawnFontSize() const {
-    if (overflow != Overflow::Shrink) return fontSize;
+    const int set = SetSize();
+    if (overflow != Overflow::Shrink) return set;
     const RectTransform* rt = RectTransform::Of(gameObject());
     const std::vector<TextRun> runs = Runs();
-    if (!rt || runs.empty()) return fontSize;
+    if (!rt || runs.empty()) return set;
     const Rect local = rt->LocalRect();
-    const int floor = std::min(fontSize, std::max(1, minFontSize));
-    for (int size = fontSize; size > floor; --size) {
+    const int floor = std::min(set, std::max(1, minFontSize));
+    for (int size = set; size > floor; --size) {
         const auto lines = Layout(runs, size, wrap ? local.width : 0);
         float width = 0;
         for (const auto& line : lines) width = std::max(width, LineWidth(line, size));

@@ -92,7 +92,7 @@ public:
     // The distance between baselines of two lines, in canvas units.
     static constexpr float kLineHeight = 1.2f;
     float LineHeight() const { return static_cast<float>(DrawnFontSize()) * kLineHeight * lineSpacing; }
-    // The size the text is set at in its rect: fontSize, or smaller for Shrink.
+    // The size the text is set at in its rect: SetSize(), or smaller for Shrink.
     int DrawnFontSize() const;
 
     // The text laid out in its rect: wrapped at the rect's width (when `wrap`) and aligned
@@ -102,8 +102,16 @@ public:
     // the label shows no caret.
     bool CaretRect(Rect& local) const;
 
-    // Bumped whenever a measurer is installed: sizes measured before no longer hold.
+    // Bumped whenever a measurer is installed or the text scale changes: sizes measured
+    // before no longer hold.
     static uint64_t MeasurerGeneration();
+
+    // The player's text size: every label is set at fontSize times this (1 by default), and
+    // the layout that measures the labels follows at the next frame.
+    static float TextScale();
+    static void SetTextScale(float scale);
+    // fontSize at the text scale: the size the label asks room for.
+    int SetSize() const;
 
 private:
     // The last PreferredSize answer and what it was measured for: layout groups ask every

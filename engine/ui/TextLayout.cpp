@@ -3,7 +3,9 @@
 // font size wide, close to DejaVu Sans on average for Latin and Cyrillic alike.
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -131,6 +133,25 @@ uint64_t& Generation() {
 }  // namespace
 
 uint64_t Text::MeasurerGeneration() { return Generation(); }
+
+namespace {
+float& Scale() {
+    static float scale = 1.0f;
+    return scale;
+}
+// The player's text size is the game's to set again after a relaunch.
+const StaticReset resetScale("TextScale", [] { Text::SetTextScale(1.0f); });
+}  // namespace
+
+float Text::TextScale() { return Scale(); }
+
+void Text::SetTextScale(float scale) {
+    if (!(scale > 0) || scale == Scale()) return;
+    Scale() = scale;
+    ++Generation();  // every label asks for its room again
+}
+
+int Text::SetSize() const { return static_cast<int>(std::lround(static_cast<float>(fontSize) * Scale())); }
 
 void Text::SetMeasurer(Measurer m) {
     ++Generation();

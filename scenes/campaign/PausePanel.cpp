@@ -1,9 +1,10 @@
-// The pause panel: the three settings switches, the restart and the way out; Escape (or Back)
+// The pause panel: the player's settings (the same list as the menu's settings screen), the restart and the way out; Escape (or Back)
 // with nothing else open opens it.
 
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Input.h"
 #include "scenes/campaign/CampaignScreen.h"
+#include "scenes/SettingsList.h"
 #include "scenes/kit/Kit.h"
 #include "ui/campaign_screen/PauseCanvas.h"
 #include "ui/PanelMotion.h"
@@ -29,9 +30,7 @@ public:
 void PausePanel(Layers& layers) {
     GameObject* root = nullptr;
     GameObject* body = BottomSheet("Canvas_Pause", "Pause", kPanelLayer + 5, &root);
-    Toggle* music = kit::Switch(body, "Switch_Music", "Music");
-    Toggle* effects = kit::Switch(body, "Switch_Effects", "Sound effects");
-    Toggle* yearly = kit::Switch(body, "Switch_YearResult", "Year result every year");
+    const SettingsList settings = BuildSettingsList(body);
     GameObject* row = kit::Row(body, "Buttons", kit::Theme::gap)->gameObject();
     kit::Size(row, -1, kit::Theme::buttonHeight);
     Button* restart = kit::SecondaryButton(row, "Button_Restart", "Restart");
@@ -40,19 +39,10 @@ void PausePanel(Layers& layers) {
     kit::Flexible(exit->gameObject(), 1, 0);
 
     auto* pause = root->AddComponent<PauseCanvas>();  // wakes when first shown
-    pause->musicSlider = music;
-    pause->effectSlider = effects;
-    pause->showYearRezultSlider = yearly;
+    pause->musicSlider = settings.switches.at("music");
+    pause->effectSlider = settings.switches.at("effect");
+    pause->showYearRezultSlider = settings.switches.at("showYearRezult");
     const Ref<PauseCanvas> ref = pause;
-    music->onValueChanged.AddListener([ref](bool) {
-        if (ref) ref->SetMusic();
-    });
-    effects->onValueChanged.AddListener([ref](bool) {
-        if (ref) ref->SetEffect();
-    });
-    yearly->onValueChanged.AddListener([ref](bool) {
-        if (ref) ref->SetShowYearRezult();
-    });
     // Both ways out lose the year's and the mission's progress, so each asks first.
     const Ref<kit::Popup> askRestart = kit::MakeConfirm(
         root, "Popup_ConfirmRestart", "Restart the mission?", "This mission's progress will be lost.", "Keep playing",

@@ -34,38 +34,7 @@ namespace {
 
 int64_t Stocks() { return int64_t{GameData::Gold()} + GameData::Wood() + GameData::Iron() + GameData::Food(); }
 
-// A slider of the house look: a night track, a gold fill up to the value, a parchment knob.
-Slider* GoldSlider(GameObject* parent) {
-    GameObject* go = GameObject::Create("Slider", parent);
-    RectTransform::Ensure(go);
-    kit::Size(go, -1, kit::Theme::touchTarget);
-    GameObject* track = kit::Fill(go, "Track");
-    RectTransform::Of(track)->Stretch(24, 36, 24, 36);
-    auto* trackImage = track->AddComponent<Image>();
-    trackImage->color = kit::Theme::nightBar;
-    trackImage->cornerRadius = 12;
-    trackImage->raycastTarget = false;
-    GameObject* fill = kit::Fill(track, "Fill");
-    auto* fillImage = fill->AddComponent<Image>();
-    fillImage->color = kit::Theme::gold;
-    fillImage->cornerRadius = 12;
-    fillImage->raycastTarget = false;
-    GameObject* knob = GameObject::Create("Handle", track);
-    RectTransform::Ensure(knob)->sizeDelta = {64, 64};
-    auto* knobImage = knob->AddComponent<Image>();
-    knobImage->color = kit::Theme::parchment;
-    knobImage->cornerRadius = 32;
-    knobImage->outlineColor = kit::Theme::goldPressed;
-    knobImage->outlineWidth = kit::Theme::rim;
-    knobImage->raycastTarget = false;
-    // The whole row takes the finger, not only the thin track.
-    auto* hit = go->AddComponent<Image>();
-    hit->color = Color::Clear();
-    auto* slider = go->AddComponent<Slider>();
-    slider->fillRect = RectTransform::Of(fill);
-    slider->handleRect = RectTransform::Of(knob);
-    return slider;
-}
+Slider* GoldSlider(GameObject* parent) { return kit::Slider(parent, "Slider"); }
 
 // An army the stocks cannot pay for draws disabled, and a tap on it says why.
 class Affordable : public Component {

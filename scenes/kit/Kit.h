@@ -24,6 +24,7 @@
 #include "scenes/kit/Popup.h"
 #include "scenes/kit/Progress.h"
 #include "scenes/kit/Screen.h"
+#include "scenes/kit/Slider.h"
 #include "scenes/kit/Switch.h"
 #include "scenes/kit/Tabs.h"
 #include "scenes/kit/Texts.h"

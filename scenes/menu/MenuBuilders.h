@@ -2,6 +2,7 @@
 // The builders of the "MainMenu" scene, one part of the menu each. MainMenuScene.cpp calls
 // them in order; each returns what the later ones wire to.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -58,5 +59,13 @@ engine::ui::SpriteRef Art(const std::string& id, int pixels);
 // button ("Button_Close"); returns the free area under the title.
 engine::GameObject* ScreenFrame(engine::GameObject* screen, const std::string& title,
                                 void (MenuScreenManager::*close)());
+engine::GameObject* ScreenFrame(engine::GameObject* screen, const std::string& title, std::function<void()> close);
+
+// A column that scrolls when its rows outgrow `parent` (a screen's body at a large text
+// size); returns the column to fill.
+engine::GameObject* ScrollingColumn(engine::GameObject* parent, const std::string& name);
+
+// The About screen over the settings screen, hidden until the settings' About button opens it.
+engine::GameObject* BuildAbout(engine::GameObject* settingsScreen);
 
 }  // namespace scenes::menu

@@ -1,6 +1,7 @@
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteAssets.h"
 #include "monetization/MenuRewardAdsButton.h"
 #include "scenes/between/Between.h"
@@ -113,6 +114,27 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
 }
 
 GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (MenuScreenManager::*close)()) {
+    return ScreenFrame(screen, title, [close] {
+        if (MenuScreenManager::instance) (MenuScreenManager::instance->*close)();
+    });
+}
+
+GameObject* ScrollingColumn(GameObject* parent, const std::string& name) {
+    GameObject* view = GameObject::Create(name, parent);
+    RectTransform::Ensure(view);
+    kit::Flexible(view, 1, 1);
+    view->AddComponent<Image>()->color = Color::Clear();  // takes the drags between rows
+    auto* scroll = view->AddComponent<ScrollView>();
+    GameObject* content = kit::Column(view, "Content", kit::Theme::gap, {}, true)->gameObject();
+    RectTransform* contentRect = RectTransform::Ensure(content);
+    contentRect->SetAnchors({0, 0}, {1, 0});
+    contentRect->pivot = {0.5f, 0};
+    scroll->content = contentRect;
+    scroll->horizontal = false;
+    return content;
+}
+
+GameObject* ScreenFrame(GameObject* screen, const std::string& title, std::function<void()> close) {
     Image* panel = kit::Panel(screen, "Panel", kit::PanelStyle::Dusk);
     // A screen covers the mission map; at the map panels' 92 % the markers and badges show
     // through its rows.
@@ -127,12 +149,9 @@ GameObject* ScreenFrame(GameObject* screen, const std::string& title, void (Menu
     Text* heading = kit::Title(head, "Text_Title", title);
     kit::Flexible(heading->gameObject(), 1, 0);
     Button* closeButton = kit::IconButton(head, "Button_Close", "ui-close", 56);
-    auto closeScreen = [close] {
-        if (MenuScreenManager::instance) (MenuScreenManager::instance->*close)();
-    };
-    closeButton->onClick.AddListener(closeScreen);
+    closeButton->onClick.AddListener(close);
     // Back closes the screen as its cross does, while no popup over it takes the key first.
-    screen->AddComponent<BackHandler>()->onBack.AddListener(closeScreen);
+    screen->AddComponent<BackHandler>()->onBack.AddListener(std::move(close));
     GameObject* body = GameObject::Create("Body", column);
     RectTransform::Ensure(body);
     kit::Flexible(body, 1, 1);

@@ -4,16 +4,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Toggle.h"
 #include "monetization/BuyStoreController.h"
 #include "monetization/BuyStoreSlot.h"
 #include "monetization/InAppManager.h"
-#include "persistence/PersistantSave.h"
 #include "persistence/ShowGoogleAuthButton.h"
 #include "progression/screens/BoostStore.h"
 #include "progression/screens/ImprovementCardList.h"
 #include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/SettingsList.h"
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/menu/MenuScreenManager.h"
 #include "ui/SettingController.h"
@@ -73,42 +72,15 @@ void Store(const MenuFrame& frame, MenuScreenManager* screens) {
     store->slot = PackEntry;
 }
 
-// A settings switch: shows the setting and changes it through the controller, then saves.
-Toggle* SettingSwitch(GameObject* parent, const char* name, const char* label, void (SettingController::*set)(bool)) {
-    Toggle* toggle = kit::Switch(parent, name, label);
-    toggle->onValueChanged.AddListener([set](bool on) {
-        if (!SettingController::controller) return;
-        (SettingController::controller->*set)(on);
-        Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
-    });
-    return toggle;
-}
-
-// Puts the switches on the settings as they are each time the screen opens (the pause panel of
-// a mission may have changed them).
-class SettingsLook : public Component {
-public:
-    Ref<Toggle> music, effect, yearResult;
-    void OnEnable() override {
-        SettingController* c = SettingController::controller;
-        if (!c) return;
-        if (music) music->SetIsOnWithoutNotify(c->music());
-        if (effect) effect->SetIsOnWithoutNotify(c->effect());
-        if (yearResult) yearResult->SetIsOnWithoutNotify(c->showYearRezult());
-    }
-};
-
 void Settings(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject::Create("SettingController")->AddComponent<SettingController>();
     GameObject* screen = Overlay(frame, "SettingsScreen");
     screens->settingsScreen = screen;
-    GameObject* body = ScreenFrame(screen, "Settings", &MenuScreenManager::HideSettings);
-    kit::ColumnOn(body, kit::Theme::gap);
-    auto* look = screen->AddComponent<SettingsLook>();
-    look->music = SettingSwitch(body, "Switch_Music", "Music", &SettingController::music);
-    look->effect = SettingSwitch(body, "Switch_Effects", "Sound effects", &SettingController::effect);
-    look->yearResult = SettingSwitch(body, "Switch_YearResult", "Show the result of every year",
-                                     &SettingController::showYearRezult);
+    GameObject* frameBody = ScreenFrame(screen, "Settings", &MenuScreenManager::HideSettings);
+    kit::ColumnOn(frameBody, kit::Theme::gap);
+    // At the largest text size the rows outgrow a phone's screen: they scroll.
+    GameObject* body = ScrollingColumn(frameBody, "Scroll_Settings");
+    BuildSettingsList(body);
 
     // Cloud saving: shown while it is off.
     Image* card = kit::Panel(body, "Panel_SignIn", kit::PanelStyle::Night);
@@ -123,7 +95,14 @@ void Settings(const MenuFrame& frame, MenuScreenManager* screens) {
     button->onClick.AddListener([ref = Ref<ShowGoogleAuthButton>(auth)] {
         if (ref) ref->Auth();
     });
-    kit::Spacer(body);
+
+    // The About screen opens from an info button beside the close button.
+    GameObject* about = BuildAbout(screen);
+    Button* aboutButton = kit::IconButton(screen->FindChild("Panel/Head"), "Button_About", "ui-info", 56);
+    aboutButton->gameObject()->SetSiblingIndex(1);
+    aboutButton->onClick.AddListener([ref = Ref<GameObject>(about)] {
+        if (ref) PanelMotion::SetShown(ref.get(), true);
+    });
 }
 
 }  // namespace

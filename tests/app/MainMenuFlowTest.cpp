@@ -1,10 +1,13 @@
 // The main menu played through the script runner: a mission picked with a boost, played, and
 // the menu back with the next marker open; a locked marker; diamonds bought in the sandbox
-// store; the settings' music switch on the mixer and in the save; a mission left from its
-// pause panel for the menu.
+// store; the settings' music switch on the mixer and in the save; the settings table's rows in
+// both lists, sharing their changes; a mission left from its pause panel for the menu.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/HeadlessGame.h"
@@ -18,9 +21,14 @@
 #include "engine/ui/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "persistence/GameSettings.h"
+#include "persistence/SaveFile.h"
 #include "progression/records/PlayerDataSO.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
+#include "ui/SettingController.h"
 #include "ui/menu/MapController.h"
 #include "ui/menu/MapSlot.h"
 #include "ui/SettingsSO.h"
@@ -132,6 +140,54 @@ TEST_F(MainMenuFlowTest, BackClosesEachMenuScreen) {
                   "")
             << screen;
     }
+}
+
+TEST_F(MainMenuFlowTest, AVolumeDraggedLowerSetsTheMusicLevelAndIsSavedOnceLetGo) {
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10\ndrag Slider_MusicVolume/Slider -200 0\nframes 2"), "");
+    const float volume = SettingsSO::Shared().musicVolume;
+    EXPECT_LT(volume, 0.9f);
+    EXPECT_GT(volume, 0.0f);
+    float db = 1;
+    ui::AudioMixer::GetFloat("MusicVolume", db);
+    EXPECT_NEAR(db, 20 * std::log10(volume), 0.01f);
+    // Saved as the finger lets go, before any quit.
+    const auto file = std::filesystem::path(Application::persistentDataPath()) / "PersistantSave" / "SettingsSO.pso";
+    const auto text = Quarn::Utils::PersistantSave::SaveFile::Read(file, GameSettings::Current().encryptKey);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_FLOAT_EQ(nlohmann::json::parse(*text).at("musicVolume").get<float>(), volume);
+}
+
+// Both lists come from the settings table: every row shows in the menu's settings and in a
+// mission's pause panel, and a change on one is saved and shows on the other.
+TEST_F(MainMenuFlowTest, TheMenuAndThePausePanelListEveryRowAndShareTheirChanges) {
+    auto expectRows = [&](const std::string& list) {
+        for (const SettingRow& row : kSettingRows) {
+            const char* kind = row.control == SettingControl::Switch   ? "Switch_"
+                               : row.control == SettingControl::Volume ? "Slider_"
+                                                                       : "Choice_";
+            EXPECT_EQ(Step("expect-active " + list + "/" + kind + row.name + " on"), "") << row.key;
+        }
+    };
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10"), "");
+    expectRows("Scroll_Settings/Content/Settings");
+    ASSERT_EQ(Step("tap Tab_115\nframes 2"), "");
+    EXPECT_EQ(SettingsSO::Shared().textSize, 115);
+    EXPECT_FLOAT_EQ(ui::Text::TextScale(), 1.15f);
+
+    ActiveMissionData::levelId = 0;
+    ASSERT_EQ(Step("tap Button_Close\nframes 10\ntap Slot_1\nframes 20\ntap Button_Play\nwait-scene GameMap\nframes 10"), "");
+    ASSERT_EQ(Step("key Escape\nframes 12"), "");
+    expectRows("Settings");
+    GameObject* pause = GameObject::Find("Canvas_Pause");
+    ASSERT_NE(pause, nullptr);
+    for (int size : kTextSizes) {
+        const GameObject* tab = pause->FindChild("Content/Sheet/Body/Settings/Choice_TextSize/Tabs/Tab_" + std::to_string(size));
+        ASSERT_NE(tab, nullptr) << size;
+        EXPECT_EQ(tab->GetComponent<ui::Toggle>()->isOn(), size == 115) << "the pause panel shows the menu's choice";
+    }
+    ASSERT_EQ(Step("tap Tab_100\nframes 2\nrestart\nwait-scene MainMenu"), "");
+    EXPECT_EQ(SettingsSO::Shared().textSize, 100) << "kept in the save";
+    EXPECT_FLOAT_EQ(ui::Text::TextScale(), 1.0f);
 }
 
 }  // namespace

@@ -174,9 +174,11 @@ TEST_F(CheckBalance, EnumerationsReadByNameOrNumber) {
     EXPECT_EQ(Run({dir.string()}), 0) << out;
 }
 
-TEST_F(CheckBalance, BadInputIsAClearLineAndExitOne) {
-    EXPECT_EQ(Run({(dir / "missing").string()}), 1);
-    EXPECT_NE(out.find("no such folder"), std::string::npos) << out;
+// A fault in the documents is found (1); a folder that cannot be read is bad input (2), as the
+// help says.
+TEST_F(CheckBalance, FaultsExitOneAndAFolderThatCannotBeReadTwo) {
+    EXPECT_EQ(Run({(dir / "missing").string()}), 2);
+    EXPECT_NE(err.find("missing: no such folder"), std::string::npos) << err;
 
     Copy();
     std::ofstream(dir / "balance" / "AiConfigSO.json") << "{ not json";

@@ -25,11 +25,29 @@ TEST(WireNames, Settings) {
     SettingsSO settings;
     settings.music = true;
     settings.showYearRezult = true;
-    const std::string golden = R"({"music":true,"effect":false,"showYearRezult":true})";
+    settings.musicVolume = 0.5f;
+    settings.textSize = 130;
+    const std::string golden =
+        R"({"music":true,"musicVolume":0.5,"effect":false,"effectVolume":0.0,"showYearRezult":true,)"
+        R"("textSize":130,"fullscreen":false})";
     EXPECT_EQ(settings.ToJson(), golden);
     SettingsSO back;
     back.FromJsonOverwrite(golden);
     EXPECT_EQ(back.ToJson(), golden);
+}
+
+// A save from before the volumes, the text size and fullscreen keeps its three switches and
+// takes the shipped values for the rest.
+TEST(WireNames, AnOlderSettingsSaveKeepsTheShippedValuesOfNewerSettings) {
+    SettingsSO settings = SettingsSO::Shipped();
+    settings.FromJsonOverwrite(R"({"music":false,"effect":true,"showYearRezult":true})");
+    EXPECT_FALSE(settings.music);
+    EXPECT_TRUE(settings.effect);
+    EXPECT_TRUE(settings.showYearRezult);
+    EXPECT_EQ(settings.musicVolume, 1.0f);
+    EXPECT_EQ(settings.effectVolume, 1.0f);
+    EXPECT_EQ(settings.textSize, 100);
+    EXPECT_FALSE(settings.fullscreen);
 }
 
 TEST(WireNames, ProjectPrefsAndTheirHolders) {

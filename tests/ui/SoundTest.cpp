@@ -52,8 +52,7 @@ protected:
         saved = SettingsSO::Shared();
     }
     void TearDown() override {
-        SettingsSO::Shared().music = saved.music;
-        SettingsSO::Shared().effect = saved.effect;
+        SettingsSO::Shared() = saved;
         UiTest::TearDown();
     }
     SettingsSO saved;
@@ -89,6 +88,25 @@ TEST_F(SoundSettings, WakingAppliesTheAssetAndTheSwitchesActAtOnce) {
     settings->effect(false);
     EXPECT_EQ(Db("EffectVolume"), -80);
     EXPECT_EQ(Db("MusicVolume"), 0);
+}
+
+TEST_F(SoundSettings, TheVolumeSlidersSetTheLevelOfAGroupThatIsOn) {
+    auto* settings = GameObject::Create("Settings")->AddComponent<SettingController>();
+    GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    settings->music(true);
+    settings->musicVolume(0.5f);
+    EXPECT_NEAR(Db("MusicVolume"), -6.02f, 0.01f);
+    EXPECT_EQ(Db("EffectVolume"), 0) << "the other group keeps its level";
+    settings->music(false);
+    EXPECT_EQ(Db("MusicVolume"), -80) << "off is silence, whatever the volume";
+    settings->musicVolume(0.25f);
+    EXPECT_EQ(Db("MusicVolume"), -80) << "moving the slider does not turn the music on";
+    settings->music(true);
+    EXPECT_NEAR(Db("MusicVolume"), -12.04f, 0.01f);
+    settings->effectVolume(0.0f);
+    EXPECT_EQ(Db("EffectVolume"), -80);
+    settings->musicVolume(1.0f);
+    settings->effectVolume(1.0f);
 }
 
 // --- a click on every tap ---------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "ui/campaign_screen/PauseCanvas.h"
 
-#include "persistence/PersistantSave.h"
 #include "startup/SceneLoader.h"
 #include "ui/SettingController.h"
 
@@ -9,7 +8,7 @@ bool On(const engine::Ref<engine::ui::Toggle>& s) { return s && s->isOn(); }
 void Set(const engine::Ref<engine::ui::Toggle>& s, bool on) {
     if (s) s->SetIsOnWithoutNotify(on);
 }
-void Save() { Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant(); }
+void Change(const char* key, const engine::Ref<engine::ui::Toggle>& s) { ChangeSetting(*FindSetting(key), On(s) ? 1 : 0); }
 }  // namespace
 
 void PauseCanvas::Awake() {
@@ -20,20 +19,9 @@ void PauseCanvas::Awake() {
     Set(showYearRezultSlider, settings->showYearRezult());
 }
 
-void PauseCanvas::SetMusic() {
-    if (SettingController::controller) SettingController::controller->music(On(musicSlider));
-    Save();
-}
-
-void PauseCanvas::SetEffect() {
-    if (SettingController::controller) SettingController::controller->effect(On(effectSlider));
-    Save();
-}
-
-void PauseCanvas::SetShowYearRezult() {
-    if (SettingController::controller) SettingController::controller->showYearRezult(On(showYearRezultSlider));
-    Save();
-}
+void PauseCanvas::SetMusic() { Change("music", musicSlider); }
+void PauseCanvas::SetEffect() { Change("effect", effectSlider); }
+void PauseCanvas::SetShowYearRezult() { Change("showYearRezult", showYearRezultSlider); }
 
 void PauseCanvas::Reload() {
     if (SceneLoader::instance) SceneLoader::instance->ReloadScene();

@@ -1,7 +1,8 @@
 #pragma once
-// The pause panel of a mission: three on/off switches (music, sound effects, the year result
-// every year), the restart of the mission and the way out to the main menu. Each switch writes
-// the setting and saves the player's files at once; the panel shows the settings as it wakes.
+// The pause panel of a mission: the player's settings, the restart of the mission and the way
+// out to the main menu. The three on/off switches are kept here by their old names; the set
+// handlers change a setting as every settings control does (ChangeSetting: write, raise,
+// save). The panel shows the settings as it wakes.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -21,11 +22,13 @@ namespace {
 
 class AssetsSearchTest : public ::testing::Test {
 protected:
+    static constexpr const char* kMarker = "RealmsSourceAssets.txt";
     void SetUp() override {
         root = fs::temp_directory_path() / ("realms_assets_search_" + std::to_string(::getpid()));
         fs::remove_all(root);
         for (const char* dir : {"prefix/bin", "prefix/share/realms", "src/assets", "src/build/dev/app", "elsewhere"})
             fs::create_directories(root / dir);
+        std::ofstream(root / "src/build/dev" / kMarker) << (root / "src/assets").string() << "\n";
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -33,8 +36,7 @@ protected:
         AssetsSearch s;
         s.executable = exe;
         s.installedRelative = "../share/realms";
-        s.buildTree = root / "src/build/dev";
-        s.buildTreeAssets = root / "src/assets";
+        s.buildTreeMarker = kMarker;
         return s;
     }
 
@@ -49,6 +51,7 @@ TEST_F(AssetsSearchTest, EachLayoutFindsItsOwnFolder) {
     const Case cases[] = {
         {"prefix/bin/realms", "prefix/share/realms"},   // installed
         {"src/build/dev/app/realms", "src/assets"},      // in the build tree
+        {"src/build/dev/tests/deep/x", "src/assets"},    // deeper in the build tree
         {"elsewhere/realms", ""},                        // a copy outside both: no guess
     };
     for (const auto& c : cases) {

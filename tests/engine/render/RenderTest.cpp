@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <vector>
@@ -197,6 +198,26 @@ TEST_F(RenderTest, MissingFontNamesThePathsSearched) {
     EXPECT_NE(error.find((empty.path() / "DejaVuSans.ttf").string()), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
     ASSERT_TRUE(engine::render::Fonts::Init(error)) << error;  // the system fonts again
+}
+
+// Without the override the faces come through fontconfig; one that knows no fonts (an empty
+// configuration) gets the missing faces named in one line, with their packages.
+TEST_F(RenderTest, FontconfigFindsTheFacesAndAMissingOneIsNamedInOneLine) {
+    engine::render::Fonts::Shutdown();
+    ScratchDir dir;
+    const auto conf = dir.path() / "fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (dir.path() / "cache").string()
+                        << "</cachedir></fontconfig>\n";
+    ::setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    std::string error;
+    const bool ok = engine::render::Fonts::Init(error);
+    ::unsetenv("FONTCONFIG_FILE");
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("EB Garamond (EBGaramond12-Regular.otf, package fonts-ebgaramond)"), std::string::npos) << error;
+    EXPECT_NE(error.find("DejaVu Sans (DejaVuSans.ttf, package fonts-dejavu-core)"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    ASSERT_TRUE(engine::render::Fonts::Init(error)) << error;
+    EXPECT_TRUE(engine::render::Fonts::SearchDirs().empty()) << "found through fontconfig";
 }
 
 }  // namespace
