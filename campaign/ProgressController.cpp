@@ -22,8 +22,8 @@ static const engine::StaticReset resetStatics("ProgressController", [] {
 
 namespace {
 
-// Sums wrap around as the game's 32-bit counters do, rather than being undefined.
-int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+// Stocks, populations and production sums stop at the 32-bit bounds, like the rivals' purses.
+using saturating::Add;
 
 const std::vector<Factory>* FactoriesOf(EFactoryType type, float* rate) {
     *rate = CampaignRules::RateOf(type);
@@ -134,9 +134,9 @@ void ProgressController::EndYear() {
 
     // Feeding: a shortfall costs foodPerOnePopulation people per missing food; a fed realm grows.
     const int32_t need = SumPopulation(GameData::regions) / foodPerOnePopulation;
-    const int32_t left = GameData::Food() - need;
+    const int32_t left = saturating::Sub(GameData::Food(), need);
     if (left < 0) {
-        UpgradePopulation(foodPerOnePopulation * left);
+        UpgradePopulation(saturating::Mul(foodPerOnePopulation, left));
         GameData::Food(0);
     } else {
         GameData::Food(left);

@@ -5,6 +5,7 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/AiController.h"
+#include "campaign/Commands.h"
 #include "campaign/Army.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
@@ -113,20 +114,18 @@ int32_t RegionController::GetAiCount() {
 }
 
 bool RegionController::BuyRegion(Region* region, int32_t sum) {
-    AiController* ai = region ? GetAiController(region->ownerId()) : nullptr;
-    // An owner without a rival object has no one to sell: refused like a declined offer.
-    if (!ai || !ai->AsseptBuyRegion(region, sum)) {
-        E_FailedByRegion.Invoke();
-        engine::Debug::Log("Регион " + (region ? region->regionName : std::string()) + ". Покупка не удалась");
-        return false;
-    }
-    GameData::Gold(GameData::Gold() - sum);
-    ai->Gold = saturating::Add(ai->Gold, sum);
-    region->ownerId(0);
-    engine::Debug::Log("Регион " + region->regionName + " куплен");
+    return static_cast<bool>(commands::Offer(region, sum));
+}
+
+void RegionController::OfferRefused(Region* region) {
+    E_FailedByRegion.Invoke();
+    engine::Debug::Log("Регион " + (region ? region->regionName : std::string()) + ". Покупка не удалась");
+}
+
+void RegionController::RegionBought(Region* region) {
+    engine::Debug::Log("Регион " + (region ? region->regionName : std::string()) + " куплен");
     if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
     E_UpdateColor.Invoke();
-    return true;
 }
 
 void RegionController::RegionBtn(Region* region) {
@@ -135,12 +134,13 @@ void RegionController::RegionBtn(Region* region) {
         AcceptMoveArmy();
         return;
     }
+    activeRegion = region;
     if (RegionAction::regionAction) RegionAction::regionAction->activeRegion = region;
     if (ShowRegionHint::instance) ShowRegionHint::instance->ShowInteractRegion(region);
 }
 
-Army* RegionController::PlaceArmy(Region* region) {
-    const int32_t slot = region->GetFreeArmyPoint();
+Army* RegionController::PlaceArmy(Region* region, int32_t slot) {
+    if (region->GetArmy(slot)) return nullptr;
     engine::GameObject* point = region->GetArmyPoint(slot);
     if (!point) return nullptr;  // every slot taken, or the region has no stand point there
     engine::GameObject* go = engine::Instantiate(armyMarker, point);
@@ -156,9 +156,13 @@ Army* RegionController::PlaceArmy(Region* region) {
 }
 
 Army* RegionController::CreateArmy(int32_t power, ArmiesType armiesType) {
-    Region* region = RegionAction::regionAction ? RegionAction::regionAction->activeRegion.get() : nullptr;
+    Region* region = activeRegion.get();
+    return region ? CreatePlayerArmy(region, region->GetFreeArmyPoint(), power, armiesType) : nullptr;
+}
+
+Army* RegionController::CreatePlayerArmy(Region* region, int32_t slot, int32_t power, ArmiesType armiesType) {
     if (!region) return nullptr;
-    Army* army = PlaceArmy(region);
+    Army* army = PlaceArmy(region, slot);
     if (army) {
         army->armyPower(power);
         army->armiesType = armiesType;
@@ -169,7 +173,7 @@ Army* RegionController::CreateArmy(int32_t power, ArmiesType armiesType) {
 
 Army* RegionController::CreateArmy(int32_t power, Region* region, int32_t ownerId, const engine::ui::SpriteRef& icon) {
     if (!region) return nullptr;
-    Army* army = PlaceArmy(region);
+    Army* army = PlaceArmy(region, region->GetFreeArmyPoint());
     if (!army) return nullptr;
     army->armyPower(power);
     army->ownerId(ownerId);
@@ -188,11 +192,8 @@ void RegionController::SetMoveArmyMode(Region* region, int32_t id) {
 void RegionController::AcceptMoveArmy() {
     Region* from = armyRegion.get();
     Region* to = armyTargetRegion.get();
-    Army* army = from ? from->GetArmy(armyId) : nullptr;
-    if (army && to) {
-        if (to->IsNeigborRegion(from) && to->AvaibleMoveToRegion(army)) army->SetTargetRegion(to);
-        if (to == from) army->ClearTarget();
-    }
+    if (from && to && from->GetArmy(armyId))
+        commands::March(from, armyId, to);
     ClearMoveArmy();
 }
 

@@ -21,7 +21,8 @@ void WriteChild(engine::GameObject* go, const char* child, const std::string& te
 }
 }  // namespace
 
-void UpdateBtnScript::SetData(const UpgradeParams& upgradeParams, EFactoryType kind) {
+void UpdateBtnScript::SetData(const UpgradeParams& upgradeParams, EFactoryType kind, int32_t balanceIndex) {
+    index = balanceIndex;
     textName = upgradeParams.textName;
     baseProduction = upgradeParams.baseProduction;
     addRate = upgradeParams.addRate;

@@ -18,8 +18,12 @@ public:
     int32_t baseProduction = 0;
     float addRate = 0;
     std::vector<cost> Value;
+    // The upgrade's place among its kind's upgrades in the balance; -1 for an authored button.
+    int32_t index = -1;
 
-    void SetData(const UpgradeParams& upgradeParams, EFactoryType kind);
+    void SetData(const UpgradeParams& upgradeParams, EFactoryType kind, int32_t balanceIndex = -1);
+    // The button's upgrade as a balance record.
+    UpgradeParams Params() const { return {textName, baseProduction, addRate, Value}; }
     // The button's tap.
     void SelectBtn();
 

@@ -1,9 +1,11 @@
 // The year cycle: production, feeding and growth, the spreading of population changes, the
 // order of a year end and when the year result shows.
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "campaign/ArmiesManager.h"
 #include "campaign/events/Event_Thief.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "ui/SettingController.h"
@@ -91,6 +93,31 @@ TEST_F(YearCycle, ProductionFollowsRatesAndGoldFollowsPopulation) {
 
     GameData::regions.front()->regionPopulation = 0;
     EXPECT_EQ(progress->CalcNextYearProduction(EFactoryType::GOLD), 0);
+}
+
+// A stock near either end of its range stops there at the year end, as a rival's purse does,
+// instead of wrapping to the other sign.
+TEST_F(YearCycle, StocksSaturateAtTheirBounds) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kBottom = std::numeric_limits<int32_t>::min();
+    PlayerRegions({1000000});
+    GameData::goldFactory = {Factory(EFactoryType::GOLD, 1000)};
+    GameData::woodFactory = {Factory(EFactoryType::WOOD, 1000)};
+    GameData::ironFactory = {Factory(EFactoryType::IRON, kTop), Factory(EFactoryType::IRON, kTop)};
+    GameData::Gold(kTop - 10);
+    GameData::Wood(kTop - 10);
+    GameData::Iron(5);
+    GameData::Food(kTop);
+    progress->EndYear();
+    EXPECT_EQ(GameData::Gold(), kTop);
+    EXPECT_EQ(GameData::Wood(), kTop);
+    EXPECT_EQ(GameData::Iron(), kTop) << "a factory sum past the top produces the top";
+    EXPECT_EQ(GameData::Food(), kTop - 10000);  // a million people eat 10000, and nothing wrapped
+
+    // Paying a price out of a deep debt stops at the bottom.
+    GameData::Wood(kBottom + 5);
+    ArmiesManager::TakeResources({cost{EFactoryType::WOOD, 100}});
+    EXPECT_EQ(GameData::Wood(), kBottom);
 }
 
 TEST_F(YearCycle, MissionStartSetsFactoriesAndStocks) {
