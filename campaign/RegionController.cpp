@@ -46,7 +46,7 @@ void RegionController::Awake() {
     BalanceManager::E_UpdateConfig.Remove(this, &RegionController::UpdateRegionConfigs);
     BalanceManager::E_UpdateConfig.Add(this, &RegionController::UpdateRegionConfigs);
     ProgressController::E_EndYear.Remove(this, &RegionController::ClearMoveArmy);
-    ProgressController::E_EndYear.Add(this, &RegionController::ClearMoveArmy);
+    ProgressController::E_EndYear.AddAt(ProgressController::kClearMovePlace, this, &RegionController::ClearMoveArmy);
 }
 
 void RegionController::OnDestroy() {

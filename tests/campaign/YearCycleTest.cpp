@@ -149,6 +149,44 @@ TEST_F(YearCycle, YearEndRunsItsStepsInOrder) {
     EXPECT_EQ(GameData::Food(), 7);  // nobody eats
 }
 
+// The battles come first, then the move mode ends, then rival 1 acts, then rival 2, even in a
+// scene that made its components the other way round.
+class YearEndOrder : public CampaignTest {};
+
+TEST_F(YearEndOrder, WarsThenTheClearThenTheRivalsByIdWhateverTheCreationOrder) {
+    auto* progress = engine::GameObject::Create("ProgressController")->AddComponent<ProgressController>();
+    AiController* second = engine::GameObject::Create("AiController_2")->AddComponent<AiController>();
+    AiController* first = engine::GameObject::Create("AiController_1")->AddComponent<AiController>();
+    engine::GameObject::Create("WarsController")->AddComponent<WarsController>();
+    auto* map = engine::GameObject::Create("RegionController")->AddComponent<RegionController>();
+    Region* land = MakeRegion(1, 1, 100);
+    Frame();
+    for (AiController* ai : {first, second}) {
+        ai->waitTime = 0;
+        ai->armiesParam.clear();
+        ai->Gold = 0;
+        ai->goldPerYear = 10;
+    }
+    ASSERT_EQ(first->regions.size(), 1u) << land->regionName;
+
+    // Rival 2 has no land and says so; rival 1 collects its gold. Each probe notes whether
+    // rival 1 has acted yet.
+    std::vector<std::string> order;
+    struct Probe : engine::Component {};
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<Probe>();
+    const auto note = [&](const char* what) { order.push_back(std::string(what) + (first->Gold > 0 ? " after rival 1" : "")); };
+    ProgressController::E_WarsCheck.Add(probe, [&] { note("wars"); });
+    RegionController::E_HightlightRegions.Add(probe, [&](Region*) { note("clear"); });
+    engine::Debug::E_LogMessage.Add(probe, [&](const std::string& text, const std::string&, engine::LogType) {
+        if (text == "[AiController] Ai die") note("rival 2");
+    });
+    map->isMoveArmy = true;
+    progress->EndYear();
+    EXPECT_EQ(order, (std::vector<std::string>{"wars", "clear", "rival 2 after rival 1"}));
+    EXPECT_FALSE(map->isMoveArmy);
+    EXPECT_EQ(second->Gold, 0);
+}
+
 TEST_F(YearCycle, YearResultShowsEveryYearOrOnlyWithAnEvent) {
     PlayerRegions({1000});
     auto* menu = engine::GameObject::Create("Menu");
