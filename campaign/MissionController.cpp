@@ -5,6 +5,7 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/ActiveMissionData.h"
+#include "campaign/CampaignView.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
@@ -15,7 +16,6 @@
 #include "progression/AchievementManager.h"
 #include "progression/PlayerDataSO.h"
 #include "services/analytics/Analytics.h"
-#include "ui/ShowLevelRezult.h"
 
 MissionController* MissionController::controller = nullptr;
 engine::Event<> MissionController::E_MissionSuccess;
@@ -133,7 +133,7 @@ void MissionController::MissionSuccess() {
 
     const int32_t gems = mission ? mission->gems : 0;
     const bool firstWin = playerDataSO && ActiveMissionData::levelId == playerDataSO->lastLevel();
-    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(true, firstWin ? gems : 0);
+    CampaignView::Current().LevelResult(true, firstWin ? gems : 0);
 
     if (firstWin) {
         try {
@@ -158,7 +158,7 @@ void MissionController::MissionSuccess() {
 void MissionController::MissionFailed() {
     engine::Debug::Log("Mission failed");
     E_MissionFailed.Invoke();
-    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(false, 0);
+    CampaignView::Current().LevelResult(false, 0);
     const int32_t level = playerDataSO ? playerDataSO->lastLevel() : 0;
     services::IAnalytics& analytics = services::Analytics::Instance();
     analytics.LogEvent("Mission_failed_" + std::to_string(level));

@@ -2,13 +2,12 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/CampaignRules.h"
+#include "campaign/CampaignView.h"
 #include "campaign/EventManager.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
 #include "campaign/Region.h"
 #include "campaign/Saturating.h"
-#include "ui/SettingController.h"
-#include "ui/ShowYearRezult.h"
 #include "engine/core/StaticReset.h"
 
 ProgressController* ProgressController::controller = nullptr;
@@ -46,13 +45,11 @@ int32_t SumBase(const std::vector<Factory>& factories) {
 
 void ProgressController::Awake() {
     controller = this;
-    SettingController::E_ShowYearRezultChange.Add(this, &ProgressController::UpdateShowYearRezult);
     UpdateShowYearRezult();
     BalanceManager::E_UpdateConfig.Add(this, &ProgressController::SetStartResources);
 }
 
 void ProgressController::OnDestroy() {
-    SettingController::E_ShowYearRezultChange.Remove(this, &ProgressController::UpdateShowYearRezult);
     BalanceManager::E_UpdateConfig.Remove(this, &ProgressController::SetStartResources);
     if (controller == this) controller = nullptr;
 }
@@ -111,7 +108,7 @@ void ProgressController::SetStartResources() {
 }
 
 void ProgressController::UpdateShowYearRezult() {
-    showYearRezult = SettingController::controller ? SettingController::controller->showYearRezult() : true;
+    showYearRezult = CampaignView::Current().ShowsEveryYearResult();
 }
 
 void ProgressController::EndYear() {
@@ -160,12 +157,11 @@ void ProgressController::FeedPopulation() {
 }
 
 void ProgressController::ShowYear(const YearStart& start, int32_t e) const {
-    if ((e < 0 && !showYearRezult) || !ShowYearRezult::instance) return;
+    if (e < 0 && !showYearRezult) return;
     const int32_t p = SumPopulation(GameData::regions);
     const int32_t surplus = CalcNextYearProduction(EFactoryType::FOOD) - p / foodPerOnePopulation;
-    ShowYearRezult::instance->ShowRezult(GameData::Gold() - start.gold, GameData::Wood() - start.wood,
-                                         GameData::Iron() - start.iron, surplus >= 0 ? surplus : 0, p - start.population);
-    ShowYearRezult::instance->ShowEventData(e);
+    CampaignView::Current().YearResult(GameData::Gold() - start.gold, GameData::Wood() - start.wood,
+                                       GameData::Iron() - start.iron, surplus >= 0 ? surplus : 0, p - start.population, e);
 }
 
 void ProgressController::CheckMission() {

@@ -44,7 +44,8 @@ public:
     static int32_t GetBaseProduction(EFactoryType type);
     // Mission start: one factory of each kind and the starting stocks, from the balance.
     void SetStartResources();
-    // Follows the player's setting; true without a settings controller.
+    // Follows the player's setting, as the campaign's view reports it (true without a screen);
+    // the screen calls it again when the setting changes.
     void UpdateShowYearRezult();
 
     void Awake() override;

@@ -5,18 +5,17 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/AiController.h"
+#include "campaign/CampaignView.h"
 #include "campaign/Commands.h"
 #include "campaign/Army.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
 #include "campaign/Saturating.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
-#include "ui/MapList.h"
-#include "ui/ShowRegionHint.h"
+#include "campaign/MapList.h"
 
 RegionController* RegionController::controller = nullptr;
 engine::Event<> RegionController::E_UpdateColor;
@@ -124,7 +123,7 @@ void RegionController::OfferRefused(Region* region) {
 
 void RegionController::RegionBought(Region* region) {
     engine::Debug::Log("Регион " + (region ? region->regionName : std::string()) + " куплен");
-    if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
+    CampaignView::Current().HideRegionHints();
     E_UpdateColor.Invoke();
 }
 
@@ -135,8 +134,7 @@ void RegionController::RegionBtn(Region* region) {
         return;
     }
     activeRegion = region;
-    if (RegionAction::regionAction) RegionAction::regionAction->activeRegion = region;
-    if (ShowRegionHint::instance) ShowRegionHint::instance->ShowInteractRegion(region);
+    CampaignView::Current().RegionHint(region);
 }
 
 Army* RegionController::PlaceArmy(Region* region, int32_t slot) {
@@ -167,7 +165,7 @@ Army* RegionController::CreatePlayerArmy(Region* region, int32_t slot, int32_t p
         army->armyPower(power);
         army->armiesType = armiesType;
     }
-    if (ShowRegionHint::instance) ShowRegionHint::instance->UpdateArmySlots(region);
+    CampaignView::Current().ArmySlots(region);
     return army;
 }
 
@@ -185,7 +183,7 @@ void RegionController::SetMoveArmyMode(Region* region, int32_t id) {
     armyId = id;
     armyRegion = region;
     isMoveArmy = true;
-    if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
+    CampaignView::Current().HideRegionHints();
     E_HightlightRegions.Invoke(region);
 }
 

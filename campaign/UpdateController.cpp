@@ -1,11 +1,11 @@
 #include "campaign/UpdateController.h"
 
 #include "campaign/ArmiesManager.h"
+#include "campaign/CampaignView.h"
 #include "campaign/Commands.h"
 #include "campaign/UpdateBtnScript.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "ui/UpdateUiInfo.h"
 
 void UpdateController::BuyUpdate(UpdateBtnScript* btn) {
     if (!btn) return;
@@ -13,7 +13,7 @@ void UpdateController::BuyUpdate(UpdateBtnScript* btn) {
     const Verdict bought = btn->index >= 0 ? commands::Execute(commands::BuyUpgrade{btn->type, btn->index})
                                            : commands::ExecuteUpgrade(btn->type, btn->Params());
     if (!bought) engine::Debug::Log("Недостаточно ресурсов!");
-    if (UpdateUiInfo* info = gameObject()->GetComponent<UpdateUiInfo>()) info->UpdateUI();
+    CampaignView::Current().ProductionChanged();
 }
 
 bool UpdateController::isEnoughResources(const UpdateBtnScript* btn) const {

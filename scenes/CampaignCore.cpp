@@ -15,7 +15,8 @@
 #include "scenes/campaign/Art.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/kit/Theme.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
+#include "ui/CampaignScreenView.h"
 #include "ui/SettingController.h"
 
 namespace scenes {
@@ -62,6 +63,8 @@ CardManager* PlaceCardService() {
 }
 
 void BuildCampaignScreen() {
+    // The campaign shows itself through the screen's view from here on.
+    Make<CampaignScreenView>("CampaignScreenView");
     // The HUD last: its buttons open the panels built before it.
     campaign::Layers layers;
     campaign::RegionPanels(layers);

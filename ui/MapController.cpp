@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "ui/FillBoostList.h"
 #include "ui/LevelSelector.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
 #include "ui/MapMissionInfo.h"
 
 MapController* MapController::instance = nullptr;

@@ -5,7 +5,7 @@
 
 #include "campaign/Army.h"
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
+#include "ui/RegionAction.h"
 #include "campaign/RegionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
+#include "ui/RegionAction.h"
 #include "engine/core/GameObject.h"
 #include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"

@@ -16,7 +16,7 @@
 #include "scenes/menu/MenuBuilders.h"
 #include "ui/LevelSelector.h"
 #include "ui/MapController.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
 
 namespace scenes::menu {
 

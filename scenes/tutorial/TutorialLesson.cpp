@@ -1,6 +1,6 @@
 #include "scenes/tutorial/TutorialLesson.h"
 
-#include "campaign/RegionAction.h"
+#include "ui/RegionAction.h"
 #include "engine/core/Object.h"
 #include "scenes/tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialController_GameMap.h"

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "campaign/ArmiesManager.h"
-#include "campaign/RegionAction.h"
 #include "progression/CardManager.h"
 #include "tests/campaign/CampaignFixture.h"
 

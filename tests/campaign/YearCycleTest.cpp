@@ -8,6 +8,7 @@
 #include "campaign/ArmiesManager.h"
 #include "campaign/events/Event_Thief.h"
 #include "tests/campaign/CampaignFixture.h"
+#include "ui/CampaignScreenView.h"
 #include "ui/SettingController.h"
 #include "ui/ShowYearRezult.h"
 
@@ -189,6 +190,7 @@ TEST_F(YearEndOrder, WarsThenTheClearThenTheRivalsByIdWhateverTheCreationOrder) 
 
 TEST_F(YearCycle, YearResultShowsEveryYearOrOnlyWithAnEvent) {
     PlayerRegions({1000});
+    Make<CampaignScreenView>("Screen");  // the campaign shows its result through the screen's view
     auto* menu = engine::GameObject::Create("Menu");
     auto* result = Make<ShowYearRezult>("YearResult");
     result->menu = menu;
@@ -211,8 +213,26 @@ TEST_F(YearCycle, YearResultShowsEveryYearOrOnlyWithAnEvent) {
     EXPECT_TRUE(progress->showYearRezult);
 }
 
+// A mission played with no screen (the bot's) shows nothing, and a screen's view leaves with
+// its screen.
+TEST_F(YearCycle, WithoutAScreenTheCampaignShowsNothing) {
+    PlayerRegions({1000});
+    auto* menu = engine::GameObject::Create("Menu");
+    Make<ShowYearRezult>("YearResult")->menu = menu;
+    menu->SetActive(false);
+    progress->EndYear();
+    EXPECT_FALSE(menu->activeSelf()) << "no view installed";
+    auto* view = Make<CampaignScreenView>("Screen");
+    EXPECT_EQ(&CampaignView::Current(), view);
+    engine::GameObject::DestroyImmediate(view->gameObject());
+    EXPECT_NE(&CampaignView::Current(), static_cast<CampaignView*>(view));
+    progress->EndYear();
+    EXPECT_FALSE(menu->activeSelf());
+}
+
 TEST_F(YearCycle, YearResultFigures) {
     PlayerRegions({2000});
+    Make<CampaignScreenView>("Screen");
     auto* result = Make<ShowYearRezult>("YearResult");
     auto text = [](const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::ui::Text>();

@@ -11,7 +11,7 @@
 #include "campaign/events/Event_Thief.h"
 #include "campaign/EventManager.h"
 #include "campaign/GameData.h"
-#include "campaign/RegionAction.h"
+#include "ui/RegionAction.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/campaign/CampaignFixture.h"

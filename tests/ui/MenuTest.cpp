@@ -31,7 +31,7 @@
 #include "ui/FillBoostList.h"
 #include "ui/LevelSelector.h"
 #include "ui/MapController.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
 #include "ui/MapMissionInfo.h"
 #include "ui/MenuScreenManager.h"
 #include "ui/UpdateDiamondUi.h"

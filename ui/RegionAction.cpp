@@ -1,4 +1,4 @@
-#include "campaign/RegionAction.h"
+#include "ui/RegionAction.h"
 
 #include <string>
 
