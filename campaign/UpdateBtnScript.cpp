@@ -30,6 +30,10 @@ void UpdateBtnScript::SetData(const UpgradeParams& upgradeParams, EFactoryType k
     type = kind;
 }
 
+Verdict UpdateBtnScript::Check() const {
+    return index >= 0 ? commands::Check(commands::BuyUpgrade{type, index}) : commands::CheckUpgrade(type, Params());
+}
+
 void UpdateBtnScript::SelectBtn() {
     engine::GameObject* go = engine::GameObject::Find("UpdateController");
     if (UpdateController* controller = go ? go->GetComponent<UpdateController>() : nullptr) controller->BuyUpdate(this);

@@ -8,6 +8,7 @@
 
 #include "balance/Cost.h"
 #include "balance/Upgrades.h"
+#include "campaign/Commands.h"
 #include "campaign/EFactoryType.h"
 #include "engine/core/Component.h"
 
@@ -24,6 +25,8 @@ public:
     void SetData(const UpgradeParams& upgradeParams, EFactoryType kind, int32_t balanceIndex = -1);
     // The button's upgrade as a balance record.
     UpgradeParams Params() const { return {textName, baseProduction, addRate, Value}; }
+    // The BuyUpgrade command's check for this button's upgrade.
+    Verdict Check() const;
     // The button's tap.
     void SelectBtn();
 

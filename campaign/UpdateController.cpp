@@ -17,7 +17,7 @@ void UpdateController::BuyUpdate(UpdateBtnScript* btn) {
 }
 
 bool UpdateController::isEnoughResources(const UpdateBtnScript* btn) const {
-    return btn && static_cast<bool>(commands::CheckUpgrade(btn->type, btn->Params()));
+    return btn && static_cast<bool>(btn->Check());
 }
 
 void UpdateController::takeResources(const UpdateBtnScript* btn) {

@@ -8,6 +8,7 @@
 #include "campaign/ArmiesSlot.h"
 #include "campaign/FillArmiesList.h"
 #include "campaign/GameData.h"
+#include "campaign/Region.h"
 #include "ui/RegionAction.h"
 #include "ui/RegionBuyBtn.h"
 #include "campaign/RegionController.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
 #include "scenes/campaign/CampaignScreen.h"
+#include "scenes/campaign/CommandButton.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Kit.h"
 #include "ui/ButtonHideRegionActionHint.h"
@@ -67,19 +69,6 @@ Slider* GoldSlider(GameObject* parent) {
     return slider;
 }
 
-// An army the stocks cannot pay for draws disabled, and a tap on it says why.
-class Affordable : public Component {
-public:
-    void LateUpdate() override {
-        auto* slot = GetComponent<ArmiesSlot>();
-        auto* button = GetComponent<Button>();
-        const ArmiesConfig* config =
-            slot && ArmiesManager::instance ? ArmiesManager::instance->GetArmiesConfig(slot->armiesType) : nullptr;
-        const bool can = config && ArmiesManager::IsEnoughResources(config->Cost);
-        if (button && button->interactable != can) button->interactable = can;
-    }
-};
-
 // One button of the army list: the kind's picture and power, and its price.
 GameObject* ArmyButton(GameObject* parent) {
     GameObject* row = kit::ListRow(parent, "ArmySlot", "", "", "power");
@@ -117,8 +106,12 @@ GameObject* ArmyButton(GameObject* parent) {
         if (GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
         PanelMotion::SetShown(ref->gameObject()->root(), false);
     });
-    button->onDisabledClick.AddListener([] { ShowPopup::Info("Not enough resources to raise this army."); });
-    row->AddComponent<Affordable>();
+    // An army that cannot be raised now draws disabled, and a tap on it says why.
+    GuardByCheck(button, [ref = Ref<ArmiesSlot>(slot)] {
+        Region* region = RegionController::controller ? RegionController::controller->activeRegion.get() : nullptr;
+        if (!ref || !region) return Verdict::Refused("Tap one of your regions first");
+        return commands::CheckRaise(region, region->GetFreeArmyPoint(), ref->armiesType);
+    });
     return row;
 }
 
