@@ -13,9 +13,13 @@
 #include "campaign/RegionController.h"
 #include "campaign/Saturating.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "progression/CardManager.h"
 
 namespace commands {
+
+engine::Event<const JournalEntry&> E_Executed;
+static const engine::StaticReset resetStatics("Commands", [] { E_Executed.Clear(); });
 
 namespace {
 
@@ -45,7 +49,9 @@ Verdict Short(EFactoryType kind, int64_t missing) {
 
 // The journal's line for a command: given in this year, with its outcome.
 Verdict Journalled(CommandKind kind, std::vector<int32_t> args, Verdict verdict, int32_t year = GameData::currenYear()) {
-    Journal::Current().Record({year, kind, std::move(args), verdict.done, verdict.reason});
+    const JournalEntry entry{year, kind, std::move(args), verdict.done, verdict.reason};
+    Journal::Current().Record(entry);
+    E_Executed.Invoke(entry);
     return verdict;
 }
 

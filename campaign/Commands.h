@@ -20,6 +20,7 @@
 #include "campaign/ArmiesType.h"
 #include "campaign/EFactoryType.h"
 #include "campaign/Journal.h"
+#include "engine/core/Event.h"
 
 class Army;
 class Region;
@@ -35,6 +36,11 @@ struct Verdict {
 };
 
 namespace commands {
+
+// Raised with each journal line as an execute writes it (done or refused): what listens for
+// the player's actions (the tutorial's stages) hears them here, whichever button or script
+// gave them.
+extern engine::Event<const JournalEntry&> E_Executed;
 
 // An army of `kind` in slot 1 to 3 of one of the player's regions, for the kind's price, with
 // the power and picture of the player's card of that kind.
