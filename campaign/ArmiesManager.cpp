@@ -37,12 +37,7 @@ const ArmiesConfig* ArmiesManager::GetArmiesConfig(ArmiesType armiesType) const 
 }
 
 bool ArmiesManager::IsEnoughResources(const std::vector<cost>& Value) {
-    for (const cost& c : Value) {
-        int32_t (*get)() = nullptr;
-        void (*set)(int32_t) = nullptr;
-        if (Stock(c.Type, &get, &set) && get() < c.value) return false;
-    }
-    return true;
+    return static_cast<bool>(commands::Afford(Value));
 }
 
 void ArmiesManager::TakeResources(const std::vector<cost>& Value) {

@@ -14,7 +14,7 @@ const char* const kIntro =
     "\n"
     "    realms sim --all --runs 100 --seed 1 --markdown > docs/balance.md\n"
     "\n"
-    "(release build; about 7 s on one core for all 30 missions). The missions, their map settings and\n"
+    "(release build; about 3 s on one core for all 30 missions). The missions, their map settings and\n"
     "the rival tiers are written by `scripts/make_balance.py`; the maps by `realms make-maps` from the\n"
     "seeds in `mapgen/ShippedMaps.cpp`. Check any change with `realms check-balance`.\n"
     "\n"

@@ -146,6 +146,12 @@ void RegionPanels(Layers& layers) {
         ref->BuyAction();
         if (GameData::Gold() != gold && GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
     });
+    // An offer no one can take (the region is the player's, or has no rival to sell it) draws
+    // disabled; whether the rival takes a possible one, only the offer itself tells.
+    GuardByCheck(buy, [ref = Ref<RegionAction>(action)] {
+        if (!ref) return Verdict::Refused("No region to offer for");
+        return commands::CheckOffer(ref->activeRegion.get(), ref->GetGold());
+    });
 
     // The army list: one button per kind of the deck.
     GameObject* armies = nullptr;
