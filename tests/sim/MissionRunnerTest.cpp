@@ -1,5 +1,9 @@
 // The campaign scene entered as the game enters it, and whole missions played in it by the bot.
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "balance/MapConfigSO.h"
 #include "balance/MissionListSO.h"
 #include "campaign/Army.h"
@@ -82,6 +86,28 @@ TEST_P(GameMapScene, PlacesTheMissionsMapColouredByOwnerAndDrawsArmyTokens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, GameMapScene, ::testing::Values(0, 1, 2));
+
+// The campaign's objects of the active scene, in the order they were made.
+std::vector<std::string> CampaignObjects() {
+    static const std::set<std::string> campaign = {
+        "MapList",         "ProgressController", "RegionController", "WarsController", "MissionController",
+        "EventManager",    "AiController_1",     "AiController_2",   "CardManager",    "ChestManager",
+        "BoostManager",    "ArmiesManager",      "UpdateController"};
+    std::vector<std::string> names;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (campaign.count(root->name)) names.push_back(root->name);
+    return names;
+}
+
+// The simulated mission makes the campaign's objects in the game's order, so that their
+// subscriptions, and with them the year ends and the random draws, run as in the game.
+TEST_F(SimTest, ASimulatedMissionMakesTheCampaignInTheGamesOrder) {
+    ASSERT_TRUE(EnterGameMap(0));
+    const std::vector<std::string> game = CampaignObjects();
+    EXPECT_GE(game.size(), 10u);
+    ASSERT_TRUE(MissionRunner::EnterMission(0));
+    EXPECT_EQ(CampaignObjects(), game);
+}
 
 // A simulated mission holds the campaign and no screen: nothing is shown, nothing is drawn,
 // and the bot's commands still raise armies.
