@@ -55,6 +55,8 @@ Verdict Journalled(CommandKind kind, std::vector<int32_t> args, Verdict verdict,
     return verdict;
 }
 
+constexpr const char* kNoCards = "No army cards to raise it from";
+
 Army* ArmyAt(Region* region, int32_t slot) { return region ? region->GetArmy(slot) : nullptr; }
 
 const ArmiesConfig* PriceOf(ArmiesType kind) {
@@ -103,7 +105,7 @@ Verdict CheckRaise(Region* region, int32_t slot, ArmiesType kind) {
     const ArmiesConfig* config = PriceOf(c.kind);
     if (!config) return Verdict::Refused("This army cannot be raised");
     if (Verdict paid = Afford(config->Cost); !paid) return paid;
-    if (!CardManager::instance) return Verdict::Refused("No army cards to raise it from");
+    if (!CardManager::instance) return Verdict::Refused(kNoCards);
     if (c.slot < 1 || c.slot > RegionController::MAX_ARMIES || !region->GetArmyPoint(c.slot))
         return Verdict::Refused("No place for an army there");
     if (region->GetArmy(c.slot)) return Verdict::Refused("That place is taken");
@@ -115,7 +117,7 @@ Verdict Raise(Region* region, int32_t slot, ArmiesType kind) {
     const std::vector<int32_t> args{c.regionId, c.slot, static_cast<int32_t>(c.kind)};
     Verdict verdict = CheckRaise(region, slot, kind);
     if (!verdict) {
-        if (RegionController::controller && ArmiesManager::instance && !CardManager::instance && PriceOf(c.kind))
+        if (verdict.reason == kNoCards)
             engine::Debug::LogWarning("[ArmiesManager] No card manager in the scene: no army strength to raise");
         return Journalled(CommandKind::RaiseArmy, args, verdict);
     }
