@@ -14,7 +14,7 @@
 namespace sim {
 
 // Runs per mission and first seed of the check table.
-inline constexpr int32_t kCheckRuns = 4;
+inline constexpr int32_t kCheckRuns = 10;
 inline constexpr uint64_t kCheckSeed = 1;
 
 // The heading that opens the check table on the page.
