@@ -6,7 +6,7 @@
 #include "app/Commands.h"
 #include "balance/AssetsFolder.h"
 #include "balancecheck/BalanceCheck.h"
-#include "scenes/EventBindings.h"
+#include "campaign/events/EventBindings.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ namespace {
 
 int RunCheckBalance(const Invocation& inv) {
     balancecheck::Options options;
-    for (const scenes::EventBinding& b : scenes::EventBindings()) options.boundEvents.emplace_back(b.className, b.eventId);
+    for (const EventBinding& b : EventBindings()) options.boundEvents.emplace_back(b.className, b.eventId);
     if (inv.Has("--remote")) {
         options.remote = inv.Get("--remote");
         if (options.remote.empty()) throw UsageError("--remote needs a file");

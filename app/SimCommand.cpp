@@ -1,6 +1,7 @@
 // `realms sim --mission N [--runs K] [--seed S] [--years Y] [--json] [--profile FILE]`: plays
 // a mission headless with the bot player, K times, and prints each run's outcome and the
-// totals (win rate, mean years and their range), or one JSON document.
+// totals (win rate, mean years and their range), or one JSON document. With --all, every
+// mission: the difficulty table, or with --markdown the whole page docs/balance.md.
 
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "progression/cards/CardManager.h"
 #include "progression/records/PlayerDataSO.h"
 #include "scenes/Scenes.h"
+#include "sim/BalancePage.h"
 #include "sim/MissionRunner.h"
 #include "sim/SimReport.h"
 
@@ -38,15 +40,25 @@ void LoadProfile(const std::string& file) {
 int RunAll(const Invocation& inv) {
     if (inv.Has("--mission")) throw UsageError("--all and --mission exclude each other");
     if (inv.Has("--profile")) throw UsageError("--all plays each mission with its typical player; --profile does not apply");
+    if (inv.Has("--markdown") && inv.Has("--json")) throw UsageError("--markdown and --json exclude each other");
     const auto runs = static_cast<int32_t>(ParseInteger("--runs", inv.Get("--runs", "100"), 1, 1000000));
     const uint64_t seed = inv.Has("--seed") ? ParseSeed(inv.Get("--seed")) : 1;
     scenes::RegisterAll();
     const bool echo = engine::Debug::EchoToStderr();
     engine::Debug::SetEchoToStderr(false);
-    const auto rows = sim::MissionRunner::PlayAll(runs, seed, [](int32_t mission, int32_t count) {
+    const auto progress = [](int32_t mission, int32_t count) {
         std::cerr << "\rplaying mission " << mission + 1 << " of " << count << std::flush;
-    });
+    };
+    const auto rows = sim::MissionRunner::PlayAll(runs, seed, progress);
     std::cerr << "\n";
+    if (inv.Has("--markdown")) {
+        // The page also carries the few runs the test suite plays again.
+        const auto check = sim::MissionRunner::PlayAll(sim::kCheckRuns, sim::kCheckSeed, progress);
+        std::cerr << "\n";
+        engine::Debug::SetEchoToStderr(echo);
+        std::cout << sim::BalancePage(runs, seed, rows, check);
+        return kExitOk;
+    }
     engine::Debug::SetEchoToStderr(echo);
     std::cout << (inv.Has("--json") ? sim::ReportAllJson(runs, seed, rows) : sim::ReportAllTable(runs, seed, rows));
     return kExitOk;
@@ -54,6 +66,7 @@ int RunAll(const Invocation& inv) {
 
 int RunSim(const Invocation& inv) {
     if (inv.Has("--all")) return RunAll(inv);
+    if (inv.Has("--markdown")) throw UsageError("--markdown writes the difficulty page: it goes with --all");
     if (!inv.Has("--mission")) throw UsageError("--mission N is required (or --all)");
     sim::RunOptions options;
     options.mission = static_cast<int32_t>(ParseInteger("--mission", inv.Get("--mission"), -1000000, 1000000));
@@ -84,7 +97,7 @@ Command SimCommand() {
     Command c;
     c.name = "sim";
     c.summary = "play a mission headless with a bot player and print the results";
-    c.usage = "realms sim (--mission N | --all) [--runs K] [--seed S] [--years Y] [--json] [--profile FILE]";
+    c.usage = "realms sim (--mission N | --all) [--runs K] [--seed S] [--years Y] [--json | --markdown] [--profile FILE]";
     c.details =
         "Loads the mission's campaign scene as the game does and lets a bot play it until it is won or lost. "
         "Run i is seeded with S + i (S defaults to 1), so the same seed gives the same results.";
@@ -94,6 +107,7 @@ Command SimCommand() {
         {"--runs", "K", "how many runs (default 1)"},
         {"--years", "Y", "stop a run unfinished after Y year ends (default: play to the end)"},
         {"--json", "", "print one JSON document instead of the table"},
+        {"--markdown", "", "with --all: print the whole difficulty page (docs/balance.md), with its check table"},
         {"--profile", "FILE", "player data JSON for the simulated player (cards, boosts)"},
     };
     c.run = RunSim;

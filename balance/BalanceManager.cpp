@@ -4,6 +4,7 @@
 
 #include "campaign/ActiveMissionData.h"
 #include "campaign/GameData.h"
+#include "campaign/Journal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 
@@ -120,6 +121,7 @@ void BalanceManager::ClearGameData() {
     GameData::woodFactory.clear();
     GameData::ironFactory.clear();
     GameData::foodFactory.clear();
+    Journal::Current().Clear();
 }
 
 void BalanceManager::UpdateConfigInvoke() {

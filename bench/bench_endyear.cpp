@@ -27,7 +27,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
 
 namespace {
 

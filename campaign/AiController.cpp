@@ -17,7 +17,7 @@
 #include "campaign/Tools.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 
 void AiController::Awake() {
     const std::string& name = gameObject()->name;
@@ -27,7 +27,7 @@ void AiController::Awake() {
         std::from_chars(digits, name.c_str() + name.size(), controllerId);
     }
     BalanceManager::E_UpdateConfig.Add(this, &AiController::UpdateAiConfig);
-    ProgressController::E_EndYear.Add(this, &AiController::YearAction);
+    ProgressController::E_EndYear.AddAt(ProgressController::RivalPlace(controllerId), this, &AiController::YearAction);
 }
 
 void AiController::OnDestroy() {

@@ -1,11 +1,11 @@
 #include "campaign/ArmiesManager.h"
 
-#include "campaign/Army.h"
+#include "campaign/Commands.h"
+#include "campaign/Region.h"
 #include "campaign/GameData.h"
+#include "campaign/Saturating.h"
 #include "campaign/RegionController.h"
-#include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
-#include "progression/CardManager.h"
 
 ArmiesManager* ArmiesManager::instance = nullptr;
 static const engine::StaticReset resetStatics("ArmiesManager", [] { ArmiesManager::instance = nullptr; });
@@ -37,34 +37,19 @@ const ArmiesConfig* ArmiesManager::GetArmiesConfig(ArmiesType armiesType) const 
 }
 
 bool ArmiesManager::IsEnoughResources(const std::vector<cost>& Value) {
-    for (const cost& c : Value) {
-        int32_t (*get)() = nullptr;
-        void (*set)(int32_t) = nullptr;
-        if (Stock(c.Type, &get, &set) && get() < c.value) return false;
-    }
-    return true;
+    return static_cast<bool>(commands::Afford(Value));
 }
 
 void ArmiesManager::TakeResources(const std::vector<cost>& Value) {
     for (const cost& c : Value) {
         int32_t (*get)() = nullptr;
         void (*set)(int32_t) = nullptr;
-        if (Stock(c.Type, &get, &set)) set(get() - c.value);
+        if (Stock(c.Type, &get, &set)) set(saturating::Sub(get(), c.value));
     }
 }
 
 void ArmiesManager::CreateArmies(ArmiesType armiesType) {
-    const ArmiesConfig* config = GetArmiesConfig(armiesType);
-    if (!config || !IsEnoughResources(config->Cost) || !RegionController::controller) return;
-    const CardManager* cards = CardManager::instance;
-    if (!cards) {
-        engine::Debug::LogWarning("[ArmiesManager] No card manager in the scene: no army strength to raise");
-        return;
-    }
-    // The price list is copied: a balance reload must not pull it from under the purchase.
-    const std::vector<cost> price = config->Cost;
-    Army* army = RegionController::controller->CreateArmy(cards->GetCardPower(armiesType), armiesType);
-    if (!army) return;
-    army->SetIcon(cards->GetCardIcon(armiesType));
-    TakeResources(price);
+    Region* region = RegionController::controller ? RegionController::controller->activeRegion.get() : nullptr;
+    if (!region) return;
+    commands::Raise(region, region->GetFreeArmyPoint(), armiesType);
 }

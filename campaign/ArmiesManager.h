@@ -15,7 +15,8 @@ public:
 
     ArmiesConfigSO* armiesConfig = &ArmiesConfigSO::Shared();
 
-    // Charges the price only when an army was placed; too few resources, no price for the
+    // The army list's tap: the RaiseArmy command in the first free slot of the active region.
+    // It charges the price only when an army was placed; too few resources, no price for the
     // kind, or no free slot: nothing happens.
     void CreateArmies(ArmiesType armiesType);
     const ArmiesConfig* GetArmiesConfig(ArmiesType armiesType) const;

@@ -4,7 +4,7 @@
 
 #include "campaign/ArmiesManager.h"
 #include "engine/core/GameObject.h"
-#include "progression/CardManager.h"
+#include "progression/cards/CardManager.h"
 
 void ArmiesSlot::SetData(ArmiesType kind) {
     armiesType = kind;

@@ -2,8 +2,8 @@
 
 #include "campaign/ArmiesSlot.h"
 #include "engine/core/GameObject.h"
-#include "progression/CardManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/cards/CardManager.h"
+#include "progression/records/PlayerDataSO.h"
 
 void FillArmiesList::ClearList() {
     if (!content) return;

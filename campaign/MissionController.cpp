@@ -5,6 +5,7 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/ActiveMissionData.h"
+#include "campaign/CampaignView.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
@@ -12,11 +13,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "persistence/CloudSave.h"
-#include "progression/AchievementManager.h"
-#include "progression/PlayerDataSO.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/records/PlayerDataSO.h"
 #include "progression/cards/ProgressSave.h"
 #include "services/analytics/Analytics.h"
-#include "ui/ShowLevelRezult.h"
 
 MissionController* MissionController::controller = nullptr;
 engine::Event<> MissionController::E_MissionSuccess;
@@ -148,7 +148,7 @@ void MissionController::MissionSuccess() {
         if (gems >= 1) playerDataSO->diamonds(playerDataSO->diamonds() + gems);
         progression::SaveLocal();
     }
-    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(true, firstWin ? gems : 0);
+    CampaignView::Current().LevelResult(true, firstWin ? gems : 0);
 
     if (CloudSave::instance) CloudSave::Save();
 
@@ -162,7 +162,7 @@ void MissionController::MissionSuccess() {
 void MissionController::MissionFailed() {
     engine::Debug::Log("Mission failed");
     E_MissionFailed.Invoke();
-    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(false, 0);
+    CampaignView::Current().LevelResult(false, 0);
     const int32_t level = playerDataSO ? playerDataSO->lastLevel() : 0;
     services::IAnalytics& analytics = services::Analytics::Instance();
     analytics.LogEvent("Mission_failed_" + std::to_string(level));

@@ -2,13 +2,12 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/CampaignRules.h"
+#include "campaign/CampaignView.h"
 #include "campaign/EventManager.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
 #include "campaign/Region.h"
 #include "campaign/Saturating.h"
-#include "ui/SettingController.h"
-#include "ui/ShowYearRezult.h"
 #include "engine/core/StaticReset.h"
 
 ProgressController* ProgressController::controller = nullptr;
@@ -22,8 +21,8 @@ static const engine::StaticReset resetStatics("ProgressController", [] {
 
 namespace {
 
-// Sums wrap around as the game's 32-bit counters do, rather than being undefined.
-int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+// Stocks, populations and production sums stop at the 32-bit bounds, like the rivals' purses.
+using saturating::Add;
 
 const std::vector<Factory>* FactoriesOf(EFactoryType type, float* rate) {
     *rate = CampaignRules::RateOf(type);
@@ -46,13 +45,11 @@ int32_t SumBase(const std::vector<Factory>& factories) {
 
 void ProgressController::Awake() {
     controller = this;
-    SettingController::E_ShowYearRezultChange.Add(this, &ProgressController::UpdateShowYearRezult);
     UpdateShowYearRezult();
     BalanceManager::E_UpdateConfig.Add(this, &ProgressController::SetStartResources);
 }
 
 void ProgressController::OnDestroy() {
-    SettingController::E_ShowYearRezultChange.Remove(this, &ProgressController::UpdateShowYearRezult);
     BalanceManager::E_UpdateConfig.Remove(this, &ProgressController::SetStartResources);
     if (controller == this) controller = nullptr;
 }
@@ -111,45 +108,62 @@ void ProgressController::SetStartResources() {
 }
 
 void ProgressController::UpdateShowYearRezult() {
-    showYearRezult = SettingController::controller ? SettingController::controller->showYearRezult() : true;
+    showYearRezult = CampaignView::Current().ShowsEveryYearResult();
 }
 
 void ProgressController::EndYear() {
-    const int32_t p0 = SumPopulation(GameData::regions);
-    const int32_t g0 = GameData::Gold();
-    const int32_t w0 = GameData::Wood();
-    const int32_t i0 = GameData::Iron();
+    const YearStart start = NoteYearStart();  // 1. what the year result measures against
+    FightWars();                              // 2. E_WarsCheck: battles and marches
+    RivalsAct();                              // 3. E_EndYear: the move mode ends, the rivals act
+    AdvanceYear();                            // 4. the year count
+    Produce();                                // 5. gold, wood, iron, food
+    const int32_t e = StrikeEvent();          // 6. at most one random event
+    FeedPopulation();                         // 7. the people eat, then starve or grow
+    ShowYear(start, e);                       // 8. the year result
+    CheckMission();                           // 9. won or lost
+}
 
-    E_WarsCheck.Invoke();
-    E_EndYear.Invoke();
+ProgressController::YearStart ProgressController::NoteYearStart() const {
+    return {SumPopulation(GameData::regions), GameData::Gold(), GameData::Wood(), GameData::Iron()};
+}
 
-    GameData::currenYear(GameData::currenYear() + 1);
+void ProgressController::FightWars() { E_WarsCheck.Invoke(); }
 
+void ProgressController::RivalsAct() { E_EndYear.Invoke(); }
+
+void ProgressController::AdvanceYear() { GameData::currenYear(GameData::currenYear() + 1); }
+
+void ProgressController::Produce() {
+    // Each figure just before it is added, with the population and regions the battles left.
     GameData::Gold(Add(GameData::Gold(), CalcNextYearProduction(EFactoryType::GOLD)));
     GameData::Wood(Add(GameData::Wood(), CalcNextYearProduction(EFactoryType::WOOD)));
     GameData::Iron(Add(GameData::Iron(), CalcNextYearProduction(EFactoryType::IRON)));
     GameData::Food(Add(GameData::Food(), CalcNextYearProduction(EFactoryType::FOOD)));
+}
 
-    const int32_t e = EventManager::instance ? EventManager::instance->Activate() : -1;
+int32_t ProgressController::StrikeEvent() { return EventManager::instance ? EventManager::instance->Activate() : -1; }
 
-    // Feeding: a shortfall costs foodPerOnePopulation people per missing food; a fed realm grows.
+void ProgressController::FeedPopulation() {
+    // A shortfall costs foodPerOnePopulation people per missing food; a fed realm grows.
     const int32_t need = SumPopulation(GameData::regions) / foodPerOnePopulation;
-    const int32_t left = GameData::Food() - need;
+    const int32_t left = saturating::Sub(GameData::Food(), need);
     if (left < 0) {
-        UpgradePopulation(foodPerOnePopulation * left);
+        UpgradePopulation(saturating::Mul(foodPerOnePopulation, left));
         GameData::Food(0);
     } else {
         GameData::Food(left);
         UpgradePopulation(saturating::Truncate(populationGrowRate * static_cast<float>(SumPopulation(GameData::regions))));
     }
+}
 
-    if ((e >= 0 || showYearRezult) && ShowYearRezult::instance) {
-        const int32_t p = SumPopulation(GameData::regions);
-        const int32_t surplus = CalcNextYearProduction(EFactoryType::FOOD) - p / foodPerOnePopulation;
-        ShowYearRezult::instance->ShowRezult(GameData::Gold() - g0, GameData::Wood() - w0, GameData::Iron() - i0,
-                                             surplus >= 0 ? surplus : 0, p - p0);
-        ShowYearRezult::instance->ShowEventData(e);
-    }
+void ProgressController::ShowYear(const YearStart& start, int32_t e) const {
+    if (e < 0 && !showYearRezult) return;
+    const int32_t p = SumPopulation(GameData::regions);
+    const int32_t surplus = CalcNextYearProduction(EFactoryType::FOOD) - p / foodPerOnePopulation;
+    CampaignView::Current().YearResult(GameData::Gold() - start.gold, GameData::Wood() - start.wood,
+                                       GameData::Iron() - start.iron, surplus >= 0 ? surplus : 0, p - start.population, e);
+}
 
+void ProgressController::CheckMission() {
     if (MissionController::controller) MissionController::controller->CheckMissionStatus();
 }

@@ -19,8 +19,12 @@ public:
 
     // Raised first at every year end: battles and marches.
     static engine::Event<> E_WarsCheck;
-    // Raised right after: the move mode ends and every rival acts, in subscription order.
+    // Raised right after: the move mode ends, then rival 1 acts, then rival 2, whatever order
+    // their components were made in: they subscribe at these places. Other listeners, without
+    // a place, hear it before them.
     static engine::Event<> E_EndYear;
+    static constexpr int kClearMovePlace = 1;
+    static constexpr int RivalPlace(int32_t rivalId) { return kClearMovePlace + 1 + rivalId; }
 
     int32_t foodPerOnePopulation = 100;          // people fed by one food per year; never 0
     float populationGrowRate = 0.01f;            // yearly growth of a fed population
@@ -40,9 +44,25 @@ public:
     static int32_t GetBaseProduction(EFactoryType type);
     // Mission start: one factory of each kind and the starting stocks, from the balance.
     void SetStartResources();
-    // Follows the player's setting; true without a settings controller.
+    // Follows the player's setting, as the campaign's view reports it (true without a screen);
+    // the screen calls it again when the setting changes.
     void UpdateShowYearRezult();
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The year end's steps, each with what it needs from the ones before.
+    struct YearStart {
+        int32_t population = 0, gold = 0, wood = 0, iron = 0;
+    };
+    YearStart NoteYearStart() const;
+    static void FightWars();
+    static void RivalsAct();
+    static void AdvanceYear();
+    void Produce();
+    static int32_t StrikeEvent();
+    void FeedPopulation();
+    void ShowYear(const YearStart& start, int32_t eventId) const;
+    static void CheckMission();
 };

@@ -5,17 +5,17 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/AiController.h"
+#include "campaign/CampaignView.h"
+#include "campaign/Commands.h"
 #include "campaign/Army.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
 #include "campaign/Saturating.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
-#include "ui/MapList.h"
-#include "ui/ShowRegionHint.h"
+#include "campaign/MapList.h"
 
 RegionController* RegionController::controller = nullptr;
 engine::Event<> RegionController::E_UpdateColor;
@@ -45,7 +45,7 @@ void RegionController::Awake() {
     BalanceManager::E_UpdateConfig.Remove(this, &RegionController::UpdateRegionConfigs);
     BalanceManager::E_UpdateConfig.Add(this, &RegionController::UpdateRegionConfigs);
     ProgressController::E_EndYear.Remove(this, &RegionController::ClearMoveArmy);
-    ProgressController::E_EndYear.Add(this, &RegionController::ClearMoveArmy);
+    ProgressController::E_EndYear.AddAt(ProgressController::kClearMovePlace, this, &RegionController::ClearMoveArmy);
 }
 
 void RegionController::OnDestroy() {
@@ -113,20 +113,18 @@ int32_t RegionController::GetAiCount() {
 }
 
 bool RegionController::BuyRegion(Region* region, int32_t sum) {
-    AiController* ai = region ? GetAiController(region->ownerId()) : nullptr;
-    // An owner without a rival object has no one to sell: refused like a declined offer.
-    if (!ai || !ai->AsseptBuyRegion(region, sum)) {
-        E_FailedByRegion.Invoke();
-        engine::Debug::Log("Регион " + (region ? region->regionName : std::string()) + ". Покупка не удалась");
-        return false;
-    }
-    GameData::Gold(GameData::Gold() - sum);
-    ai->Gold = saturating::Add(ai->Gold, sum);
-    region->ownerId(0);
-    engine::Debug::Log("Регион " + region->regionName + " куплен");
-    if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
+    return static_cast<bool>(commands::Offer(region, sum));
+}
+
+void RegionController::OfferRefused(Region* region) {
+    E_FailedByRegion.Invoke();
+    engine::Debug::Log("Регион " + (region ? region->regionName : std::string()) + ". Покупка не удалась");
+}
+
+void RegionController::RegionBought(Region* region) {
+    engine::Debug::Log("Регион " + (region ? region->regionName : std::string()) + " куплен");
+    CampaignView::Current().HideRegionHints();
     E_UpdateColor.Invoke();
-    return true;
 }
 
 void RegionController::RegionBtn(Region* region) {
@@ -135,12 +133,12 @@ void RegionController::RegionBtn(Region* region) {
         AcceptMoveArmy();
         return;
     }
-    if (RegionAction::regionAction) RegionAction::regionAction->activeRegion = region;
-    if (ShowRegionHint::instance) ShowRegionHint::instance->ShowInteractRegion(region);
+    activeRegion = region;
+    CampaignView::Current().RegionHint(region);
 }
 
-Army* RegionController::PlaceArmy(Region* region) {
-    const int32_t slot = region->GetFreeArmyPoint();
+Army* RegionController::PlaceArmy(Region* region, int32_t slot) {
+    if (region->GetArmy(slot)) return nullptr;
     engine::GameObject* point = region->GetArmyPoint(slot);
     if (!point) return nullptr;  // every slot taken, or the region has no stand point there
     engine::GameObject* go = engine::Instantiate(armyMarker, point);
@@ -156,20 +154,24 @@ Army* RegionController::PlaceArmy(Region* region) {
 }
 
 Army* RegionController::CreateArmy(int32_t power, ArmiesType armiesType) {
-    Region* region = RegionAction::regionAction ? RegionAction::regionAction->activeRegion.get() : nullptr;
+    Region* region = activeRegion.get();
+    return region ? CreatePlayerArmy(region, region->GetFreeArmyPoint(), power, armiesType) : nullptr;
+}
+
+Army* RegionController::CreatePlayerArmy(Region* region, int32_t slot, int32_t power, ArmiesType armiesType) {
     if (!region) return nullptr;
-    Army* army = PlaceArmy(region);
+    Army* army = PlaceArmy(region, slot);
     if (army) {
         army->armyPower(power);
         army->armiesType = armiesType;
     }
-    if (ShowRegionHint::instance) ShowRegionHint::instance->UpdateArmySlots(region);
+    CampaignView::Current().ArmySlots(region);
     return army;
 }
 
 Army* RegionController::CreateArmy(int32_t power, Region* region, int32_t ownerId, const engine::ui::SpriteRef& icon) {
     if (!region) return nullptr;
-    Army* army = PlaceArmy(region);
+    Army* army = PlaceArmy(region, region->GetFreeArmyPoint());
     if (!army) return nullptr;
     army->armyPower(power);
     army->ownerId(ownerId);
@@ -181,18 +183,15 @@ void RegionController::SetMoveArmyMode(Region* region, int32_t id) {
     armyId = id;
     armyRegion = region;
     isMoveArmy = true;
-    if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
+    CampaignView::Current().HideRegionHints();
     E_HightlightRegions.Invoke(region);
 }
 
 void RegionController::AcceptMoveArmy() {
     Region* from = armyRegion.get();
     Region* to = armyTargetRegion.get();
-    Army* army = from ? from->GetArmy(armyId) : nullptr;
-    if (army && to) {
-        if (to->IsNeigborRegion(from) && to->AvaibleMoveToRegion(army)) army->SetTargetRegion(to);
-        if (to == from) army->ClearTarget();
-    }
+    if (from && to && from->GetArmy(armyId))
+        commands::March(from, armyId, to);
     ClearMoveArmy();
 }
 

@@ -37,6 +37,8 @@ public:
 
     // The army token template; a bare token when the scene gives none.
     engine::Prefab armyMarker;
+    // The region the player last tapped outside move mode: where the army list raises armies.
+    engine::Ref<Region> activeRegion;
     // Move mode.
     bool isMoveArmy = false;
     int32_t armyId = -1;
@@ -62,19 +64,26 @@ public:
     static AiController* GetAiController(int32_t id);
     // How many of the ids 1, 2, 3, ... have a rival object, up to the first missing one.
     static int32_t GetAiCount();
-    // The player offers `sum` gold for a rival's region. Refused (no rival to ask, or the rival
-    // declines): E_FailedByRegion, a log line, false. Accepted: the gold changes hands and the
-    // region becomes the player's.
+    // The player offers `sum` gold for a rival's region (the MakeOffer command). Refused (no
+    // rival to ask, too little gold, or the rival declines): E_FailedByRegion, a log line,
+    // false. Accepted: the gold changes hands and the region becomes the player's.
     bool BuyRegion(Region* region, int32_t sum);
+    // What the map shows after an offer: the refusal notice, or the new owner's colour.
+    void OfferRefused(Region* region);
+    void RegionBought(Region* region);
     // A region was tapped.
     void RegionBtn(Region* region);
 
-    // A player army of `power` in the active region of the purchase canvas, or none.
+    // A player army of `power` in the first free slot of the active region, or none.
     Army* CreateArmy(int32_t power, ArmiesType armiesType);
+    // A player army in slot 1 to 3 of the region, or none when the slot has no stand point or
+    // is taken; the region's slot buttons follow.
+    Army* CreatePlayerArmy(Region* region, int32_t slot, int32_t power, ArmiesType armiesType);
     // A rival's army in `region`, or none when the region has no free slot.
     Army* CreateArmy(int32_t power, Region* region, int32_t ownerId, const engine::ui::SpriteRef& icon);
 
     void SetMoveArmyMode(Region* region, int32_t armyId);
+    // The tapped target ends the move mode: the OrderMarch command for the chosen army.
     void AcceptMoveArmy();
     void ClearMoveArmy();
 
@@ -82,5 +91,5 @@ public:
     void OnDestroy() override;
 
 private:
-    Army* PlaceArmy(Region* region);
+    Army* PlaceArmy(Region* region, int32_t slot);
 };

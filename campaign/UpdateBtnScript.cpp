@@ -21,12 +21,17 @@ void WriteChild(engine::GameObject* go, const char* child, const std::string& te
 }
 }  // namespace
 
-void UpdateBtnScript::SetData(const UpgradeParams& upgradeParams, EFactoryType kind) {
+void UpdateBtnScript::SetData(const UpgradeParams& upgradeParams, EFactoryType kind, int32_t balanceIndex) {
+    index = balanceIndex;
     textName = upgradeParams.textName;
     baseProduction = upgradeParams.baseProduction;
     addRate = upgradeParams.addRate;
     Value = upgradeParams.Value;
     type = kind;
+}
+
+Verdict UpdateBtnScript::Check() const {
+    return index >= 0 ? commands::Check(commands::BuyUpgrade{type, index}) : commands::CheckUpgrade(type, Params());
 }
 
 void UpdateBtnScript::SelectBtn() {

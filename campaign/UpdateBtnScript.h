@@ -8,6 +8,7 @@
 
 #include "balance/Cost.h"
 #include "balance/Upgrades.h"
+#include "campaign/Commands.h"
 #include "campaign/EFactoryType.h"
 #include "engine/core/Component.h"
 
@@ -18,8 +19,14 @@ public:
     int32_t baseProduction = 0;
     float addRate = 0;
     std::vector<cost> Value;
+    // The upgrade's place among its kind's upgrades in the balance; -1 for an authored button.
+    int32_t index = -1;
 
-    void SetData(const UpgradeParams& upgradeParams, EFactoryType kind);
+    void SetData(const UpgradeParams& upgradeParams, EFactoryType kind, int32_t balanceIndex = -1);
+    // The button's upgrade as a balance record.
+    UpgradeParams Params() const { return {textName, baseProduction, addRate, Value}; }
+    // The BuyUpgrade command's check for this button's upgrade.
+    Verdict Check() const;
     // The button's tap.
     void SelectBtn();
 

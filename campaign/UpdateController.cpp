@@ -1,32 +1,23 @@
 #include "campaign/UpdateController.h"
 
 #include "campaign/ArmiesManager.h"
-#include "campaign/CampaignRules.h"
-#include "campaign/GameData.h"
+#include "campaign/CampaignView.h"
+#include "campaign/Commands.h"
 #include "campaign/UpdateBtnScript.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "ui/UpdateUiInfo.h"
 
 void UpdateController::BuyUpdate(UpdateBtnScript* btn) {
     if (!btn) return;
-    if (isEnoughResources(btn)) {
-        takeResources(btn);
-        CampaignRules::RaiseRate(btn->type, btn->addRate);
-        switch (btn->type) {
-            case EFactoryType::GOLD: GameData::goldFactory.emplace_back(btn->type, btn->baseProduction); break;
-            case EFactoryType::WOOD: GameData::woodFactory.emplace_back(btn->type, btn->baseProduction); break;
-            case EFactoryType::IRON: GameData::ironFactory.emplace_back(btn->type, btn->baseProduction); break;
-            case EFactoryType::FOOD: GameData::foodFactory.emplace_back(btn->type, btn->baseProduction); break;
-        }
-    } else {
-        engine::Debug::Log("Недостаточно ресурсов!");
-    }
-    if (UpdateUiInfo* info = gameObject()->GetComponent<UpdateUiInfo>()) info->UpdateUI();
+    // A button made from the balance names its upgrade there; an authored one brings its own.
+    const Verdict bought = btn->index >= 0 ? commands::Execute(commands::BuyUpgrade{btn->type, btn->index})
+                                           : commands::ExecuteUpgrade(btn->type, btn->Params());
+    if (!bought) engine::Debug::Log("Недостаточно ресурсов!");
+    CampaignView::Current().ProductionChanged();
 }
 
 bool UpdateController::isEnoughResources(const UpdateBtnScript* btn) const {
-    return btn && ArmiesManager::IsEnoughResources(btn->Value);
+    return btn && static_cast<bool>(btn->Check());
 }
 
 void UpdateController::takeResources(const UpdateBtnScript* btn) {

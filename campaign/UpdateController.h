@@ -10,6 +10,7 @@ class UpdateBtnScript;
 
 class UpdateController : public engine::Component {
 public:
+    // The button's upgrade, through the BuyUpgrade command.
     void BuyUpdate(UpdateBtnScript* btn);
     // Every entry of the four kinds is covered by its stock; other kinds are ignored.
     bool isEnoughResources(const UpdateBtnScript* btn) const;

@@ -18,6 +18,7 @@ void UpdateSelectCanvas::LoadBalance() {
     ClearChildren(woodContent.get());
     ClearChildren(ironContent.get());
     ClearChildren(foodContent.get());
+    int32_t counts[4] = {};  // per kind: the next button's index among its kind's upgrades
     for (const Upgrades& record : BalanceManager::GetUpgrades()) {
         engine::GameObject* content = nullptr;
         switch (record.type) {
@@ -27,12 +28,14 @@ void UpdateSelectCanvas::LoadBalance() {
             case EFactoryType::FOOD: content = foodContent.get(); break;
         }
         if (!content) continue;
+        int32_t& next = counts[static_cast<int32_t>(record.type) / 100 - 1];
         for (const UpgradeParams& params : record.updateParams) {
+            const int32_t index = next++;
             engine::GameObject* go = slot ? slot(content) : engine::GameObject::Create("UpdateBtn", content);
             if (!go) continue;
             UpdateBtnScript* btn = go->GetComponent<UpdateBtnScript>();
             if (!btn) btn = go->AddComponent<UpdateBtnScript>();
-            btn->SetData(params, record.type);
+            btn->SetData(params, record.type, index);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/GameData.h"
+#include "campaign/Saturating.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -21,10 +22,10 @@ void MapRewardAdsButtons::AddReward() {
     std::string gained;
     for (const cost& c : inMapReward) {
         switch (c.Type) {
-            case EFactoryType::GOLD: GameData::Gold(GameData::Gold() + c.value); break;
-            case EFactoryType::WOOD: GameData::Wood(GameData::Wood() + c.value); break;
-            case EFactoryType::IRON: GameData::Iron(GameData::Iron() + c.value); break;
-            case EFactoryType::FOOD: GameData::Food(GameData::Food() + c.value); break;
+            case EFactoryType::GOLD: GameData::Gold(saturating::Add(GameData::Gold(), c.value)); break;
+            case EFactoryType::WOOD: GameData::Wood(saturating::Add(GameData::Wood(), c.value)); break;
+            case EFactoryType::IRON: GameData::Iron(saturating::Add(GameData::Iron(), c.value)); break;
+            case EFactoryType::FOOD: GameData::Food(saturating::Add(GameData::Food(), c.value)); break;
             default: continue;
         }
         gained += (gained.empty() ? "+" : ", +") + std::to_string(c.value) + " " + ResourceName(c.Type);

@@ -17,7 +17,8 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Theme.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
+#include "ui/campaign_screen/CampaignScreenView.h"
 #include "ui/SettingController.h"
 
 namespace scenes {
@@ -64,6 +65,8 @@ CardManager* PlaceCardService() {
 }
 
 void BuildCampaignScreen() {
+    // The campaign shows itself through the screen's view from here on.
+    Make<CampaignScreenView>("CampaignScreenView");
     // The HUD last: its buttons open the panels built before it.
     campaign::Layers layers;
     campaign::RegionPanels(layers);

@@ -7,6 +7,7 @@
 #include "campaign/AiController.h"
 #include "campaign/ArmiesManager.h"
 #include "campaign/EventManager.h"
+#include "campaign/events/EventBindings.h"
 #include "campaign/MissionController.h"
 #include "campaign/UpdateController.h"
 #include "engine/core/GameObject.h"
@@ -14,10 +15,9 @@
 #include "progression/play/BoostManager.h"
 #include "progression/play/ChestManager.h"
 #include "scenes/CampaignCore.h"
-#include "scenes/EventBindings.h"
 #include "scenes/Scenes.h"
 #include "scenes/campaign/Art.h"
-#include "ui/UpdateUiInfo.h"
+#include "ui/campaign_screen/UpdateUiInfo.h"
 
 namespace scenes {
 
@@ -39,7 +39,7 @@ void BuildGameMap(Scene& /*scene*/) {
     // The event pool before the events, which join it as they wake.
     GameObject* events = GameObject::Create("EventManager");
     campaign::EventPictures(*events->AddComponent<EventManager>());
-    for (const EventBinding& binding : EventBindings()) binding.place(events);
+    for (const ::EventBinding& binding : ::EventBindings()) binding.place(events);
 
     Make<AiController>("AiController_1");
     Make<AiController>("AiController_2");

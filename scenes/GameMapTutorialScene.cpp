@@ -22,7 +22,7 @@
 #include "tutorial/SetRegionColor.h"
 #include "tutorial/TutorialBalance.h"
 #include "tutorial/TutorialLevelRezult.h"
-#include "ui/UpdateUiInfo.h"
+#include "ui/campaign_screen/UpdateUiInfo.h"
 
 namespace scenes {
 

@@ -10,32 +10,16 @@
 #include "campaign/ArmiesManager.h"
 #include "campaign/Army.h"
 #include "campaign/CampaignRules.h"
+#include "campaign/Commands.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
-#include "campaign/UpdateBtnScript.h"
-#include "campaign/UpdateController.h"
-#include "campaign/UpdateSelectCanvas.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
 #include "progression/cards/CardManager.h"
 
 namespace sim {
 
 namespace {
-
-UpdateSelectCanvas* UpgradeScreen() {
-    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            if (auto* screen = root->GetComponentInChildren<UpdateSelectCanvas>(true)) return screen;
-    return nullptr;
-}
-
-std::vector<UpdateBtnScript*> Buttons(const engine::Ref<engine::GameObject>& content) {
-    return content ? content->GetComponentsInChildren<UpdateBtnScript>(true) : std::vector<UpdateBtnScript*>{};
-}
 
 bool Priced(ArmiesType kind) {
     for (const ArmiesConfig& c : ArmiesConfigSO::Shared().armiesConfigs)
@@ -57,16 +41,16 @@ Stocks Income() {
 
 // The yearly production an upgrade adds: its factory joins the kind's factories and its rate
 // step multiplies them all.
-Stocks UpgradeGain(const UpdateBtnScript& btn) {
+Stocks UpgradeGain(EFactoryType kind, const UpgradeParams& upgrade) {
     Stocks gain{};
     const ProgressController* p = ProgressController::controller;
-    const int32_t i = StockIndex(btn.type);
-    const int32_t base = ProgressController::GetBaseProduction(btn.type);
-    const float rate = CampaignRules::RateOf(btn.type);
+    const int32_t i = StockIndex(kind);
+    const int32_t base = ProgressController::GetBaseProduction(kind);
+    const float rate = CampaignRules::RateOf(kind);
     if (!p || i < 0 || base <= 0 || rate <= 0) return gain;
-    const float now = static_cast<float>(p->CalcNextYearProduction(btn.type));
-    const float factories = static_cast<float>(base + btn.baseProduction) / static_cast<float>(base);
-    const float after = now * (rate + btn.addRate) / rate * factories;
+    const float now = static_cast<float>(p->CalcNextYearProduction(kind));
+    const float factories = static_cast<float>(base + upgrade.baseProduction) / static_cast<float>(base);
+    const float after = now * (rate + upgrade.addRate) / rate * factories;
     gain[static_cast<size_t>(i)] = static_cast<int64_t>(after - now);
     return gain;
 }
@@ -111,40 +95,39 @@ void BotPlayer::PlayYear() {
 }
 
 void BotPlayer::BuyUpgrades() {
-    engine::GameObject* go = engine::GameObject::Find("UpdateController");
-    UpdateController* buyer = go ? go->GetComponent<UpdateController>() : nullptr;
-    UpdateSelectCanvas* screen = UpgradeScreen();
-    if (!buyer || !screen) return;
-    for (const auto* content : {&screen->foodContent, &screen->goldContent, &screen->woodContent, &screen->ironContent})
-        for (UpdateBtnScript* btn : Buttons(*content))
-            if (buyer->isEnoughResources(btn) && WantsUpgrade(*btn)) btn->SelectBtn();
+    // The kinds in the order of the upgrade pages it looks at, each upgrade in balance order.
+    for (EFactoryType kind : {EFactoryType::FOOD, EFactoryType::GOLD, EFactoryType::WOOD, EFactoryType::IRON}) {
+        const std::vector<UpgradeParams> offer = commands::UpgradesOf(kind);
+        for (size_t i = 0; i < offer.size(); ++i) {
+            const commands::BuyUpgrade buy{kind, static_cast<int32_t>(i)};
+            if (commands::Check(buy) && WantsUpgrade(kind, offer[i])) commands::Execute(buy);
+        }
+    }
 }
 
-bool BotPlayer::WantsUpgrade(const UpdateBtnScript& btn) const {
-    if (!plan.Saving()) return btn.type == EFactoryType::FOOD || btn.type == EFactoryType::GOLD;
-    const Stocks now = Now(), income = Income(), gain = UpgradeGain(btn);
-    if (!plan.Allows(now, income, btn.Value, gain)) return false;
+bool BotPlayer::WantsUpgrade(EFactoryType kind, const UpgradeParams& upgrade) const {
+    if (!plan.Saving()) return kind == EFactoryType::FOOD || kind == EFactoryType::GOLD;
+    const Stocks now = Now(), income = Income(), gain = UpgradeGain(kind, upgrade);
+    if (!plan.Allows(now, income, upgrade.Value, gain)) return false;
     // A collected resource's upgrade is worth it while it brings that goal in a year sooner.
-    if (plan.Collects(btn.type)) return plan.Hastens(now, income, btn.Value, gain, btn.type);
+    if (plan.Collects(kind)) return plan.Hastens(now, income, upgrade.Value, gain, kind);
     // Gold pays for everything; food is wanted while the realm eats more than it grows. Either
     // must earn back its own price before the year limit.
-    if (btn.type != EFactoryType::GOLD && !(btn.type == EFactoryType::FOOD && income[3] < 0)) return false;
-    const int32_t i = StockIndex(btn.type);
+    if (kind != EFactoryType::GOLD && !(kind == EFactoryType::FOOD && income[3] < 0)) return false;
+    const int32_t i = StockIndex(kind);
     int64_t ownCost = 0;
-    for (const cost& c : btn.Value)
-        if (c.Type == btn.type) ownCost += c.value;
+    for (const cost& c : upgrade.Value)
+        if (c.Type == kind) ownCost += c.value;
     return gain[static_cast<size_t>(i)] * YearsLeft() > ownCost;
 }
 
 void BotPlayer::RaiseAndMarch() {
-    RegionController* map = RegionController::controller;
     ArmiesManager* armies = ArmiesManager::instance;
-    if (!map) return;
+    if (!RegionController::controller) return;
     const std::vector<ArmiesType> deck = DeckKinds();
     const std::vector<engine::Ref<Region>> mine = GameData::regions;
     for (const auto& r : mine) {
         if (!r) continue;
-        map->RegionBtn(r.get());  // the region hint: this region is now the active one
         // While saving, a region on a rival's border keeps one army at home, and may raise it
         // from the savings as long as the goal is still met by the year limit.
         const bool guard = plan.Saving() && BordersRival(*r);
@@ -154,7 +137,7 @@ void BotPlayer::RaiseAndMarch() {
                 const ArmiesConfig* price = armies->GetArmiesConfig(kind);
                 if (!price || !ArmiesManager::IsEnoughResources(price->Cost)) continue;
                 if (plan.Allows(Now(), Income(), price->Cost, {}, guard && !guarded ? YearsLeft() : 0)) {
-                    armies->CreateArmies(kind);
+                    commands::Execute(commands::RaiseArmy{r->regionId, r->GetFreeArmyPoint(), kind});
                     break;
                 }
             }
@@ -169,8 +152,7 @@ void BotPlayer::RaiseAndMarch() {
             }
             for (const auto& n : r->neigborRegions) {
                 if (n && n->ownerId() != 0) {
-                    map->SetMoveArmyMode(r.get(), slot);
-                    map->RegionBtn(n.get());
+                    commands::Execute(commands::OrderMarch{r->regionId, slot, n->regionId});
                     break;
                 }
             }
@@ -179,8 +161,7 @@ void BotPlayer::RaiseAndMarch() {
 }
 
 void BotPlayer::BuyRegions() {
-    RegionController* map = RegionController::controller;
-    if (!map) return;
+    if (!RegionController::controller) return;
     const std::vector<engine::Ref<Region>> mine = GameData::regions;
     for (const auto& r : mine) {
         if (!r) continue;
@@ -198,18 +179,12 @@ void BotPlayer::BuyRegions() {
             if (const int32_t people = ProgressController::SumPopulation(GameData::regions); people > 0)
                 gain[0] = Income()[0] * n->regionPopulation / people;
             if (!plan.Allows(Now(), Income(), {cost{EFactoryType::GOLD, *ask}}, gain)) continue;
-            map->RegionBtn(n.get());  // the hint's purchase: this region is the one offered for
-            map->BuyRegion(n.get(), *ask);  // what the purchase button does with the offer
+            commands::Execute(commands::MakeOffer{n->regionId, *ask});
             return;  // one purchase a year; the rival's purse and the map have changed
         }
     }
 }
 
-void BotPlayer::EndYear() {
-    if (engine::GameObject* go = engine::GameObject::Find("EndYearButton")) {
-        if (auto* button = go->GetComponent<engine::ui::Button>(); button && button->Click()) return;
-    }
-    if (ProgressController::controller) ProgressController::controller->EndYear();
-}
+void BotPlayer::EndYear() { commands::Execute(commands::EndYear{}); }
 
 }  // namespace sim

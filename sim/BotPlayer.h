@@ -1,6 +1,6 @@
 #pragma once
-// A simple player for headless missions. Each year it makes the taps a player makes on the
-// campaign screen, through the same operations: it buys the food and gold upgrades it can pay
+// A simple player for headless missions. Each year it gives the commands a player gives on
+// the campaign screen (campaign/Commands.h), asking their checks first: it buys the food and gold upgrades it can pay
 // for, raises an army of the first kind of its deck it can pay for in each of its regions, orders every idle army of its own
 // into a foreign neighbour, offers a rival its asking price for a bordering region it can well
 // afford, and ends the year. It draws no random numbers, so a seeded mission replays exactly.
@@ -15,10 +15,10 @@
 
 #include <vector>
 
+#include "balance/Upgrades.h"
 #include "campaign/ArmiesType.h"
 #include "sim/SavingPlan.h"
 
-class UpdateBtnScript;
 
 namespace sim {
 
@@ -39,7 +39,7 @@ public:
     // no later and either brings its own resource's goal in a year sooner, or is of gold (or of
     // food while the realm eats more than it grows) and earns back its own price before the
     // year limit.
-    bool WantsUpgrade(const UpdateBtnScript& btn) const;
+    bool WantsUpgrade(EFactoryType kind, const UpgradeParams& upgrade) const;
     void RaiseAndMarch();
     void BuyRegions();
     void EndYear();

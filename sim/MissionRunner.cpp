@@ -19,8 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "progression/records/PlayerDataSO.h"
-#include "scenes/ServicesPrefab.h"
 #include "sim/BotPlayer.h"
+#include "sim/HeadlessMission.h"
 #include "sim/TypicalPlayer.h"
 #include "startup/SceneLoader.h"
 
@@ -84,7 +84,8 @@ struct Referee {
 
 bool MissionRunner::EnterMission(int32_t mission) {
     ActiveMissionData::levelId = mission;
-    scenes::EnsureServices();
+    RegisterHeadlessMission();
+    EnsureHeadlessServices();
     if (!SceneLoader::instance) return false;
     SceneLoader::instance->LoadScene("GameMap");
     for (int32_t f = 0; f < kLoadFrames && SceneLoader::instance && SceneLoader::instance->loading(); ++f)

@@ -1,6 +1,7 @@
 #pragma once
 // Headless missions: each run loads "GameMap" through the game's scene loader (so the mission
-// state is reset and the balance read as in the game), lets the bot play year after year
+// state is reset and the balance read as in the game), in its form without a screen
+// (HeadlessMission.h), lets the bot play year after year
 // until the mission is won or lost, or a year cap passes, and reports the outcome.
 //
 // Runs are independent and replayable: run i is seeded with seed + i, and every run starts
@@ -57,8 +58,9 @@ public:
     static int32_t MissionCount();
 
     // Loads the campaign scene for the mission the way the mission map does (through the
-    // game's scene loader, building the kept services first when start-up has not run); true
-    // once the placed map's regions have registered.
+    // game's scene loader, building the kept services first when start-up has not run), with
+    // the campaign's components and no screen; true once the placed map's regions have
+    // registered. "GameMap" stays the headless scene for the rest of the process.
     static bool EnterMission(int32_t mission);
 
     static std::vector<RunResult> Play(const RunOptions& options);

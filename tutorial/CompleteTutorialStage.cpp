@@ -1,5 +1,6 @@
 #include "tutorial/CompleteTutorialStage.h"
 
+#include "campaign/Commands.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -10,10 +11,15 @@ void CompleteTutorialStage::Awake() {
     if (auto* button = GetComponent<engine::ui::Button>()) {
         engine::Ref<CompleteTutorialStage> self(this);
         button->onClick.AddListener([self] {
-            if (self) self->ClickAction();
+            if (self && !self->action) self->ClickAction();
         });
     }
+    commands::E_Executed.Add(this, [this](const JournalEntry& entry) {
+        if (action && entry.kind == *action) ClickAction();
+    });
 }
+
+void CompleteTutorialStage::OnDestroy() { commands::E_Executed.Remove(this); }
 
 void CompleteTutorialStage::ClickAction() {
     engine::Debug::Log("CompleteTutorialStage " + ToString(stageType));

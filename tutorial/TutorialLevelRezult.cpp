@@ -6,7 +6,7 @@
 #include "progression/play/ChestManager.h"
 #include "services/analytics/Analytics.h"
 #include "startup/SceneLoader.h"
-#include "ui/ShowLevelRezult.h"
+#include "ui/campaign_screen/ShowLevelRezult.h"
 
 namespace {
 PlayerDataSO& Data(PlayerDataSO* p) { return p ? *p : PlayerDataSO::Shared(); }

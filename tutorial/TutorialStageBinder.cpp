@@ -56,6 +56,7 @@ bool TutorialStageBinder::Bind(const std::function<bool(const Binding&)>& which)
         auto* complete = control->AddComponent<CompleteTutorialStage>();
         if (!complete) continue;
         complete->stageType = b.stage;
+        complete->action = b.action;
         if (auto* slider = control->GetComponent<engine::ui::Slider>()) {
             slider->onValueChanged.AddListener([ref = engine::Ref<CompleteTutorialStage>(complete), accepts = b.accepts](float v) {
                 if (ref && (!accepts || accepts(v))) ref->ClickAction();

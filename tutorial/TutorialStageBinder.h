@@ -10,9 +10,11 @@
 // is reported once.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "campaign/Journal.h"
 #include "engine/core/Component.h"
 #include "tutorial/GameTutorialStageType.h"
 
@@ -27,6 +29,8 @@ public:
         std::string path;
         // For a slider: whether a value completes the stage (none: any change does).
         std::function<bool(float)> accepts;
+        // The player's command that completes the stage, for a control that gives one.
+        std::optional<CommandKind> action;
         bool bound = false;
         int missingFrames = 0;  // while its stage is current
     };

@@ -3,7 +3,7 @@
 #include "campaign/events/EventMath.h"
 
 void Event_ForestFire::ActivateEvent() {
-    GameData::Wood(GameData::Wood() - NextYear(EFactoryType::WOOD));
+    GameData::Wood(saturating::Sub(GameData::Wood(), NextYear(EFactoryType::WOOD)));
 }
 
 bool Event_ForestFire::IsAvableEvent() {

@@ -3,7 +3,7 @@
 #include "campaign/events/EventMath.h"
 
 void Event_FoundTreasure::ActivateEvent() {
-    GameData::Gold(GameData::Gold() + Scaled(GetEventValue(), GameData::Gold()));
+    GameData::Gold(saturating::Add(GameData::Gold(), Scaled(GetEventValue(), GameData::Gold())));
 }
 
 bool Event_FoundTreasure::IsAvableEvent() {

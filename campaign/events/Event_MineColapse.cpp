@@ -3,7 +3,7 @@
 #include "campaign/events/EventMath.h"
 
 void Event_MineColapse::ActivateEvent() {
-    GameData::Iron(GameData::Iron() - NextYear(EFactoryType::IRON));
+    GameData::Iron(saturating::Sub(GameData::Iron(), NextYear(EFactoryType::IRON)));
 }
 
 bool Event_MineColapse::IsAvableEvent() {

@@ -1,7 +1,10 @@
 #pragma once
 // Static multicast events, the way the game's components talk to each other.
 //
-//  - Handlers run in subscription order.
+//  - Handlers run in subscription order, unless they were given a place: handlers added with
+//    a place run in the order of their places (equal places in subscription order), and those
+//    added without one take place 0. A place lets a raiser fix the order of its listeners
+//    whatever order they were created in.
 //  - A handler is keyed by (owner, member function); subscribing the same key twice adds it
 //    twice, and Remove takes away its last occurrence. Removing an absent handler does nothing,
 //    so "remove, then add" always leaves exactly one subscription.
@@ -41,6 +44,14 @@ public:
     template <class C, class R, class... P>
     void Remove(C* owner, R (C::*fn)(P...)) {
         RemoveKey(MakeKey(owner, fn));
+    }
+
+    // A member function at a fixed place among the handlers (see above).
+    template <class C, class R, class... P>
+    void AddAt(int place, C* owner, R (C::*fn)(P...)) {
+        static_assert(sizeof...(P) == sizeof...(Args), "handler arity must match the event");
+        Append(MakeKey(owner, fn), [owner, fn](Args... a) { (owner->*fn)(std::forward<Args>(a)...); }, LifeOf(owner),
+               place);
     }
 
     // A free function or a static member.
@@ -89,6 +100,7 @@ private:
         Handler fn;
         std::weak_ptr<void> life;
         bool tracked = false;
+        int place = 0;
         bool Alive() const { return !tracked || !life.expired(); }
     };
     using List = std::vector<std::shared_ptr<Entry>>;
@@ -116,16 +128,19 @@ private:
         Append(MakeKey(owner, fn), std::move(h), LifeOf(owner));
     }
 
-    void Append(Key key, Handler fn, std::weak_ptr<void> life) {
+    void Append(Key key, Handler fn, std::weak_ptr<void> life, int place = 0) {
         List v = list();
         auto e = std::make_shared<Entry>();
         e->key = key;
         e->fn = std::move(fn);
         e->tracked = !life.expired();
         e->life = std::move(life);
+        e->place = place;
         // Drop handlers of destroyed owners while we are rebuilding the list anyway.
         v.erase(std::remove_if(v.begin(), v.end(), [](const auto& x) { return !x->Alive(); }), v.end());
-        v.push_back(std::move(e));
+        // After every handler of the same or an earlier place: the list stays sorted by place.
+        const auto at = std::upper_bound(v.begin(), v.end(), place, [](int p, const auto& x) { return p < x->place; });
+        v.insert(at, std::move(e));
         Publish(v);
     }
 

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/FrameRequest.h"
 #include "engine/core/Guard.h"
-#include "engine/core/FrameRequest.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"

@@ -3,7 +3,7 @@
 // open.
 
 #include "campaign/GameData.h"
-#include "campaign/ProgressController.h"
+#include "campaign/Commands.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
@@ -13,8 +13,8 @@
 #include "scenes/kit/Kit.h"
 #include "ui/campaign_screen/MissionCanvas.h"
 #include "ui/menu/ShowMissionInfo.h"
-#include "ui/UpdateResourceUI.h"
-#include "ui/UpdateUiInfo.h"
+#include "ui/campaign_screen/UpdateResourceUI.h"
+#include "ui/campaign_screen/UpdateUiInfo.h"
 #include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
@@ -101,9 +101,7 @@ void Hud(Layers& layers) {
     kit::Spacer(bottom);
     // The bot player finds the end of the year by this name.
     Button* endYear = kit::PrimaryButton(bottom, "EndYearButton", "End year");
-    OnTap(endYear, [] {
-        if (ProgressController::controller) ProgressController::controller->EndYear();
-    });
+    OnTap(endYear, [] { commands::Execute(commands::EndYear{}); });
 
     // The mission panel: the running mission's targets and how far each has come.
     GameObject* missionRoot = nullptr;

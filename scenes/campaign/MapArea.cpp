@@ -2,7 +2,7 @@
 #include <string>
 
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
+#include "ui/campaign_screen/RegionAction.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,7 +12,7 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Theme.h"
-#include "ui/ShowRegionHint.h"
+#include "ui/campaign_screen/ShowRegionHint.h"
 
 namespace scenes::campaign {
 

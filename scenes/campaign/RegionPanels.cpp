@@ -8,8 +8,9 @@
 #include "campaign/ArmiesSlot.h"
 #include "campaign/FillArmiesList.h"
 #include "campaign/GameData.h"
-#include "campaign/RegionAction.h"
-#include "campaign/RegionBuyBtn.h"
+#include "campaign/Region.h"
+#include "ui/campaign_screen/RegionAction.h"
+#include "ui/campaign_screen/RegionBuyBtn.h"
 #include "campaign/RegionController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,12 +18,13 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
 #include "scenes/campaign/CampaignScreen.h"
+#include "scenes/campaign/CommandButton.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Kit.h"
 #include "ui/campaign_screen/ButtonHideRegionActionHint.h"
-#include "ui/RegionInteractionUI.h"
+#include "ui/campaign_screen/RegionInteractionUI.h"
 #include "ui/ShowPopup.h"
-#include "ui/ShowRegionHint.h"
+#include "ui/campaign_screen/ShowRegionHint.h"
 #include "ui/PanelMotion.h"
 
 namespace scenes::campaign {
@@ -35,19 +37,6 @@ namespace {
 int64_t Stocks() { return int64_t{GameData::Gold()} + GameData::Wood() + GameData::Iron() + GameData::Food(); }
 
 Slider* GoldSlider(GameObject* parent) { return kit::Slider(parent, "Slider"); }
-
-// An army the stocks cannot pay for draws disabled, and a tap on it says why.
-class Affordable : public Component {
-public:
-    void LateUpdate() override {
-        auto* slot = GetComponent<ArmiesSlot>();
-        auto* button = GetComponent<Button>();
-        const ArmiesConfig* config =
-            slot && ArmiesManager::instance ? ArmiesManager::instance->GetArmiesConfig(slot->armiesType) : nullptr;
-        const bool can = config && ArmiesManager::IsEnoughResources(config->Cost);
-        if (button && button->interactable != can) button->interactable = can;
-    }
-};
 
 // One button of the army list: the kind's picture and power, and its price.
 GameObject* ArmyButton(GameObject* parent) {
@@ -86,8 +75,12 @@ GameObject* ArmyButton(GameObject* parent) {
         if (GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
         PanelMotion::SetShown(ref->gameObject()->root(), false);
     });
-    button->onDisabledClick.AddListener([] { ShowPopup::Info("Not enough resources to raise this army."); });
-    row->AddComponent<Affordable>();
+    // An army that cannot be raised now draws disabled, and a tap on it says why.
+    GuardByCheck(button, [ref = Ref<ArmiesSlot>(slot)] {
+        Region* region = RegionController::controller ? RegionController::controller->activeRegion.get() : nullptr;
+        if (!ref || !region) return Verdict::Refused("Tap one of your regions first");
+        return commands::CheckRaise(region, region->GetFreeArmyPoint(), ref->armiesType);
+    });
     return row;
 }
 
@@ -121,6 +114,12 @@ void RegionPanels(Layers& layers) {
         const int32_t gold = GameData::Gold();
         ref->BuyAction();
         if (GameData::Gold() != gold && GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
+    });
+    // An offer no one can take (the region is the player's, or has no rival to sell it) draws
+    // disabled; whether the rival takes a possible one, only the offer itself tells.
+    GuardByCheck(buy, [ref = Ref<RegionAction>(action)] {
+        if (!ref) return Verdict::Refused("No region to offer for");
+        return commands::CheckOffer(ref->activeRegion.get(), ref->GetGold());
     });
 
     // The army list: one button per kind of the deck.

@@ -10,8 +10,8 @@
 #include "progression/play/ChestManager.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/kit/Kit.h"
-#include "ui/ShowLevelRezult.h"
-#include "ui/ShowYearRezult.h"
+#include "ui/campaign_screen/ShowLevelRezult.h"
+#include "ui/campaign_screen/ShowYearRezult.h"
 #include "ui/PanelMotion.h"
 
 namespace scenes::campaign {

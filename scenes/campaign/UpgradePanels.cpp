@@ -8,6 +8,7 @@
 #include "campaign/UpdateSelectCanvas.h"
 #include "engine/ui/Image.h"
 #include "scenes/campaign/CampaignScreen.h"
+#include "scenes/campaign/CommandButton.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes::campaign {
@@ -38,6 +39,8 @@ GameObject* UpgradeButton(GameObject* parent) {
         const int64_t after = int64_t{GameData::Gold()} + GameData::Wood() + GameData::Iron() + GameData::Food();
         if (after != before && GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
     });
+    // An upgrade the stocks cannot pay for draws disabled, and a tap on it says what is missing.
+    GuardByCheck(button, [ref = Ref<UpdateBtnScript>(script)] { return ref ? ref->Check() : Verdict::Refused("No such upgrade"); });
     return row;
 }
 

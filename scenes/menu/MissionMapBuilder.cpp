@@ -14,9 +14,9 @@
 #include "scenes/campaign/Art.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
+#include "campaign/MapList.h"
 #include "ui/menu/LevelSelector.h"
 #include "ui/menu/MapController.h"
-#include "ui/MapList.h"
 
 namespace scenes::menu {
 

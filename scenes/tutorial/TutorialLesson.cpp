@@ -1,6 +1,6 @@
 #include "scenes/tutorial/TutorialLesson.h"
 
-#include "campaign/RegionAction.h"
+#include "ui/campaign_screen/RegionAction.h"
 #include "engine/core/Object.h"
 #include "scenes/tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialController_GameMap.h"
@@ -23,8 +23,8 @@ std::vector<LessonStep> Steps() {
         return std::vector<LessonStep>{
             {region, std::string("Your army stands in ") + fromName + ". Tap " + fromName + ".", from},
             {army, "Tap the army to give it its orders.", "Panel_RegionAction/Button_Army_1"},
-            {target, toText, to},
-            {endYear, "End the year to march.", "EndYearButton"},
+            {target, toText, to, "Next", {}, CommandKind::OrderMarch},
+            {endYear, "End the year to march.", "EndYearButton", "Next", {}, CommandKind::EndYear},
         };
     };
 
@@ -35,18 +35,22 @@ std::vector<LessonStep> Steps() {
          "Green land is your realm, red and blue belong to your rivals, brown is free. Every turn is one year.", ""},
         {Stage::SELECT_CREATE_ARMY_REGION, "Tap Wolfholt, your home.", "Region_6"},
         {Stage::OPEN_CREATE_ARMY, "Armies win land. Tap Raise army.", "Button_CreateArmy"},
-        {Stage::CREATE_ARMY, "Pick an army to raise. It is paid from your stocks.", "Canvas_ArmyList/ArmySlot"},
+        {Stage::CREATE_ARMY, "Pick an army to raise. It is paid from your stocks.", "Canvas_ArmyList/ArmySlot", "Next", {},
+         CommandKind::RaiseArmy},
         {Stage::SELECT_MOVE_ARMY_REGION, "Your army stands in Wolfholt. Tap Wolfholt again.", "Region_6"},
         {Stage::SELECT_ARMY, "Tap the army to give it its orders.", "Panel_RegionAction/Button_Army_1"},
-        {Stage::SELECT_TARGET, "Tap Mossbrook, the free land beside you: your army marches there.", "Region_5"},
-        {Stage::GRAB_REGION_ENDYEAR, "Orders are carried out when the year ends. Tap End year.", "EndYearButton"},
+        {Stage::SELECT_TARGET, "Tap Mossbrook, the free land beside you: your army marches there.", "Region_5", "Next", {},
+         CommandKind::OrderMarch},
+        {Stage::GRAB_REGION_ENDYEAR, "Orders are carried out when the year ends. Tap End year.", "EndYearButton", "Next", {},
+         CommandKind::EndYear},
         {Stage::FOOD_INFO,
          "Mossbrook is yours! Each year your people eat food. With food to spare they grow; without it they starve.",
          ""},
         {Stage::CLOSE_YEARD_RESULT, "Here is what the year brought. Tap Continue.", "Canvas_YearResult/Button_Continue"},
         {Stage::GO_TO_UPDATE, "More food feeds more people. Open the upgrades.", "Button_Upgrades"},
         {Stage::GO_TO_FOOD, "Tap Farms.", "Button_Food"},
-        {Stage::UPDATE_FOOD, "Build a farm: it adds to the food you make every year.", "Canvas_Food/UpgradeButton"},
+        {Stage::UPDATE_FOOD, "Build a farm: it adds to the food you make every year.", "Canvas_Food/UpgradeButton", "Next", {},
+         CommandKind::BuyUpgrade},
         {Stage::RESOURCES_INFO,
          "Your people pay gold, your land gives wood, iron and food. Upgrades raise what each makes.", ""},
         {Stage::GO_TO_MAP, "Close the upgrades to return to the map.", "Canvas_Upgrades/Button_Close"},
@@ -54,11 +58,13 @@ std::vector<LessonStep> Steps() {
         {Stage::OPEN_DIPLOMATION, "Tap Buy region.", "Button_Diplomation"},
         {Stage::BY_REGION_SET_LOW_PRISE, "Try a small offer first: slide to 1000 gold or less.", "Canvas_RegionAction/Slider",
          "", low},
-        {Stage::BY_REGION_SET_LOW_PRISE_BUY, "Make the offer.", "Canvas_RegionAction/BuyButton"},
+        {Stage::BY_REGION_SET_LOW_PRISE_BUY, "Make the offer.", "Canvas_RegionAction/BuyButton", "Next", {},
+         CommandKind::MakeOffer},
         {Stage::BY_REGION_CLOSE_POPUP, "Refused: a rival never sells for 1000 gold or less. Tap to close.",
          "Popup_DiplomationFail/Frame"},
         {Stage::BY_REGION_SET_HIGHT_PRISE, "Now offer more than 1000 gold.", "Canvas_RegionAction/Slider", "", high},
-        {Stage::BY_REGION_SET_HIGHT_PRISE_BUY, "Make the offer.", "Canvas_RegionAction/BuyButton"},
+        {Stage::BY_REGION_SET_HIGHT_PRISE_BUY, "Make the offer.", "Canvas_RegionAction/BuyButton", "Next", {},
+         CommandKind::MakeOffer},
     };
     for (auto& s : march(Stage::SELECT_MOVE_ARMY_REGION_2, Stage::SELECT_ARMY_2, Stage::SELECT_TARGET_2,
                          Stage::GRAB_REGION_ENDYEAR_2, "Region_5", "Mossbrook", "Region_4",
@@ -95,7 +101,7 @@ TutorialController_GameMap* BuildLesson(engine::GameObject* overlay,
                 if (!found) found = TutorialStageBinder::FindAnywhere(path);
                 return found && found->activeInHierarchy() ? found.get() : nullptr;
             };
-            TutorialStageBinder::Binding b{step.stage, step.control, {}};
+            TutorialStageBinder::Binding b{step.stage, step.control, {}, step.action};
             if (step.offer)
                 b.accepts = [offer = step.offer](float) {
                     return RegionAction::regionAction && offer(RegionAction::regionAction->GetGold());

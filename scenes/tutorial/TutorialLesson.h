@@ -8,9 +8,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "campaign/Journal.h"
 #include "engine/core/GameObject.h"
 #include "tutorial/GameTutorialStageType.h"
 
@@ -27,6 +29,9 @@ struct LessonStep {
     std::string next = "Next";
     // For a slider: the offers that complete the stage, in gold.
     std::function<bool(int gold)> offer;
+    // For a control that gives one of the player's commands: the stage completes when the
+    // command is carried out or refused, not at the tap.
+    std::optional<CommandKind> action;
 };
 
 // Every stage from WELCOME to GRAB_REGION_ENDYEAR_4, in order.

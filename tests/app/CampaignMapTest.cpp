@@ -29,7 +29,7 @@
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
 #include "tools/ColourVision.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
 
 namespace {
 

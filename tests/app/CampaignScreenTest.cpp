@@ -10,6 +10,8 @@
 #include "app/HeadlessGame.h"
 #include "app/Script.h"
 #include "balance/BalanceManager.h"
+#include "campaign/ArmiesManager.h"
+#include "campaign/Commands.h"
 #include "campaign/ActiveMissionData.h"
 #include "campaign/AiController.h"
 #include "campaign/Army.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "monetization/MapRewardAdsButtons.h"
 #include "monetization/MonetizationManager.h"
 #include "startup/SceneLoader.h"
@@ -125,6 +128,12 @@ TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
     EXPECT_NE(Step("tap Canvas_ArmyList/Content/Sheet/Body/ArmySlot"), "");
     ui::EventSystem::Tap(GameObject::Find("ArmySlot"));
     EXPECT_EQ(Step("frames 2\nexpect-active Popup_Info on"), "");
+    // The reason is the raise command's own.
+    const ArmiesConfig* price = ArmiesManager::instance->GetArmiesConfig(army->armiesType);
+    ASSERT_TRUE(price);
+    const std::string reason = commands::CheckRaise(region, 2, army->armiesType).reason;
+    EXPECT_EQ(reason.rfind("Not enough ", 0), 0u) << reason;
+    EXPECT_EQ(GameObject::Find("Popup_Info")->GetComponentInChildren<ui::Text>(true)->text, reason);
     EXPECT_EQ(region->GetArmy(2), nullptr);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "campaign/ArmiesManager.h"
-#include "campaign/RegionAction.h"
+#include "ui/campaign_screen/RegionAction.h"
 #include "progression/cards/CardManager.h"
 #include "tests/campaign/CampaignFixture.h"
 
@@ -18,16 +18,14 @@ protected:
         CardConfigSO::Shared().cardConfig = {{ArmiesType::ARCHERS, "Archers", 400, {50}, {2}, {10}}};
         cards = Make<CardManager>("CardManager");
         manager = Make<ArmiesManager>("ArmiesManager");
-        action = Make<RegionAction>("RegionAction");
         home = MakeRegion(1, 0, 100);
         Frame();
-        action->activeRegion = home;
+        controller->activeRegion = home;  // the region the player tapped
     }
     void Price(std::vector<cost> price) { ArmiesConfigSO::Shared().armiesConfigs = {{ArmiesType::ARCHERS, std::move(price)}}; }
 
     CardManager* cards = nullptr;
     ArmiesManager* manager = nullptr;
-    RegionAction* action = nullptr;
     Region* home = nullptr;
 };
 

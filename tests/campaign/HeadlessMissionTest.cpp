@@ -6,7 +6,7 @@
 #include "balance/BalanceAssets.h"
 #include "campaign/ArmiesManager.h"
 #include "campaign/MapTemplate.h"
-#include "campaign/RegionAction.h"
+#include "ui/campaign_screen/RegionAction.h"
 #include "campaign/UpdateController.h"
 #include "campaign/UpdateSelectCanvas.h"
 #include "campaign/events/Event_BadHarvest.h"
@@ -22,7 +22,7 @@
 #include "progression/cards/CardManager.h"
 #include "sim/BotPlayer.h"
 #include "tests/campaign/CampaignFixture.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
 
 namespace campaign_test {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "progression/achievements/AchievementManager.h"
 #include "tests/campaign/CampaignFixture.h"
-#include "ui/ShowLevelRezult.h"
+#include "ui/campaign_screen/CampaignScreenView.h"
+#include "ui/campaign_screen/ShowLevelRezult.h"
 
 namespace campaign_test {
 namespace {
@@ -106,6 +107,7 @@ TEST_F(Missions, ALostRealmFails) {
 }
 
 TEST_F(Missions, AFirstWinUnlocksAndPaysAReplayDoesNot) {
+    Make<CampaignScreenView>("Screen");  // the campaign shows its result through the screen's view
     auto* result = Make<ShowLevelRezult>("LevelResult");
     result->gemText = engine::GameObject::Create("Gems")->AddComponent<engine::ui::Text>();
     result->gemZone = engine::GameObject::Create("GemZone");

@@ -2,9 +2,9 @@
 // placing of the mission's map.
 
 #include "campaign/MapTemplate.h"
-#include "campaign/RegionBuyBtn.h"
+#include "ui/campaign_screen/RegionBuyBtn.h"
 #include "tests/campaign/CampaignFixture.h"
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
 #include "ui/ShowPopup.h"
 
 namespace campaign_test {

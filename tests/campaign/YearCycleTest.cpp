@@ -1,13 +1,16 @@
 // The year cycle: production, feeding and growth, the spreading of population changes, the
 // order of a year end and when the year result shows.
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "campaign/ArmiesManager.h"
 #include "campaign/events/Event_Thief.h"
 #include "tests/campaign/CampaignFixture.h"
+#include "ui/campaign_screen/CampaignScreenView.h"
 #include "ui/SettingController.h"
-#include "ui/ShowYearRezult.h"
+#include "ui/campaign_screen/ShowYearRezult.h"
 
 namespace campaign_test {
 namespace {
@@ -93,6 +96,31 @@ TEST_F(YearCycle, ProductionFollowsRatesAndGoldFollowsPopulation) {
     EXPECT_EQ(progress->CalcNextYearProduction(EFactoryType::GOLD), 0);
 }
 
+// A stock near either end of its range stops there at the year end, as a rival's purse does,
+// instead of wrapping to the other sign.
+TEST_F(YearCycle, StocksSaturateAtTheirBounds) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kBottom = std::numeric_limits<int32_t>::min();
+    PlayerRegions({1000000});
+    GameData::goldFactory = {Factory(EFactoryType::GOLD, 1000)};
+    GameData::woodFactory = {Factory(EFactoryType::WOOD, 1000)};
+    GameData::ironFactory = {Factory(EFactoryType::IRON, kTop), Factory(EFactoryType::IRON, kTop)};
+    GameData::Gold(kTop - 10);
+    GameData::Wood(kTop - 10);
+    GameData::Iron(5);
+    GameData::Food(kTop);
+    progress->EndYear();
+    EXPECT_EQ(GameData::Gold(), kTop);
+    EXPECT_EQ(GameData::Wood(), kTop);
+    EXPECT_EQ(GameData::Iron(), kTop) << "a factory sum past the top produces the top";
+    EXPECT_EQ(GameData::Food(), kTop - 10000);  // a million people eat 10000, and nothing wrapped
+
+    // Paying a price out of a deep debt stops at the bottom.
+    GameData::Wood(kBottom + 5);
+    ArmiesManager::TakeResources({cost{EFactoryType::WOOD, 100}});
+    EXPECT_EQ(GameData::Wood(), kBottom);
+}
+
 TEST_F(YearCycle, MissionStartSetsFactoriesAndStocks) {
     Mission m;
     m.baseProduction = {10, 20, 30, 40};
@@ -122,8 +150,47 @@ TEST_F(YearCycle, YearEndRunsItsStepsInOrder) {
     EXPECT_EQ(GameData::Food(), 7);  // nobody eats
 }
 
+// The battles come first, then the move mode ends, then rival 1 acts, then rival 2, even in a
+// scene that made its components the other way round.
+class YearEndOrder : public CampaignTest {};
+
+TEST_F(YearEndOrder, WarsThenTheClearThenTheRivalsByIdWhateverTheCreationOrder) {
+    auto* progress = engine::GameObject::Create("ProgressController")->AddComponent<ProgressController>();
+    AiController* second = engine::GameObject::Create("AiController_2")->AddComponent<AiController>();
+    AiController* first = engine::GameObject::Create("AiController_1")->AddComponent<AiController>();
+    engine::GameObject::Create("WarsController")->AddComponent<WarsController>();
+    auto* map = engine::GameObject::Create("RegionController")->AddComponent<RegionController>();
+    Region* land = MakeRegion(1, 1, 100);
+    Frame();
+    for (AiController* ai : {first, second}) {
+        ai->waitTime = 0;
+        ai->armiesParam.clear();
+        ai->Gold = 0;
+        ai->goldPerYear = 10;
+    }
+    ASSERT_EQ(first->regions.size(), 1u) << land->regionName;
+
+    // Rival 2 has no land and says so; rival 1 collects its gold. Each probe notes whether
+    // rival 1 has acted yet.
+    std::vector<std::string> order;
+    struct Probe : engine::Component {};
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<Probe>();
+    const auto note = [&](const char* what) { order.push_back(std::string(what) + (first->Gold > 0 ? " after rival 1" : "")); };
+    ProgressController::E_WarsCheck.Add(probe, [&] { note("wars"); });
+    RegionController::E_HightlightRegions.Add(probe, [&](Region*) { note("clear"); });
+    engine::Debug::E_LogMessage.Add(probe, [&](const std::string& text, const std::string&, engine::LogType) {
+        if (text == "[AiController] Ai die") note("rival 2");
+    });
+    map->isMoveArmy = true;
+    progress->EndYear();
+    EXPECT_EQ(order, (std::vector<std::string>{"wars", "clear", "rival 2 after rival 1"}));
+    EXPECT_FALSE(map->isMoveArmy);
+    EXPECT_EQ(second->Gold, 0);
+}
+
 TEST_F(YearCycle, YearResultShowsEveryYearOrOnlyWithAnEvent) {
     PlayerRegions({1000});
+    Make<CampaignScreenView>("Screen");  // the campaign shows its result through the screen's view
     auto* menu = engine::GameObject::Create("Menu");
     auto* result = Make<ShowYearRezult>("YearResult");
     result->menu = menu;
@@ -146,8 +213,26 @@ TEST_F(YearCycle, YearResultShowsEveryYearOrOnlyWithAnEvent) {
     EXPECT_TRUE(progress->showYearRezult);
 }
 
+// A mission played with no screen (the bot's) shows nothing, and a screen's view leaves with
+// its screen.
+TEST_F(YearCycle, WithoutAScreenTheCampaignShowsNothing) {
+    PlayerRegions({1000});
+    auto* menu = engine::GameObject::Create("Menu");
+    Make<ShowYearRezult>("YearResult")->menu = menu;
+    menu->SetActive(false);
+    progress->EndYear();
+    EXPECT_FALSE(menu->activeSelf()) << "no view installed";
+    auto* view = Make<CampaignScreenView>("Screen");
+    EXPECT_EQ(&CampaignView::Current(), view);
+    engine::GameObject::DestroyImmediate(view->gameObject());
+    EXPECT_NE(&CampaignView::Current(), static_cast<CampaignView*>(view));
+    progress->EndYear();
+    EXPECT_FALSE(menu->activeSelf());
+}
+
 TEST_F(YearCycle, YearResultFigures) {
     PlayerRegions({2000});
+    Make<CampaignScreenView>("Screen");
     auto* result = Make<ShowYearRezult>("YearResult");
     auto text = [](const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::ui::Text>();

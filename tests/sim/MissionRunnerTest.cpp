@@ -1,17 +1,27 @@
 // The campaign scene entered as the game enters it, and whole missions played in it by the bot.
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "balance/MapConfigSO.h"
 #include "balance/MissionListSO.h"
 #include "campaign/Army.h"
+#include "campaign/CampaignView.h"
+#include "campaign/Journal.h"
 #include "campaign/GameData.h"
 #include "campaign/MapTemplate.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "scenes/ServicesPrefab.h"
 #include "sim/BotPlayer.h"
 #include "sim/MissionRunner.h"
+#include "startup/SceneLoader.h"
 #include "tests/sim/SimFixture.h"
+#include "ui/campaign_screen/CampaignScreenView.h"
+#include "ui/campaign_screen/ShowRegionHint.h"
 
 namespace sim_test {
 namespace {
@@ -21,11 +31,22 @@ using sim::Outcome;
 
 const Mission& MissionAt(int32_t level) { return MissionListSO::Shared().mission.at(static_cast<size_t>(level)); }
 
+// The game's own "GameMap", with its screen, entered as the mission map enters it.
+bool EnterGameMap(int32_t level) {
+    scenes::RegisterAll();
+    ActiveMissionData::levelId = level;
+    scenes::EnsureServices();
+    SceneLoader::instance->LoadScene("GameMap");
+    for (int f = 0; f < 600 && SceneLoader::instance->loading(); ++f) engine::Engine::Tick(1.0f / 60);
+    engine::Engine::Tick(1.0f / 60);
+    return RegionController::controller && !RegionController::controller->regions.empty();
+}
+
 class GameMapScene : public SimTest, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(GameMapScene, PlacesTheMissionsMapColouredByOwnerAndDrawsArmyTokens) {
     const int32_t level = GetParam();
-    ASSERT_TRUE(MissionRunner::EnterMission(level));
+    ASSERT_TRUE(EnterGameMap(level));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "GameMap");
     engine::GameObject* services = engine::GameObject::Find("Services");
     ASSERT_NE(services, nullptr);
@@ -65,6 +86,45 @@ TEST_P(GameMapScene, PlacesTheMissionsMapColouredByOwnerAndDrawsArmyTokens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, GameMapScene, ::testing::Values(0, 1, 2));
+
+// The campaign's objects of the active scene, in the order they were made.
+std::vector<std::string> CampaignObjects() {
+    static const std::set<std::string> campaign = {
+        "MapList",         "ProgressController", "RegionController", "WarsController", "MissionController",
+        "EventManager",    "AiController_1",     "AiController_2",   "CardManager",    "ChestManager",
+        "BoostManager",    "ArmiesManager",      "UpdateController"};
+    std::vector<std::string> names;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (campaign.count(root->name)) names.push_back(root->name);
+    return names;
+}
+
+// The simulated mission makes the campaign's objects in the game's order, so that their
+// subscriptions, and with them the year ends and the random draws, run as in the game.
+TEST_F(SimTest, ASimulatedMissionMakesTheCampaignInTheGamesOrder) {
+    ASSERT_TRUE(EnterGameMap(0));
+    const std::vector<std::string> game = CampaignObjects();
+    EXPECT_GE(game.size(), 10u);
+    ASSERT_TRUE(MissionRunner::EnterMission(0));
+    EXPECT_EQ(CampaignObjects(), game);
+}
+
+// A simulated mission holds the campaign and no screen: nothing is shown, nothing is drawn,
+// and the bot's commands still raise armies.
+TEST_F(SimTest, ASimulatedMissionBuildsNoScreen) {
+    ASSERT_TRUE(MissionRunner::EnterMission(0));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "GameMap");
+    EXPECT_EQ(dynamic_cast<CampaignScreenView*>(&CampaignView::Current()), nullptr);
+    EXPECT_EQ(ShowRegionHint::instance, nullptr);
+    EXPECT_EQ(engine::GameObject::Find("EndYearButton"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("LoadingScreen"), nullptr);
+    for (const auto& r : RegionController::controller->regions) EXPECT_EQ(r->image, nullptr) << r->regionName;
+    sim::BotPlayer().RaiseAndMarch();
+    int raised = 0;
+    for (const JournalEntry& e : Journal::Current().entries) raised += e.kind == CommandKind::RaiseArmy && e.done;
+    EXPECT_GT(raised, 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
 
 class MissionRuns : public SimTest, public ::testing::WithParamInterface<int32_t> {};
 

@@ -152,13 +152,9 @@ std::vector<std::string> LayerFaultsIn(const std::string& doc, const std::string
     return LayerFaults(ReadGraph(graphIn), ReadLayers(docIn), known);
 }
 
-// Edges that still point up, each until it is gone: the campaign library still calls screen code
-// and has six screen files compiled into it, and the simulator links the scenes. Both go once
-// the campaign reaches its screens only through the outward interface the scene installs.
-const Edges kKnownUpward = {
-    {"realms_campaign", "realms_game_ui"},
-    {"realms_sim", "realms_scenes"},
-};
+// Edges that still point up, each until it is gone. None today: a new one is a fault of the
+// design, to be mended rather than listed.
+const Edges kKnownUpward = {};
 
 TEST(LibraryGraph, EveryLibraryLinksOnlyItsLayerAndTheLayersBelowIt) {
     std::ifstream graphIn(REALMS_LIBRARY_GRAPH);

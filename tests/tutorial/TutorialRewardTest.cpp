@@ -12,7 +12,7 @@
 #include "startup/SceneLoader.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "tutorial/TutorialLevelRezult.h"
-#include "ui/ShowLevelRezult.h"
+#include "ui/campaign_screen/ShowLevelRezult.h"
 
 namespace progression_test {
 namespace {

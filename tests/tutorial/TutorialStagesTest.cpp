@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/Commands.h"
 #include "engine/ui/Button.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "tutorial/CompleteTutorialStage.h"
@@ -68,6 +69,21 @@ TEST_F(TutorialStages, AControlOfAnotherStageDoesNothing) {
     EXPECT_EQ(controller->currentStage, Stage::SELECT_MOVE_ARMY_REGION);
     EXPECT_FALSE(hintCreate->activeSelf()) << "hidden, the destroyed entry skipped";
     EXPECT_TRUE(hintMove->activeSelf()) << "shown, the empty entry skipped";
+    EXPECT_EQ(fired, std::vector<std::string>{"create"});
+}
+
+// A stage that asks for an action completes when the command is given (here refused: no army
+// can be raised in this scene), not at the tap on its control, and only for its own command.
+TEST_F(TutorialStages, AnActionStageCompletesOnItsCommand) {
+    controller->currentStage = Stage::CREATE_ARMY;
+    controller->firstStageComplete = true;
+    engine::ui::Button* control = ControlFor(Stage::CREATE_ARMY);
+    control->GetComponent<CompleteTutorialStage>()->action = CommandKind::RaiseArmy;
+    control->onClick.Invoke();
+    commands::Execute(commands::EndYear{});
+    EXPECT_EQ(controller->currentStage, Stage::CREATE_ARMY);
+    commands::Execute(commands::RaiseArmy{1, 1, ArmiesType::VILLAGER});
+    EXPECT_EQ(controller->currentStage, Stage::SELECT_MOVE_ARMY_REGION);
     EXPECT_EQ(fired, std::vector<std::string>{"create"});
 }
 

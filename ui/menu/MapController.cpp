@@ -7,9 +7,9 @@
 #include "balance/BalanceManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "campaign/MapList.h"
 #include "ui/menu/FillBoostList.h"
 #include "ui/menu/LevelSelector.h"
-#include "ui/MapList.h"
 #include "ui/menu/MapMissionInfo.h"
 #include "ui/Toast.h"
 

@@ -55,6 +55,21 @@ TEST_F(Events, HandlersRunInSubscriptionOrderAndAreKeyedByOwnerAndMember) {
     EXPECT_EQ(log, (std::vector<std::string>{"bA", "aB"}));
 }
 
+TEST_F(Events, HandlersWithAPlaceRunInPlaceOrderAfterThoseWithout) {
+    Listener a{&log, "a"}, b{&log, "b"}, c{&log, "c"}, d{&log, "d"};
+    E_Test.AddAt(3, &c, &Listener::OnA);
+    E_Test.AddAt(1, &b, &Listener::OnA);
+    E_Test.AddAt(3, &d, &Listener::OnA);  // the same place: subscription order
+    E_Test.Add(&a, &Listener::OnA);       // no place: before every placed one
+    E_Test.AddAt(1, &b, &Listener::OnB);
+    E_Test();
+    EXPECT_EQ(log, (std::vector<std::string>{"aA", "bA", "bB", "cA", "dA"}));
+    E_Test.Remove(&b, &Listener::OnA);  // a placed handler is removed by its key like any other
+    log.clear();
+    E_Test();
+    EXPECT_EQ(log, (std::vector<std::string>{"aA", "bB", "cA", "dA"}));
+}
+
 TEST_F(Events, RemoveThenAddKeepsOneSubscriptionAndDoubleAddRunsTwice) {
     Listener a{&log, "a"};
     for (int i = 0; i < 3; ++i) {

@@ -1,7 +1,7 @@
-#include "campaign/RegionBuyBtn.h"
+#include "ui/campaign_screen/RegionBuyBtn.h"
 
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
+#include "ui/campaign_screen/RegionAction.h"
 #include "campaign/RegionController.h"
 #include "ui/ShowPopup.h"
 

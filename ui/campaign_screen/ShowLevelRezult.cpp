@@ -1,4 +1,4 @@
-#include "ui/ShowLevelRezult.h"
+#include "ui/campaign_screen/ShowLevelRezult.h"
 
 #include <string>
 

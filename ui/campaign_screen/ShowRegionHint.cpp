@@ -1,9 +1,9 @@
-#include "ui/ShowRegionHint.h"
+#include "ui/campaign_screen/ShowRegionHint.h"
 
 #include <algorithm>
 
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
+#include "ui/campaign_screen/RegionAction.h"
 #include "engine/core/GameObject.h"
 #include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/RegionInteractionUI.h"
+#include "ui/campaign_screen/RegionInteractionUI.h"
 
 ShowRegionHint* ShowRegionHint::instance = nullptr;
 static const engine::StaticReset resetStatics("ShowRegionHint", [] { ShowRegionHint::instance = nullptr; });

@@ -1,4 +1,4 @@
-#include "ui/UpdateResourceUI.h"
+#include "ui/campaign_screen/UpdateResourceUI.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/UpdateUiInfo.h"
+#include "ui/campaign_screen/UpdateUiInfo.h"
 
 #include <cstdio>
 

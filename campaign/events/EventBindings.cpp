@@ -1,4 +1,4 @@
-#include "scenes/EventBindings.h"
+#include "campaign/events/EventBindings.h"
 
 #include "campaign/events/Event_BadHarvest.h"
 #include "campaign/events/Event_FireInTheCapital.h"
@@ -11,8 +11,6 @@
 #include "campaign/events/Event_WanderingArtists.h"
 #include "campaign/events/Event_WarehouseFire.h"
 #include "engine/core/GameObject.h"
-
-namespace scenes {
 
 namespace {
 template <class T>
@@ -40,4 +38,3 @@ const std::vector<EventBinding>& EventBindings() {
     return table;
 }
 
-}  // namespace scenes

@@ -13,8 +13,6 @@ namespace engine {
 class GameObject;
 }
 
-namespace scenes {
-
 struct EventBinding {
     std::string className;  // "Event_Plague", also the name of its scene object
     int32_t eventId = -1;
@@ -24,4 +22,3 @@ struct EventBinding {
 
 const std::vector<EventBinding>& EventBindings();
 
-}  // namespace scenes

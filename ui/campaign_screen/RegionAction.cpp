@@ -1,4 +1,4 @@
-#include "campaign/RegionAction.h"
+#include "ui/campaign_screen/RegionAction.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "ui/RegionInteractionUI.h"
+#include "ui/campaign_screen/RegionInteractionUI.h"
 
 #include <string>
 #include <string_view>
 
 #include "campaign/Army.h"
 #include "campaign/Region.h"
-#include "campaign/RegionAction.h"
+#include "ui/campaign_screen/RegionAction.h"
 #include "campaign/RegionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "ui/ShowYearRezult.h"
+#include "ui/campaign_screen/ShowYearRezult.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/MapList.h"
+#include "campaign/MapList.h"
 
 #include "engine/core/StaticReset.h"
 
