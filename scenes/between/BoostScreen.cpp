@@ -32,6 +32,7 @@ GameObject* BoostRowPrefab(GameObject* parent) {
     slot->cost = kit::Caption(price->gameObject(), "Text_Cost", "", kit::Theme::gold);
     slot->cost->bold = true;
     slot->cost->wrap = false;
+    kit::Flexible(slot->cost->gameObject(), 0, 0);
     slot->owned = kit::Caption(price->gameObject(), "Text_Owned", "", kit::Theme::good);
     slot->owned->wrap = false;
     // The picture comes from the boost manager, so it is a plain image at the row's start.

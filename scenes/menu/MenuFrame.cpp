@@ -68,6 +68,7 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     Text* videoLabel = kit::Caption(videoObject, "Text", "Watch +" + std::to_string(diamondsForVideo), kit::Theme::gold);
     videoLabel->bold = true;
     videoLabel->wrap = false;
+    kit::Flexible(videoLabel->gameObject(), 0, 0);  // as wide as its words, the diamond right after
     kit::Icon(videoObject, "Icon_Diamond", "resource-diamonds", 40);
     auto* video = videoObject->AddComponent<Button>();
     video->targetGraphic = videoIcon;
