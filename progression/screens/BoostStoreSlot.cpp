@@ -1,21 +1,38 @@
 #include "progression/screens/BoostStoreSlot.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/play/BoostManager.h"
+#include "progression/records/PlayerDataSO.h"
+#include "progression/screens/BoostEffect.h"
 #include "progression/screens/BoostStore.h"
 
 void BoostStoreSlot::SetData(const Boost& data) {
     boost = data;
     if (text) text->text = boost.name;
     if (cost) cost->text = std::to_string(boost.cost);
+    if (effect) effect->text = BoostEffect::Line(boost);
     UpdateCount(count);
+    UpdateOwned();
     ShowIcon();
 }
 
-void BoostStoreSlot::OnEnable() { ShowIcon(); }
+void BoostStoreSlot::OnEnable() {
+    ShowIcon();
+    UpdateOwned();
+}
+
+void BoostStoreSlot::UpdateOwned() {
+    if (!owned) return;
+    const BoostStore* store = BoostStore::instance;
+    const PlayerDataSO& player = store && store->playerDataSO ? *store->playerDataSO : PlayerDataSO::Shared();
+    const auto& inventory = player.boostInventory;
+    const auto n = std::count(inventory.begin(), inventory.end(), boost);
+    owned->text = n > 0 ? "owned " + std::to_string(n) : "";
+}
 
 void BoostStoreSlot::ShowIcon() {
     if (icon && BoostManager::instance) icon->sprite = BoostManager::instance->GetIcon(boost.iconId);

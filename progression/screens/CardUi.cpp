@@ -54,6 +54,7 @@ void CardUi::SetData(EnumCardPosition position, const CardData& data, const std:
     ShowCounts(true);
     Shown(addCardCount, false);
     UpdateProgressBar(currentCount, maxCount);
+    if (readyMark) readyMark->SetActive(currentCount >= maxCount);
 }
 
 void CardUi::SetData(EnumCardPosition position, const CardData& data, const std::string& name, int32_t power,
@@ -61,6 +62,7 @@ void CardUi::SetData(EnumCardPosition position, const CardData& data, const std:
     SetCommon(position, data, name, power, std::move(iconSprite), color);
     Shown(addCardCount, false);
     UpdateProgressBar();
+    if (readyMark) readyMark->SetActive(false);
 }
 
 void CardUi::SetData(EnumCardPosition position, const CardData& data, const std::string& name, int32_t power,
@@ -78,6 +80,7 @@ void CardUi::SetDataForNotAvable(EnumCardPosition position, const CardData& data
     if (progressBarImage && progressBarImage->gameObject()->parent())
         progressBarImage->gameObject()->parent()->SetActive(false);
     Shown(addCardCount, false);
+    if (readyMark) readyMark->SetActive(false);
     isAvable = false;
 }
 

@@ -50,6 +50,9 @@ public:
     engine::Ref<engine::ui::Text> maxLevelText;
     engine::Ref<engine::ui::Text> addCardCount;
     engine::Ref<engine::ui::Text> cardPower;
+    // The mark of an owned card below its maximum level whose cards reach the next level's
+    // need ("Ready"): the bar alone, full at "3 / 2", does not say that an upgrade waits.
+    engine::Ref<engine::GameObject> readyMark;
 
     CardData cardData;
     engine::Ref<engine::ui::Animator> animator;

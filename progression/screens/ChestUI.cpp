@@ -8,6 +8,7 @@
 #include "progression/play/ChestManager.h"
 #include "progression/screens/TimeSpanText.h"
 #include "progression/records/UtcClock.h"
+#include "ui/Toast.h"
 
 namespace {
 void Say(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
@@ -75,5 +76,11 @@ void ChestUI::CheckReadyForOpen() {
 }
 
 void ChestUI::ClickAction() {
-    if (ChestManager::instance) ChestManager::instance->StartOpenChest(id);
+    ChestManager* chests = ChestManager::instance;
+    if (!chests) return;
+    // A waiting chest whose timer cannot start (another chest unlocks) says why on screen; the
+    // tap still goes to the chest manager, which refuses it as it always has.
+    if (!chestData.IsStarted())
+        if (const progression::Check check = chests->CanStartChestTimer(id); !check) Toast::Show(check.reason());
+    chests->StartOpenChest(id);
 }

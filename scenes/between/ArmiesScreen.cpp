@@ -58,11 +58,14 @@ GameObject* BuildArmiesScreen(GameObject* frame) {
     GameObject* root = kit::Fill(frame, "ImprovementCardList");
 
     // The deck on top, the upgrade button at the bottom, the cards scrolling between them.
-    constexpr float kDeckHeight = 48 + 16 + kCard.y + 16 + 64;
+    // The hint above the deck takes two lines of captions: what the deck is and how to fill it.
+    constexpr float kDeckHeight = 88 + 16 + kCard.y + 16 + 64;
     constexpr float kUpgradeHeight = kit::Theme::buttonHeight + 8 + 48;
     GameObject* deck = kit::Dock(root, "Deck", kit::Edge::Top, kDeckHeight);
     kit::ColumnOn(deck, 16)->childAlignment = TextAnchor::UpperCenter;
-    kit::Caption(deck, "Text_DeckHint", "Your deck: the five kinds you can raise in a mission");
+    Text* hint = kit::Caption(deck, "Text_DeckHint",
+                              "Your deck: the kinds you can raise in a mission. To change it, tap a card, then a slot.");
+    kit::Size(hint->gameObject(), -1, 88);
     std::vector<Ref<GameObject>> slots = DeckSlots(deck);
     kit::Heading(deck, "Text_Cards", "Cards");
 

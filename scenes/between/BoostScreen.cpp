@@ -1,5 +1,5 @@
-// The boost store: a row per boost (picture, name, price, minus, count, plus), then the cart's
-// total and the buy button.
+// The boost store: a row per boost (picture; name, what it does, price and units owned; minus,
+// count, plus), then the cart's total and the buy button.
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,6 +23,18 @@ namespace {
 GameObject* BoostRowPrefab(GameObject* parent) {
     GameObject* row = kit::ListRow(parent, "BoostRow", "", "", " ");
     auto* slot = row->AddComponent<BoostStoreSlot>();
+    // Under the name: what the boost does, then its price after the diamond and what is owned.
+    GameObject* texts = row->FindChild("Texts");
+    slot->effect = texts->FindChild("Caption")->GetComponent<Text>();
+    LinearLayoutGroup* price = kit::Row(texts, "Price", 8);
+    price->childAlignment = TextAnchor::MiddleLeft;
+    kit::Icon(price->gameObject(), "Icon_Diamond", "resource-diamonds", 36);
+    slot->cost = kit::Caption(price->gameObject(), "Text_Cost", "", kit::Theme::gold);
+    slot->cost->bold = true;
+    slot->cost->wrap = false;
+    kit::Flexible(slot->cost->gameObject(), 0, 0);
+    slot->owned = kit::Caption(price->gameObject(), "Text_Owned", "", kit::Theme::good);
+    slot->owned->wrap = false;
     // The picture comes from the boost manager, so it is a plain image at the row's start.
     GameObject* icon = GameObject::Create("Icon", row);
     icon->SetSiblingIndex(0);
@@ -33,8 +45,6 @@ GameObject* BoostRowPrefab(GameObject* parent) {
     image->raycastTarget = false;
     slot->icon = image;
     slot->text = row->FindChild("Texts/Text")->GetComponent<Text>();
-    slot->cost = row->FindChild("Texts/Caption")->GetComponent<Text>();
-    slot->cost->color = kit::Theme::gold;
 
     GameObject* trailing = row->FindChild("Trailing");
     Ref<BoostStoreSlot> self = slot;

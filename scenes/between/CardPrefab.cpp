@@ -129,6 +129,16 @@ GameObject* CardPrefab(GameObject* parent) {
     card->addCardCount = added;
     added->gameObject()->SetActive(false);
 
+    // Enough cards for the next level: a gold mark over the stripe, as the full bar alone
+    // does not say an upgrade waits.
+    kit::Badge(go, "Ready", "Ready", kit::Theme::gold);
+    GameObject* ready = go->FindChild("Ready");
+    auto* readyRect = RectTransform::Of(ready);
+    readyRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    readyRect->anchoredPosition = {0, 24};
+    ready->SetActive(false);
+    card->readyMark = ready;
+
     auto* animator = go->AddComponent<Animator>();
     AuthorSelection(animator, face);
     card->animator = animator;

@@ -3,7 +3,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteAssets.h"
+#include <string>
+
 #include "monetization/MenuRewardAdsButton.h"
+#include "monetization/MonetizationManager.h"
 #include "scenes/between/Between.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
@@ -53,8 +56,26 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     count->tabularDigits = true;
     count->gameObject()->AddComponent<UpdateDiamondUi>()->text = count;
 
-    Button* video = kit::IconButton(row, "Button_Video", "ui-video", 64);
-    auto* reward = video->gameObject()->AddComponent<MenuRewardAdsButton>();
+    // The video says what it gives: its picture, "Watch +2" and the diamond, one button.
+    LinearLayoutGroup* videoRow = kit::Row(row, "Button_Video", 8);
+    videoRow->childAlignment = TextAnchor::MiddleCenter;
+    GameObject* videoObject = videoRow->gameObject();
+    kit::Size(videoObject, 320, kit::Theme::touchTarget);
+    kit::Flexible(videoObject, 0, 0);
+    auto* videoArea = videoObject->AddComponent<Image>();  // clear, but the whole row takes the tap
+    videoArea->color = Color::Clear();
+    Image* videoIcon = kit::Icon(videoObject, "Icon", "ui-video", 64);
+    const int diamondsForVideo = MonetizationManager::instance ? MonetizationManager::instance->rewardValue : 2;
+    Text* videoLabel = kit::Caption(videoObject, "Text", "Watch +" + std::to_string(diamondsForVideo), kit::Theme::gold);
+    videoLabel->bold = true;
+    videoLabel->wrap = false;
+    kit::Flexible(videoLabel->gameObject(), 0, 0);  // as wide as its words, the diamond right after
+    kit::Icon(videoObject, "Icon_Diamond", "resource-diamonds", 40);
+    auto* video = videoObject->AddComponent<Button>();
+    video->targetGraphic = videoIcon;
+    video->pressedSink = {0, kit::Theme::pressedSink};
+    video->disabledAlpha = kit::Theme::disabledAlpha;
+    auto* reward = videoObject->AddComponent<MenuRewardAdsButton>();
     video->onClick.AddListener([ref = Ref<MenuRewardAdsButton>(reward)] {
         if (ref) ref->ClickAction();
     });

@@ -6,6 +6,7 @@
 
 #include "balance/MissionListSO.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -72,6 +73,7 @@ GameObject* Marker(GameObject* missionGO, int i, Vec2 at) {
     RectTransform::Of(number->gameObject())->Stretch();
     number->alignment = TextAnchor::MiddleCenter;
 
+    slot->AddComponent<CanvasGroup>();  // faded while the mission is locked
     auto* mapSlot = slot->AddComponent<MapSlot>();
     mapSlot->text = number;
     Text* badge = kit::Badge(slot, "NewMap", "New map", kit::Theme::gold);

@@ -72,6 +72,15 @@ void Store(const MenuFrame& frame, MenuScreenManager* screens) {
     store->slot = PackEntry;
 }
 
+// The cloud card's signed-in line stands where the sign-in was, once that hides itself.
+class CloudLook : public Component {
+public:
+    Ref<GameObject> signIn, signedIn;
+    void LateUpdate() override {
+        if (signIn && signedIn) signedIn->SetActive(!signIn->activeSelf());
+    }
+};
+
 void Settings(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject::Create("SettingController")->AddComponent<SettingController>();
     GameObject* screen = Overlay(frame, "SettingsScreen");
@@ -82,16 +91,23 @@ void Settings(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject* body = ScrollingColumn(frameBody, "Scroll_Settings");
     BuildSettingsList(body);
 
-    // Cloud saving: shown while it is off.
-    Image* card = kit::Panel(body, "Panel_SignIn", kit::PanelStyle::Night);
-    GameObject* signIn = card->gameObject();
-    kit::ColumnOn(signIn, kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    // Cloud saving: the sign-in while it is off, and a line saying so once it is on (the
+    // sign-in's panel hides itself then).
+    Image* card = kit::Panel(body, "Panel_Cloud", kit::PanelStyle::Night);
+    GameObject* cloud = card->gameObject();
+    kit::ColumnOn(cloud, kit::Theme::gap, kit::Pad(kit::Theme::padding));
+    kit::Flexible(cloud, 1, 0);
+    kit::Heading(cloud, "Text_Title", "Cloud save");
+    GameObject* signIn = kit::Column(cloud, "Panel_SignIn", kit::Theme::gap)->gameObject();
     kit::Flexible(signIn, 1, 0);
-    kit::Heading(signIn, "Text_Title", "Cloud save");
     kit::Body(signIn, "Text", "Sign in to keep your progress in the cloud and carry it to another device.");
     Button* button = kit::PrimaryButton(signIn, "Button_SignIn", "Sign in and save to the cloud");
+    Text* signedIn = kit::Body(cloud, "Text_SignedIn", "Signed in: your progress is saved to the cloud.", kit::Theme::good);
     auto* auth = screen->AddComponent<ShowGoogleAuthButton>();
     auth->buttonPanel = signIn;
+    auto* cloudLook = screen->AddComponent<CloudLook>();
+    cloudLook->signIn = signIn;
+    cloudLook->signedIn = signedIn->gameObject();
     button->onClick.AddListener([ref = Ref<ShowGoogleAuthButton>(auth)] {
         if (ref) ref->Auth();
     });

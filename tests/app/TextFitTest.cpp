@@ -1,5 +1,6 @@
-// Every text of the key screens fits its rect at the three phone shapes: the look scripts'
-// own paths through the menu and a mission, checked wherever they would take a picture.
+// Every text of the key screens fits its rect, and no two controls the player can reach overlap,
+// at the three phone shapes: the look scripts' own paths through the menu and a mission,
+// checked wherever they would take a picture.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneQuery.h"
 #include "balance/BoostConfigSO.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "progression/play/ChestManager.h"
 #include "progression/records/PlayerDataSO.h"
+#include "tests/app/ControlOverlap.h"
 #include "tests/app/ScriptedTest.h"
 #include "tests/app/TextFit.h"
 
@@ -33,7 +38,7 @@ protected:
     }
     void TearDown() override { End(7); }
 
-    // Plays a look script, checking the texts where it takes a picture.
+    // Plays a look script, checking the texts and the controls where it takes a picture.
     void Play(const std::string& script) {
         std::ifstream in(std::string(REALMS_SOURCE_DIR) + "/tests/app/scripts/" + script);
         ASSERT_TRUE(in) << script;
@@ -44,6 +49,8 @@ protected:
             if (line.rfind("shot ", 0) == 0) {
                 for (const std::string& clipped : test::ClippedTexts())
                     ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << clipped;
+                for (const std::string& overlap : test::OverlappingControls())
+                    ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << overlap;
                 continue;
             }
             ASSERT_EQ(Step(line), "") << script << ":" << number;
@@ -61,6 +68,36 @@ TEST_P(TextFitTest, TheMenuScreensShowEveryTextWhole) {
 TEST_P(TextFitTest, TheCampaignScreensShowEveryTextWhole) {
     ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap"), "");
     Play("campaign_screens.txt");
+}
+
+// The check itself: two buttons on one spot of the menu are found, a full-screen tint is not.
+TEST_P(TextFitTest, TheOverlapCheckFindsTwoButtonsOnOneSpotButNoTint) {
+    using namespace engine;
+    using namespace engine::ui;
+    GameObject* canvas = app::FindObject("Canvas_Menu", false);
+    ASSERT_NE(canvas, nullptr);
+    auto place = [canvas](const char* name, Rect at) {
+        GameObject* go = GameObject::Create(name, canvas);
+        RectTransform* rt = RectTransform::Ensure(go);
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = {at.x, at.y};
+        rt->sizeDelta = {at.width, at.height};
+        go->AddComponent<Image>();
+        go->AddComponent<Button>();
+        return go;
+    };
+    ASSERT_EQ(Step("frames 2"), "");
+    EXPECT_TRUE(test::OverlappingControls().empty());
+    RectTransform::Of(place("Test_Tint", {}))->Stretch();
+    place("Test_A", {300, 900, 200, 120});
+    place("Test_B", {400, 960, 200, 120});
+    ASSERT_EQ(Step("frames 2"), "");
+    const std::vector<std::string> found = test::OverlappingControls();
+    ASSERT_EQ(found.size(), 1u) << (found.empty() ? "" : found[0]);
+    EXPECT_NE(found[0].find("Test_A"), std::string::npos);
+    EXPECT_NE(found[0].find("Test_B"), std::string::npos);
+    EXPECT_NE(found[0].find("100 x 60 rp"), std::string::npos) << found[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, TextFitTest,

@@ -13,7 +13,9 @@
 #include "persistence/GoogleAuth.h"
 #include "progression/play/BoostManager.h"
 #include "progression/screens/BoostStore.h"
+#include "progression/screens/BoostEffect.h"
 #include "progression/screens/BoostStoreSlot.h"
+#include "ui/Toast.h"
 #include "progression/cards/CardManager.h"
 #include "progression/screens/CardUi.h"
 #include "progression/screens/ChestList.h"
@@ -157,6 +159,15 @@ TEST_F(Between, TheUpgradeButtonShowsOnlyWithTheCardsAndSaysWhyItFailed) {
     EXPECT_FALSE(UpgradeShown()) << "maximum level";
     Tap(archers);
 
+    // Only a card with the cards for its next level is marked ready.
+    EXPECT_FALSE(InSlot(0)->readyMark->activeSelf()) << "1 of 2";
+    EXPECT_TRUE(ListCards()[0]->readyMark->activeSelf()) << "3 of 2";
+    EXPECT_FALSE(archers->readyMark->activeSelf()) << "maximum level";
+    for (CardUi* greyed : ListCards())
+        if (!greyed->isAvable) {
+            EXPECT_FALSE(greyed->readyMark->activeSelf());
+        }
+
     Tap(ListCards()[0]);
     ASSERT_TRUE(UpgradeShown());
     EXPECT_EQ(ImprovementCardList::instance->updateCostText->text, "10");
@@ -256,6 +267,39 @@ TEST_F(Between, TheCartTotalClosesAFifthOfTheGapAFrameAndThePurchasePaysIt) {
                                                   "Buy_boost name=Rich mines"}));
     EXPECT_TRUE(BoostStore::instance->cart.empty());
     EXPECT_EQ(BoostStore::instance->cost, 0);
+    // The rebuilt rows count what the player owns now.
+    rows.clear();
+    for (GameObject* row : BoostStore::instance->content->children()) rows.push_back(row->GetComponent<BoostStoreSlot>());
+    EXPECT_EQ(rows[0]->owned->text, "owned 2");
+    EXPECT_EQ(rows[1]->owned->text, "owned 1");
+    EXPECT_EQ(rows[0]->effect->text, "+100 gold at the start");
+}
+
+TEST(BoostEffect, SaysWhatEachKindDoesWithItsValues) {
+    struct Case {
+        EBoostType type;
+        std::vector<float> value;
+        std::string line;
+    };
+    const Case cases[] = {
+        {EBoostType::TAKE_GOLD, {2.5f}, "+2 gold at the start"},  // rounded as the boost applies it
+        {EBoostType::TAKE_FOOD, {500}, "+500 food at the start"},
+        {EBoostType::MULTIPLUY_IRON, {0.25f}, "+25 % iron a year"},
+        {EBoostType::MULTIPLUY_GOLD, {0.125f}, "+12.5 % gold a year"},
+        {EBoostType::EVENT_DISABLE, {7}, "One random event is off"},
+        {EBoostType::BALANCE_ADD_POPULATION_GROW_RATE, {0.01f}, "+1 % population growth a year"},
+        {EBoostType::AI_INACTIVE, {1}, "Rivals wait 1 more year"},
+        {EBoostType::AI_INACTIVE, {3}, "Rivals wait 3 more years"},
+        {EBoostType::AI_ARMIES_SABOTAGE, {50, 100}, "Rival armies over 100 power lose 50"},
+        {EBoostType::AI_ARMIES_SABOTAGE, {50}, "Rival armies lose 50 power"},
+        {EBoostType::MULTIPLUY_WOOD, {}, "+0 % wood a year"},  // a record without values
+    };
+    for (const Case& c : cases) {
+        Boost b;
+        b.type = c.type;
+        b.value = c.value;
+        EXPECT_EQ(BoostEffect::Line(b), c.line);
+    }
 }
 
 // ---- The chest list ----
@@ -307,6 +351,19 @@ TEST_F(Between, ATileCountsDownLiveAndTurnsToGetReward) {
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_EQ(tile->time->text, "");
     EXPECT_EQ(tile->title->text, "Get reward");
+}
+
+TEST_F(Between, ASecondChestWhileOneUnlocksSaysWhyOnScreen) {
+    scenes::between::BuildChestList(canvas);
+    ChestManager::instance->AddChest(ChestType::IRON);
+    ChestManager::instance->AddChest(ChestType::IRON);
+    Toast::Show("");
+    ChestList::instance->activeChest[0]->ClickAction();
+    EXPECT_EQ(Toast::Last(), "") << "the first chest starts without a word";
+    ChestList::instance->activeChest[1]->ClickAction();
+    EXPECT_EQ(Toast::Last(), ChestManager::instance->CanStartChestTimer(1).reason());
+    EXPECT_EQ(Toast::Last(), "Another chest is unlocking");
+    EXPECT_FALSE(player().userChestData[1].IsStarted());
 }
 
 // ---- The open-now popup and the chest opening ----

@@ -34,6 +34,8 @@
 #include "ui/menu/LevelSelector.h"
 #include "ui/menu/MapController.h"
 #include "ui/menu/MapMissionInfo.h"
+#include "ui/menu/StartIncome.h"
+#include "campaign/MapTemplate.h"
 #include "ui/menu/MenuScreenManager.h"
 #include "ui/menu/UpdateDiamondUi.h"
 
@@ -265,11 +267,24 @@ protected:
 };
 
 TEST_F(BriefingTest, ShowsTheMissionsStartTheYearLimitAndOneRowPerTarget) {
+    // The player starts with two regions of 300000 and 200000 people, named by the mission's
+    // map record; the map's other regions go to a rival. Gold yields by the population share.
+    const std::vector<MapTemplate> maps = MapTemplate::LoadShipped();
+    ASSERT_FALSE(maps.empty());
+    ASSERT_GE(maps[0].regions.size(), 3u);
+    std::vector<RegionConfig> regions;
+    for (const MapRegion& r : maps[0].regions) regions.push_back({r.id, 1, 1000000});
+    regions[0] = {maps[0].regions[0].id, 0, 300000};
+    regions[1] = {maps[0].regions[1].id, 0, 200000};
+    MapConfigSO::Shared().mapConfig = {MapConfig{0, regions}};
+    EXPECT_EQ(StartIncome::Population(MissionListSO::Shared().mission[1]), 500000);
+
     info->ShowCanvas(1);
     EXPECT_TRUE(info->Canvas->activeSelf());
     EXPECT_FALSE(hidden->activeSelf());
     EXPECT_EQ(info->missionResourses->text, "Start resources:\n\nGold: 800\nWood: 300\nIron: 150\nFood: 600");
-    EXPECT_EQ(info->missionProduction->text, "Start production:\n\nGold: 120\nWood: 15\nIron: 8\nFood: 50");
+    EXPECT_EQ(info->missionProduction->text,
+              "Start production:\nincome a year\nGold: 60\nWood: 15\nIron: 8\nFood: 50");
     EXPECT_EQ(info->missionYearsLimit->text, "Year limit: 14");
     std::vector<std::string> rows;
     for (const auto& row : info->missions) {

@@ -9,6 +9,7 @@
 #include "ui/PanelMotion.h"
 #include "ui/menu/BoostSelector.h"
 #include "ui/menu/MapController.h"
+#include "ui/menu/StartIncome.h"
 
 MapMissionInfo* MapMissionInfo::instance = nullptr;
 static const engine::StaticReset resetStatics("MapMissionInfo", [] { MapMissionInfo::instance = nullptr; });
@@ -45,9 +46,15 @@ void MapMissionInfo::UpdateUi(int32_t missionId) {
                "\nIron: " + std::to_string(iron) + "\nFood: " + std::to_string(food);
     };
     const BaseResources& r = mission.baseResources;
-    const BaseProduction& p = mission.baseProduction;
     if (missionResourses) missionResourses->text = four("Start resources:", r.gold, r.wood, r.iron, r.food);
-    if (missionProduction) missionProduction->text = four("Start production:", p.gold, p.wood, p.iron, p.food);
+    // The production as the first year's end brings it (gold follows the population), and said
+    // to be yearly where the resources have their blank line.
+    const BaseProduction p = StartIncome::PerYear(mission);
+    if (missionProduction) {
+        std::string text = four("Start production:", p.gold, p.wood, p.iron, p.food);
+        text.insert(text.find('\n') + 1, "income a year");
+        missionProduction->text = text;
+    }
     if (missionYearsLimit) missionYearsLimit->text = "Year limit: " + std::to_string(mission.yearsLimit);
     if (BoostSelector::instance) BoostSelector::instance->UpdateBoostCount();
     FillMissionList(mission.missions);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/menu/MapController.h"
 
 void MapSlot::FindRenderers() {
@@ -37,7 +38,9 @@ void MapSlot::UpdateLastLevel() {
     if (icon) icon->sprite = spriteIcon;
     MapController* map = MapController::instance;
     const int32_t lastLevel = map && map->playerDataSO ? map->playerDataSO->lastLevel() : 0;
-    if (missionId > lastLevel) {
+    const bool locked = missionId > lastLevel;
+    if (auto* fade = gameObject()->GetComponent<engine::ui::CanvasGroup>()) fade->alpha = locked ? lockedAlpha : 1.0f;
+    if (locked) {
         if (marker) marker->sprite = map ? map->GetMarker(0) : nullptr;
         if (icon) icon->sprite = map ? map->GetIcon(0) : nullptr;
     } else {

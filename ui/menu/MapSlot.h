@@ -1,7 +1,8 @@
 #pragma once
 // One numbered marker of the mission map. It shows the mission's own marker and icon while the
 // mission is open (index up to PlayerDataSO::lastLevel) and the locked pair otherwise; a badge
-// marks a mission that opens a new map. A tap on an open marker opens the briefing.
+// marks a mission that opens a new map. A locked marker is also faded whole (badge included),
+// so the open ones stand out among the badges. A tap on an open marker opens the briefing.
 //
 //   Slot (Button)
 //     LevelMarker (Image: the marker)
@@ -26,6 +27,8 @@ public:
     engine::ui::SpriteRef spriteIcon;
     engine::Ref<engine::ui::Text> text;
     engine::Ref<engine::GameObject> newMapIcon;
+    // The fade of a locked marker, through a CanvasGroup on the slot when it has one.
+    float lockedAlpha = 0.5f;
 
     void SetData(int32_t missionId, engine::ui::SpriteRef marker, engine::ui::SpriteRef icon, bool newMapOpen);
     // The marker's button.
