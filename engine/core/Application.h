@@ -21,7 +21,8 @@ public:
     //   1. the folder named by the environment variable REALMS_ASSETS, when it is set;
     //   2. <prefix>/share/realms beside an installed <prefix>/bin/realms;
     //   3. the source tree's assets/, for a program inside the build tree it was built in.
-    // When none exists it logs one error naming the folders searched.
+    // When none exists it logs one error naming the folders searched. A folder found is kept
+    // for the rest of the process, as long as REALMS_ASSETS keeps the value it had.
     static std::string assetsPath();
 
     // The game's version text (the build's project version).
