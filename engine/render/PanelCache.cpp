@@ -59,48 +59,95 @@ int PanelCache::MarginFor(const PanelLook& look) {
     return static_cast<int>(std::ceil(look.shadowBlur)) + std::max(std::abs(look.shadowX), std::abs(look.shadowY)) + 1;
 }
 
-void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
-    const int w = look.width + 2 * margin, h = look.height + 2 * margin;
-    const float hx = static_cast<float>(look.width) / 2, hy = static_cast<float>(look.height) / 2;
-    const float r = std::clamp(look.radius, 0.0f, std::min(hx, hy));
-    const float rim = std::clamp(look.rim, 0.0f, std::min(hx, hy));
-    const float innerR = std::max(0.0f, r - rim);
-    const float blur = std::max(1.0f, look.shadowBlur);
-    const bool shadow = look.shadow.a > 0 && !look.outside;
-    const float cx = static_cast<float>(margin) + hx, cy = static_cast<float>(margin) + hy;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - cx, py = static_cast<float>(y) + 0.5f - cy;
-            const float d = RoundedDistance(px, py, hx, hy, r);
-            const float inside = Clamp01(0.5f - d);  // anti-aliased coverage of the panel
-            const float body = look.outside ? 1 - inside : inside;
-            Premul out;
-            if (shadow) {
-                const float ds = RoundedDistance(px - static_cast<float>(look.shadowX), py - static_cast<float>(look.shadowY), hx, hy, r);
-                // A soft edge from full at the panel's outline to nothing `blur` pixels out.
-                const float t = Clamp01(1 - (ds + 0.5f) / blur);
-                out = Of(look.shadow, t * t * (3 - 2 * t));
-            }
+namespace {
+
+// Rounds a value in 0..1 to a byte the way std::lround would, without the library call.
+uint32_t Byte(float f) { return static_cast<uint32_t>(static_cast<double>(Clamp01(f) * 255) + 0.5); }
+uint8_t Mix(uint8_t a, uint8_t b, float k) {
+    return static_cast<uint8_t>(static_cast<double>(static_cast<float>(a) + static_cast<float>(b - a) * k) + 0.5);
+}
+
+// The pixels of one panel look, one at a time. Deep inside the panel (past the anti-aliased
+// edge, the rim and the shadow's soft edge) every pixel comes out the same, which is what lets
+// Paint fill the interior instead of working each pixel out.
+struct PanelPixels {
+    const PanelLook& look;
+    float hx, hy, r, rim, innerR, blur, cx, cy;
+    bool shadow, rimmed;
+
+    PanelPixels(const PanelLook& l, int margin) : look(l) {
+        hx = static_cast<float>(look.width) / 2;
+        hy = static_cast<float>(look.height) / 2;
+        r = std::clamp(look.radius, 0.0f, std::min(hx, hy));
+        rim = std::clamp(look.rim, 0.0f, std::min(hx, hy));
+        innerR = std::max(0.0f, r - rim);
+        blur = std::max(1.0f, look.shadowBlur);
+        shadow = look.shadow.a > 0 && !look.outside;
+        rimmed = rim > 0 && look.rimColor.a > 0 && !look.outside;
+        cx = static_cast<float>(margin) + hx;
+        cy = static_cast<float>(margin) + hy;
+    }
+
+    // The pixel at (x, y); `interior` tells whether it lies where every term is saturated.
+    uint32_t At(int x, int y, bool& interior) const {
+        const float px = static_cast<float>(x) + 0.5f - cx, py = static_cast<float>(y) + 0.5f - cy;
+        const float d = RoundedDistance(px, py, hx, hy, r);
+        interior = d <= -0.5f;
+        const float inside = Clamp01(0.5f - d);  // anti-aliased coverage of the panel
+        const float body = look.outside ? 1 - inside : inside;
+        Premul out;
+        if (shadow) {
+            const float ds = RoundedDistance(px - static_cast<float>(look.shadowX), py - static_cast<float>(look.shadowY), hx, hy, r);
+            interior = interior && ds <= -0.5f;
+            // A soft edge from full at the panel's outline to nothing `blur` pixels out.
+            const float t = Clamp01(1 - (ds + 0.5f) / blur);
+            out = Of(look.shadow, t * t * (3 - 2 * t));
+        }
+        if (rimmed) {
+            // The rim is the band between the edge and an inner rounded rect `rim` in, so it
+            // follows the corners and never leaves the panel.
+            const float di = RoundedDistance(px, py, hx - rim, hy - rim, innerR);
+            interior = interior && di <= -0.5f;
             if (body > 0) {
-                SDL_Color col = look.fill;
-                if (rim > 0 && look.rimColor.a > 0 && !look.outside) {
-                    // The rim is the band between the edge and an inner rounded rect `rim` in,
-                    // so it follows the corners and never leaves the panel.
-                    const float di = RoundedDistance(px, py, hx - rim, hy - rim, innerR);
-                    const float k = Clamp01(di + 0.5f);
-                    auto mix = [k](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * k)); };
-                    col = {mix(look.fill.r, look.rimColor.r), mix(look.fill.g, look.rimColor.g), mix(look.fill.b, look.rimColor.b),
-                           mix(look.fill.a, look.rimColor.a)};
-                }
+                const float k = Clamp01(di + 0.5f);
+                const SDL_Color col = {Mix(look.fill.r, look.rimColor.r, k), Mix(look.fill.g, look.rimColor.g, k),
+                                       Mix(look.fill.b, look.rimColor.b, k), Mix(look.fill.a, look.rimColor.a, k)};
                 out = Over(Of(col, body), out);
             }
-            uint32_t v = 0;
-            if (out.a > 0) {
-                auto byte = [](float f) { return static_cast<uint32_t>(std::lround(Clamp01(f) * 255)); };
-                v = byte(out.a) << 24 | byte(out.r / out.a) << 16 | byte(out.g / out.a) << 8 | byte(out.b / out.a);
-            }
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = v;
+        } else if (body > 0) {
+            out = Over(Of(look.fill, body), out);
         }
+        if (out.a <= 0) return 0;
+        return Byte(out.a) << 24 | Byte(out.r / out.a) << 16 | Byte(out.g / out.a) << 8 | Byte(out.b / out.a);
+    }
+};
+
+}  // namespace
+
+void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
+    const int w = look.width + 2 * margin, h = look.height + 2 * margin;
+    const PanelPixels paint(look, margin);
+    // Each row is worked out from both ends only until the interior is reached; the interior
+    // of a rounded rect (and of its rim and shadow) is one run per row, filled with its colour.
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
+        bool interior = false;
+        int left = 0;
+        uint32_t fill = 0;
+        for (; left < w; ++left) {
+            row[left] = paint.At(left, y, interior);
+            if (interior) {
+                fill = row[left];
+                break;
+            }
+        }
+        if (left == w) continue;
+        int right = w - 1;
+        for (; right > left; --right) {
+            row[right] = paint.At(right, y, interior);
+            if (interior) break;
+        }
+        if (right > left + 1) std::fill(row + left + 1, row + right, fill);
     }
 }
 
