@@ -2,14 +2,26 @@
 
 #include <cmath>
 #include <functional>
+#include <filesystem>
 #include <map>
+#include <optional>
 
+#include "audio/SoundCache.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/ui/AudioSynth.h"
 
 using namespace engine::ui;
 using namespace engine::ui::synth;
 
 namespace {
+
+// The digest of the sources the sounds are made by (set by the build); with it the kept sound
+// files of another build's recipes are never taken for this one's.
+#ifndef REALMS_SOUND_RECIPE
+#define REALMS_SOUND_RECIPE "unversioned"
+#endif
+constexpr const char* kRecipe = REALMS_SOUND_RECIPE;
 
 // Semitones above D4, the key of the game's music (D Dorian: D E F G A B C).
 float D(float semitones) { return NoteFrequency(semitones - 7); }
@@ -288,7 +300,18 @@ AudioClipRef SoundBank::Get(const std::string& name) {
     const auto& makers = Makers();
     auto maker = makers.find(name);
     if (maker == makers.end()) return nullptr;
-    AudioClipRef clip = MakeClip(name, maker->second());
+    // Making the music takes longer than a start may: a sound made once is kept in the data
+    // folder, under the digest of the code that makes the sounds.
+    const std::string& data = engine::Application::persistentDataPath();
+    const std::filesystem::path folder = data.empty() ? std::filesystem::path() : std::filesystem::path(data) / "sounds";
+    std::optional<Samples> samples;
+    if (!folder.empty()) samples = sound_cache::Read(folder, name, kRecipe);
+    if (!samples) {
+        samples = maker->second();
+        if (!folder.empty() && !sound_cache::Write(folder, name, kRecipe, *samples))
+            engine::Debug::LogWarning("[SoundBank] Cannot keep the sound " + name + " in " + folder.string());
+    }
+    AudioClipRef clip = MakeClip(name, std::move(*samples));
     made.emplace(name, clip);
     return clip;
 }
