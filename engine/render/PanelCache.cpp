@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -88,6 +89,17 @@ struct PanelPixels {
         cy = static_cast<float>(margin) + hy;
     }
 
+    // Whether row y lies where no distance of a pixel depends on y: between the corners and
+    // off the top and bottom edges' anti-aliasing, for the panel, its rim and its shadow, with
+    // a pixel to spare. Such rows are all alike.
+    bool StraightRow(int y) const {
+        const float py = static_cast<float>(y) + 0.5f - cy;
+        auto within = [](float p, float half, float radius) { return std::fabs(p) <= half - std::max(radius, 0.5f) - 1; };
+        if (!within(py, hy, r)) return false;
+        if (rimmed && !within(py, hy - rim, innerR)) return false;
+        return !shadow || within(py - static_cast<float>(look.shadowY), hy, r);
+    }
+
     // The pixel at (x, y); `interior` tells whether it lies where every term is saturated.
     uint32_t At(int x, int y, bool& interior) const {
         const float px = static_cast<float>(x) + 0.5f - cx, py = static_cast<float>(y) + 0.5f - cy;
@@ -129,8 +141,15 @@ void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
     const PanelPixels paint(look, margin);
     // Each row is worked out from both ends only until the interior is reached; the interior
     // of a rounded rect (and of its rim and shadow) is one run per row, filled with its colour.
+    bool straightBefore = false;
     for (int y = 0; y < h; ++y) {
         uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
+        const bool straight = paint.StraightRow(y);
+        if (straight && straightBefore) {
+            std::memcpy(row, row - w, static_cast<size_t>(w) * sizeof(uint32_t));
+            continue;
+        }
+        straightBefore = straight;
         bool interior = false;
         int left = 0;
         uint32_t fill = 0;
@@ -151,6 +170,26 @@ void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
     }
 }
 
+SDL_Rect PanelCache::FlatMiddle(const uint32_t* pixels, int w, int h) {
+    if (w <= 0 || h <= 0) return {0, 0, 0, 0};
+    const int cx = w / 2, cy = h / 2;
+    const uint32_t* mid = pixels + static_cast<size_t>(cy) * static_cast<size_t>(w);
+    const uint32_t v = mid[cx];
+    int left = cx, right = cx + 1;  // [left, right)
+    while (left > 0 && mid[left - 1] == v) --left;
+    while (right < w && mid[right] == v) ++right;
+    auto same = [&](int y) {
+        const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
+        for (int x = left; x < right; ++x)
+            if (row[x] != v) return false;
+        return true;
+    };
+    int top = cy, bottom = cy + 1;  // [top, bottom)
+    while (top > 0 && same(top - 1)) --top;
+    while (bottom < h && same(bottom)) ++bottom;
+    return {left, top, right - left, bottom - top};
+}
+
 PanelCache::~PanelCache() {
     for (auto& [k, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
@@ -166,16 +205,20 @@ const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
     e.margin = MarginFor(look);
     e.width = look.width + 2 * e.margin;
     e.height = look.height + 2 * e.margin;
-    std::vector<uint32_t> pixels(static_cast<size_t>(e.width) * static_cast<size_t>(e.height));
-    Paint(look, e.margin, pixels.data());
+    // Paint sets every pixel, so the buffer is not cleared first.
+    const size_t count = static_cast<size_t>(e.width) * static_cast<size_t>(e.height);
+    const auto pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
+    Paint(look, e.margin, pixels.get());
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.width, e.height);
     if (!e.texture) {
         Debug::LogError(std::string("[Renderer] Cannot create a panel texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(e.texture, nullptr, pixels.data(), e.width * 4);
+    SDL_UpdateTexture(e.texture, nullptr, pixels.get(), e.width * 4);
+    e.inner = FlatMiddle(pixels.get(), e.width, e.height);
+    e.innerPixel = pixels[static_cast<size_t>(e.height / 2) * static_cast<size_t>(e.width) + static_cast<size_t>(e.width / 2)];
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    e.bytes = pixels.size() * 4;
+    e.bytes = count * 4;
     e.lastUsed = frame_;
     bytes_ += e.bytes;
     return &entries_.emplace(look, e).first->second;

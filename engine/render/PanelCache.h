@@ -39,6 +39,10 @@ public:
         int width = 0, height = 0;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        // The flat middle of the texture: every pixel in it is `innerPixel` (straight-alpha
+        // ARGB8888), so it can be filled rather than blitted. Empty when there is none.
+        SDL_Rect inner{0, 0, 0, 0};
+        uint32_t innerPixel = 0;
     };
 
     static constexpr uint64_t kMaxIdleFrames = 600;
@@ -59,6 +63,9 @@ public:
     // (height + 2 margin); exposed for tests.
     static void Paint(const PanelLook& look, int margin, uint32_t* pixels);
     static int MarginFor(const PanelLook& look);
+    // The largest rectangle about the middle of `pixels` (w x h) whose pixels all equal the
+    // middle one: as wide as the middle row's run, as tall as the rows that share it.
+    static SDL_Rect FlatMiddle(const uint32_t* pixels, int w, int h);
 
 private:
     struct Hash {

@@ -195,8 +195,40 @@ bool Renderer::DrawPanel(const ui::Image& image, const Placement& at, float scal
     const uint8_t alpha = Byte(group);
     SDL_SetTextureAlphaMod(e->texture, alpha);
     const float m = static_cast<float>(e->margin);
-    Copy(e->texture, nullptr, {at.rect.x - m, at.rect.y - m, static_cast<float>(e->width), static_cast<float>(e->height)}, at);
+    const SDL_FRect whole{at.rect.x - m, at.rect.y - m, static_cast<float>(e->width), static_cast<float>(e->height)};
+    // Blending a texture is the dearest thing the software renderer does; a panel's flat
+    // middle is filled instead, and only its edges, rim, corners and shadow are blitted.
+    if (software_ && !at.turned && e->inner.w > 0 && e->inner.h > 0) {
+        DrawPanelParts(*e, whole, alpha);
+        return true;
+    }
+    Copy(e->texture, nullptr, whole, at);
     return true;
+}
+
+void Renderer::DrawPanelParts(const PanelCache::Entry& e, SDL_FRect whole, uint8_t alpha) {
+    // Whole pixels from where the software renderer would have put the whole texture, so the
+    // parts meet exactly.
+    const int bx = static_cast<int>(whole.x), by = static_cast<int>(whole.y);
+    const SDL_Rect& in = e.inner;
+    const SDL_Rect parts[4] = {{0, 0, e.width, in.y},
+                               {0, in.y + in.h, e.width, e.height - in.y - in.h},
+                               {0, in.y, in.x, in.h},
+                               {in.x + in.w, in.y, e.width - in.x - in.w, in.h}};
+    for (const SDL_Rect& part : parts) {
+        if (part.w <= 0 || part.h <= 0) continue;
+        const SDL_FRect to{static_cast<float>(bx + part.x), static_cast<float>(by + part.y), static_cast<float>(part.w),
+                           static_cast<float>(part.h)};
+        SDL_RenderCopyF(renderer_, e.texture, &part, &to);
+    }
+    const uint32_t p = e.innerPixel;
+    const uint8_t a = static_cast<uint8_t>((p >> 24) * alpha / 255);
+    if (a == 0) return;
+    SetBlend(a < 255);
+    SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), a);
+    const SDL_FRect fill{static_cast<float>(bx + in.x), static_cast<float>(by + in.y), static_cast<float>(in.w),
+                         static_cast<float>(in.h)};
+    SDL_RenderFillRectF(renderer_, &fill);
 }
 
 void Renderer::DrawCorners(const ui::ClipCorners& corners, const ui::RectTransform& rt, float scale, float group) {
