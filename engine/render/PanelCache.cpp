@@ -41,7 +41,7 @@ bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == 
 bool PanelLook::operator==(const PanelLook& o) const {
     return width == o.width && height == o.height && radius == o.radius && rim == o.rim && Same(fill, o.fill) &&
            Same(rimColor, o.rimColor) && Same(shadow, o.shadow) && shadowBlur == o.shadowBlur && shadowX == o.shadowX &&
-           shadowY == o.shadowY && outside == o.outside;
+           shadowY == o.shadowY && outside == o.outside && parts == o.parts;
 }
 
 size_t PanelCache::Hash::operator()(const PanelLook& k) const {
@@ -52,7 +52,7 @@ size_t PanelCache::Hash::operator()(const PanelLook& k) const {
     h = mix(h, color(k.fill) << 32 | color(k.rimColor));
     h = mix(h, color(k.shadow) << 32 | static_cast<uint64_t>(std::lround(k.shadowBlur * 16)));
     h = mix(h, static_cast<uint64_t>(static_cast<uint32_t>(k.shadowX)) << 32 | static_cast<uint32_t>(k.shadowY));
-    return mix(h, k.outside ? 1 : 0);
+    return mix(h, (k.outside ? 1 : 0) | (k.parts ? 2 : 0));
 }
 
 int PanelCache::MarginFor(const PanelLook& look) {
@@ -136,11 +136,47 @@ struct PanelPixels {
 
 }  // namespace
 
+namespace {
+
+// One row of a panel, worked out from both ends only until the interior is reached; the
+// interior of a rounded rect (and of its rim and shadow) is one run per row, filled with its
+// colour. Returns the run's first and last pixel (none when the row has no interior).
+std::pair<int, int> PaintRow(const PanelPixels& paint, int y, int w, uint32_t* row) {
+    bool interior = false;
+    int left = 0;
+    uint32_t fill = 0;
+    for (; left < w; ++left) {
+        row[left] = paint.At(left, y, interior);
+        if (interior) {
+            fill = row[left];
+            break;
+        }
+    }
+    if (left == w) return {w, -1};
+    int right = w - 1;
+    for (; right > left; --right) {
+        row[right] = paint.At(right, y, interior);
+        if (interior) break;
+    }
+    if (right > left + 1) std::fill(row + left + 1, row + right, fill);
+    return {left, right};
+}
+
+// The rows between the corners, all alike: [first, end); empty when there are none.
+std::pair<int, int> StraightRows(const PanelPixels& paint, int h) {
+    int first = h / 2;
+    if (!paint.StraightRow(first)) return {0, 0};
+    int end = first + 1;
+    while (first > 0 && paint.StraightRow(first - 1)) --first;
+    while (end < h && paint.StraightRow(end)) ++end;
+    return {first, end};
+}
+
+}  // namespace
+
 void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
     const int w = look.width + 2 * margin, h = look.height + 2 * margin;
     const PanelPixels paint(look, margin);
-    // Each row is worked out from both ends only until the interior is reached; the interior
-    // of a rounded rect (and of its rim and shadow) is one run per row, filled with its colour.
     bool straightBefore = false;
     for (int y = 0; y < h; ++y) {
         uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
@@ -150,44 +186,28 @@ void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
             continue;
         }
         straightBefore = straight;
-        bool interior = false;
-        int left = 0;
-        uint32_t fill = 0;
-        for (; left < w; ++left) {
-            row[left] = paint.At(left, y, interior);
-            if (interior) {
-                fill = row[left];
-                break;
-            }
-        }
-        if (left == w) continue;
-        int right = w - 1;
-        for (; right > left; --right) {
-            row[right] = paint.At(right, y, interior);
-            if (interior) break;
-        }
-        if (right > left + 1) std::fill(row + left + 1, row + right, fill);
+        PaintRow(paint, y, w, row);
     }
 }
 
-SDL_Rect PanelCache::FlatMiddle(const uint32_t* pixels, int w, int h) {
-    if (w <= 0 || h <= 0) return {0, 0, 0, 0};
-    const int cx = w / 2, cy = h / 2;
-    const uint32_t* mid = pixels + static_cast<size_t>(cy) * static_cast<size_t>(w);
-    const uint32_t v = mid[cx];
-    int left = cx, right = cx + 1;  // [left, right)
-    while (left > 0 && mid[left - 1] == v) --left;
-    while (right < w && mid[right] == v) ++right;
-    auto same = [&](int y) {
-        const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
-        for (int x = left; x < right; ++x)
-            if (row[x] != v) return false;
-        return true;
-    };
-    int top = cy, bottom = cy + 1;  // [top, bottom)
-    while (top > 0 && same(top - 1)) --top;
-    while (bottom < h && same(bottom)) ++bottom;
-    return {left, top, right - left, bottom - top};
+bool PanelCache::PaintParts(const PanelLook& look, int margin, Entry& e, std::vector<uint32_t>& pixels) {
+    const int w = e.width, h = e.height;
+    const PanelPixels paint(look, margin);
+    const auto [first, end] = StraightRows(paint, h);
+    if (end - first < 2) return false;
+    std::vector<uint32_t> middle(static_cast<size_t>(w));
+    const auto [left, right] = PaintRow(paint, first, w, middle.data());
+    if (right - left < 2) return false;
+    // Rows: the top band, the bottom band, then the one straight row.
+    const int bottomRows = h - end;
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(first + bottomRows + 1));
+    for (int y = 0; y < first; ++y) PaintRow(paint, y, w, pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w));
+    for (int y = end; y < h; ++y)
+        PaintRow(paint, y, w, pixels.data() + static_cast<size_t>(first + y - end) * static_cast<size_t>(w));
+    std::copy(middle.begin(), middle.end(), pixels.end() - w);
+    e.inner = {left, first, right + 1 - left, end - first};
+    e.innerPixel = middle[static_cast<size_t>(left)];
+    return true;
 }
 
 PanelCache::~PanelCache() {
@@ -205,18 +225,29 @@ const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
     e.margin = MarginFor(look);
     e.width = look.width + 2 * e.margin;
     e.height = look.height + 2 * e.margin;
-    // Paint sets every pixel, so the buffer is not cleared first.
-    const size_t count = static_cast<size_t>(e.width) * static_cast<size_t>(e.height);
-    const auto pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
-    Paint(look, e.margin, pixels.get());
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.width, e.height);
+    // Drawn in parts, a panel keeps only its bands and one straight row; otherwise every
+    // pixel. Paint sets every pixel, so the buffer is not cleared first.
+    std::vector<uint32_t> parts;
+    size_t count = 0;
+    std::unique_ptr<uint32_t[]> whole;
+    const uint32_t* pixels = nullptr;
+    int rows = e.height;
+    if (look.parts && PaintParts(look, e.margin, e, parts)) {
+        pixels = parts.data();
+        count = parts.size();
+        rows = static_cast<int>(count / static_cast<size_t>(e.width));
+    } else {
+        count = static_cast<size_t>(e.width) * static_cast<size_t>(e.height);
+        whole = std::make_unique_for_overwrite<uint32_t[]>(count);
+        Paint(look, e.margin, whole.get());
+        pixels = whole.get();
+    }
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.width, rows);
     if (!e.texture) {
         Debug::LogError(std::string("[Renderer] Cannot create a panel texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(e.texture, nullptr, pixels.get(), e.width * 4);
-    e.inner = FlatMiddle(pixels.get(), e.width, e.height);
-    e.innerPixel = pixels[static_cast<size_t>(e.height / 2) * static_cast<size_t>(e.width) + static_cast<size_t>(e.width / 2)];
+    SDL_UpdateTexture(e.texture, nullptr, pixels, e.width * 4);
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     e.bytes = count * 4;
     e.lastUsed = frame_;
