@@ -98,8 +98,14 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
         }
     }
     bool opaque = out->pitch == width * 4 && Opaque(px, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+    // In the channel order of the software renderer's targets (the window's surface, the
+    // offscreen picture) and of the panels and texts: blending a copy of the same order takes
+    // SDL's fast path, any other order its slow general one.
+    SDL_Surface* ordered = SDL_ConvertSurfaceFormat(out, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(out);
+    if (!ordered) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, ordered);
+    SDL_FreeSurface(ordered);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
