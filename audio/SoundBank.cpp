@@ -1,14 +1,15 @@
 #include "audio/SoundBank.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <map>
 #include <optional>
 
-#include "audio/SoundCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/KeptFiles.h"
 #include "engine/ui/AudioSynth.h"
 
 using namespace engine::ui;
@@ -281,6 +282,15 @@ Samples MissionMusic() {
     return loop;
 }
 
+// The samples of a sound kept by an earlier run of this build.
+std::optional<Samples> Kept(const std::filesystem::path& folder, const std::string& name) {
+    const std::optional<std::string> bytes = engine::kept::Read(folder, name, kRecipe);
+    if (!bytes || bytes->size() % sizeof(float) != 0) return std::nullopt;
+    Samples samples(bytes->size() / sizeof(float));
+    std::memcpy(samples.data(), bytes->data(), bytes->size());
+    return samples;
+}
+
 using Maker = std::function<Samples()>;
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> makers = {
@@ -305,10 +315,11 @@ AudioClipRef SoundBank::Get(const std::string& name) {
     const std::string& data = engine::Application::persistentDataPath();
     const std::filesystem::path folder = data.empty() ? std::filesystem::path() : std::filesystem::path(data) / "sounds";
     std::optional<Samples> samples;
-    if (!folder.empty()) samples = sound_cache::Read(folder, name, kRecipe);
+    if (!folder.empty()) samples = Kept(folder, name);
     if (!samples) {
         samples = maker->second();
-        if (!folder.empty() && !sound_cache::Write(folder, name, kRecipe, *samples))
+        const std::string_view bytes(reinterpret_cast<const char*>(samples->data()), samples->size() * sizeof(float));
+        if (!folder.empty() && !engine::kept::Write(folder, name, kRecipe, bytes))
             engine::Debug::LogWarning("[SoundBank] Cannot keep the sound " + name + " in " + folder.string());
     }
     AudioClipRef clip = MakeClip(name, std::move(*samples));

@@ -14,7 +14,8 @@
 // player's CPU: under 60 ms. The returning player's save is written once, by a child started with
 // `--prepare DATA_DIR` that plays a first start, hears every sound of the game once (as a
 // player who has played has) and quits as a returning player would have, and every measured
-// start gets a fresh copy of that folder.
+// start gets a fresh copy of that folder, after one start to the main menu on it (the player
+// has seen the menu before, so what the game keeps in the data folder for the menu is there).
 
 #include <benchmark/benchmark.h>
 
@@ -190,7 +191,8 @@ void BM_ColdStartReturningPlayerToMainMenu(benchmark::State& state) {
     const fs::path saved = fs::temp_directory_path() / ("realms-bench-returning-" + tag);
     const fs::path dataDir = fs::temp_directory_path() / ("realms-bench-startup-" + tag);
     fs::remove_all(saved);
-    if (ColdStart(self, saved.string(), "Map_Tutorial", "--prepare") < 0) {
+    // The first start, then one start to the menu: the player has seen the menu before.
+    if (ColdStart(self, saved.string(), "Map_Tutorial", "--prepare") < 0 || ColdStart(self, saved.string(), "MainMenu") < 0) {
         state.SkipWithError("could not write the returning player's save");
         return;
     }
