@@ -3,11 +3,12 @@
 # as one table (milliseconds, the minimum of three repetitions).
 #   bash scripts/bench.sh [BENCHMARK ARGS]   every program, arguments passed to each
 #   bash scripts/bench.sh --doc              the screens only, table written to docs/performance.md
+# JOBS sets the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
+cmake --build --preset release -j"${JOBS:-$(nproc)}"
 screens_json=build/release/bench/screens.json
 if [ "${1:-}" = "--doc" ]; then
   build/release/bench/bench_screens --benchmark_out="$screens_json" --benchmark_out_format=json >/dev/null
