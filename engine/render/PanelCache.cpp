@@ -100,6 +100,16 @@ struct PanelPixels {
         return !shadow || within(py - static_cast<float>(look.shadowY), hy, r);
     }
 
+    // The same across: whether column x lies between the corners and off the side edges'
+    // anti-aliasing. In any one row, such columns are all alike.
+    bool StraightColumn(int x) const {
+        const float px = static_cast<float>(x) + 0.5f - cx;
+        auto within = [](float p, float half, float radius) { return std::fabs(p) <= half - std::max(radius, 0.5f) - 1; };
+        if (!within(px, hx, r)) return false;
+        if (rimmed && !within(px, hx - rim, innerR)) return false;
+        return !shadow || within(px - static_cast<float>(look.shadowX), hx, r);
+    }
+
     // The pixel at (x, y); `interior` tells whether it lies where every term is saturated.
     uint32_t At(int x, int y, bool& interior) const {
         const float px = static_cast<float>(x) + 0.5f - cx, py = static_cast<float>(y) + 0.5f - cy;
@@ -141,7 +151,22 @@ namespace {
 // One row of a panel, worked out from both ends only until the interior is reached; the
 // interior of a rounded rect (and of its rim and shadow) is one run per row, filled with its
 // colour. Returns the run's first and last pixel (none when the row has no interior).
-std::pair<int, int> PaintRow(const PanelPixels& paint, int y, int w, uint32_t* row) {
+// The straight columns of a panel, [first, end): empty when there are none.
+struct Columns {
+    int first = 0, end = 0;
+};
+Columns StraightColumns(const PanelPixels& paint, int w) {
+    Columns c;
+    int x = w / 2;
+    if (!paint.StraightColumn(x)) return c;
+    c.first = x;
+    c.end = x + 1;
+    while (c.first > 0 && paint.StraightColumn(c.first - 1)) --c.first;
+    while (c.end < w && paint.StraightColumn(c.end)) ++c.end;
+    return c;
+}
+
+std::pair<int, int> PaintRow(const PanelPixels& paint, int y, int w, uint32_t* row, Columns straight) {
     bool interior = false;
     int left = 0;
     uint32_t fill = 0;
@@ -151,12 +176,21 @@ std::pair<int, int> PaintRow(const PanelPixels& paint, int y, int w, uint32_t* r
             fill = row[left];
             break;
         }
+        if (left == straight.first && straight.end > left + 1) {
+            // The straight columns are alike: the rest of them take this one's pixel.
+            std::fill(row + left + 1, row + straight.end, row[left]);
+            left = straight.end - 1;
+        }
     }
     if (left == w) return {w, -1};
     int right = w - 1;
     for (; right > left; --right) {
         row[right] = paint.At(right, y, interior);
         if (interior) break;
+        if (right == straight.end - 1 && straight.first > left + 1) {
+            std::fill(row + straight.first, row + right, row[right]);
+            right = straight.first;
+        }
     }
     if (right > left + 1) std::fill(row + left + 1, row + right, fill);
     return {left, right};
@@ -177,6 +211,7 @@ std::pair<int, int> StraightRows(const PanelPixels& paint, int h) {
 void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
     const int w = look.width + 2 * margin, h = look.height + 2 * margin;
     const PanelPixels paint(look, margin);
+    const Columns columns = StraightColumns(paint, w);
     bool straightBefore = false;
     for (int y = 0; y < h; ++y) {
         uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
@@ -186,24 +221,26 @@ void PanelCache::Paint(const PanelLook& look, int margin, uint32_t* pixels) {
             continue;
         }
         straightBefore = straight;
-        PaintRow(paint, y, w, row);
+        PaintRow(paint, y, w, row, columns);
     }
 }
 
 bool PanelCache::PaintParts(const PanelLook& look, int margin, Entry& e, std::vector<uint32_t>& pixels) {
     const int w = e.width, h = e.height;
     const PanelPixels paint(look, margin);
+    const Columns columns = StraightColumns(paint, w);
     const auto [first, end] = StraightRows(paint, h);
     if (end - first < 2) return false;
     std::vector<uint32_t> middle(static_cast<size_t>(w));
-    const auto [left, right] = PaintRow(paint, first, w, middle.data());
+    const auto [left, right] = PaintRow(paint, first, w, middle.data(), columns);
     if (right - left < 2) return false;
     // Rows: the top band, the bottom band, then the one straight row.
     const int bottomRows = h - end;
     pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(first + bottomRows + 1));
-    for (int y = 0; y < first; ++y) PaintRow(paint, y, w, pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w));
+    for (int y = 0; y < first; ++y)
+        PaintRow(paint, y, w, pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w), columns);
     for (int y = end; y < h; ++y)
-        PaintRow(paint, y, w, pixels.data() + static_cast<size_t>(first + y - end) * static_cast<size_t>(w));
+        PaintRow(paint, y, w, pixels.data() + static_cast<size_t>(first + y - end) * static_cast<size_t>(w), columns);
     std::copy(middle.begin(), middle.end(), pixels.end() - w);
     e.inner = {left, first, right + 1 - left, end - first};
     e.innerPixel = middle[static_cast<size_t>(left)];
