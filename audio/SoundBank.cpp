@@ -1,15 +1,28 @@
 #include "audio/SoundBank.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <filesystem>
 #include <map>
+#include <optional>
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/KeptFiles.h"
 #include "engine/ui/AudioSynth.h"
 
 using namespace engine::ui;
 using namespace engine::ui::synth;
 
 namespace {
+
+// The digest of the sources the sounds are made by (set by the build); with it the kept sound
+// files of another build's recipes are never taken for this one's.
+#ifndef REALMS_SOUND_RECIPE
+#define REALMS_SOUND_RECIPE "unversioned"
+#endif
+constexpr const char* kRecipe = REALMS_SOUND_RECIPE;
 
 // Semitones above D4, the key of the game's music (D Dorian: D E F G A B C).
 float D(float semitones) { return NoteFrequency(semitones - 7); }
@@ -269,6 +282,15 @@ Samples MissionMusic() {
     return loop;
 }
 
+// The samples of a sound kept by an earlier run of this build.
+std::optional<Samples> Kept(const std::filesystem::path& folder, const std::string& name) {
+    const std::optional<std::string> bytes = engine::kept::Read(folder, name, kRecipe);
+    if (!bytes || bytes->size() % sizeof(float) != 0) return std::nullopt;
+    Samples samples(bytes->size() / sizeof(float));
+    std::memcpy(samples.data(), bytes->data(), bytes->size());
+    return samples;
+}
+
 using Maker = std::function<Samples()>;
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> makers = {
@@ -288,7 +310,19 @@ AudioClipRef SoundBank::Get(const std::string& name) {
     const auto& makers = Makers();
     auto maker = makers.find(name);
     if (maker == makers.end()) return nullptr;
-    AudioClipRef clip = MakeClip(name, maker->second());
+    // Making the music takes longer than a start may: a sound made once is kept in the data
+    // folder, under the digest of the code that makes the sounds.
+    const std::string& data = engine::Application::persistentDataPath();
+    const std::filesystem::path folder = data.empty() ? std::filesystem::path() : std::filesystem::path(data) / "sounds";
+    std::optional<Samples> samples;
+    if (!folder.empty()) samples = Kept(folder, name);
+    if (!samples) {
+        samples = maker->second();
+        const std::string_view bytes(reinterpret_cast<const char*>(samples->data()), samples->size() * sizeof(float));
+        if (!folder.empty() && !engine::kept::Write(folder, name, kRecipe, bytes))
+            engine::Debug::LogWarning("[SoundBank] Cannot keep the sound " + name + " in " + folder.string());
+    }
+    AudioClipRef clip = MakeClip(name, std::move(*samples));
     made.emplace(name, clip);
     return clip;
 }

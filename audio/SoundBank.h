@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, all generated in code on first use and kept for the whole run: a soft
+// The game's sounds, all generated in code on first use and kept for the whole run (and in the
+// data folder, so a later start reads them instead of making them again): a soft
 // click for taps, the clash of a battle, the year-end chime (alone or after a battle), the
 // victory fanfare and the defeat phrase, a coin for purchases, and three music loops: the calm
 // one of the start-up, the menu's lighter air and the mission's march.

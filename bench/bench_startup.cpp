@@ -8,10 +8,14 @@
 // Each iteration starts this program again as a child (`--child DATA_DIR`). The child plays
 // the start-up as the window does, at 60 frames a second, drawing every frame with the
 // software renderer at 540 x 960, and prints the monotonic clock at the end of the first frame
-// of the next scene and that scene's name; the parent takes the time from just before it
-// spawned the child. The returning player's save is written once, by a child started with
-// `--prepare DATA_DIR` that plays a first start and quits as a returning player would have,
-// and every measured start gets a fresh copy of that folder.
+// of the next scene, the CPU time the child had used by then (every thread of it) and that
+// scene's name; the parent takes the time from just before it spawned the child, and reports
+// the CPU time as the counter "cpu_ms" (the mean over the starts). Target for the returning
+// player's CPU: under 60 ms. The returning player's save is written once, by a child started with
+// `--prepare DATA_DIR` that plays a first start, hears every sound of the game once (as a
+// player who has played has) and quits as a returning player would have, and every measured
+// start gets a fresh copy of that folder, after one start to the main menu on it (the player
+// has seen the menu before, so what the game keeps in the data folder for the menu is there).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +43,7 @@
 #include "engine/render/TextMeasure.h"
 #include "persistence/GameSettings.h"
 #include "balance/BoostConfigSO.h"
+#include "audio/SoundBank.h"
 #include "progression/records/PlayerDataSO.h"
 #include "scenes/Scenes.h"
 #include "startup/ServiceStartup.h"
@@ -49,6 +55,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int64_t Now() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+
+int64_t CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // A player who has finished the tutorial and three missions, and owns diamonds and boosts.
 void BecomeReturningPlayer() {
@@ -86,19 +98,23 @@ int RunChild(const std::string& dataDir, bool prepare) {
     constexpr auto kFrame = std::chrono::microseconds(16667);
     auto frameEnd = Clock::now();
     auto last = Clock::now();
-    int64_t reached = 0;
+    int64_t reached = 0, cpu = 0;
     for (int frame = 0; frame < 60 * 10 && !reached; ++frame) {
         const auto now = Clock::now();
         engine::Engine::Tick(std::min(0.1f, std::chrono::duration<float>(now - last).count()));
         last = now;
         target.Render();
-        if (engine::SceneManager::GetActiveScene()->name() != "Title") reached = Now();
+        if (engine::SceneManager::GetActiveScene()->name() != "Title") reached = Now(), cpu = CpuNow();
         frameEnd += kFrame;
         std::this_thread::sleep_until(frameEnd);
     }
-    std::printf("%lld %s\n", static_cast<long long>(reached), engine::SceneManager::GetActiveScene()->name().c_str());
+    std::printf("%lld %lld %s\n", static_cast<long long>(reached), static_cast<long long>(cpu),
+                engine::SceneManager::GetActiveScene()->name().c_str());
     std::fflush(stdout);
-    if (prepare) BecomeReturningPlayer();
+    if (prepare) {
+        BecomeReturningPlayer();
+        for (const std::string& sound : SoundBank::Names()) SoundBank::Get(sound);
+    }
     engine::Engine::SendQuit();
     engine::Engine::Shutdown();
     StopLocalServices();
@@ -107,9 +123,10 @@ int RunChild(const std::string& dataDir, bool prepare) {
 }
 
 // Spawns the child and returns the seconds from just before the spawn to its first frame of
-// the next scene, or a negative number when it failed or opened another scene than `scene`.
+// the next scene, or a negative number when it failed or opened another scene than `scene`;
+// `cpuSeconds` is the child's CPU time by then.
 double ColdStart(const std::string& self, const std::string& dataDir, const std::string& scene,
-                 const char* mode = "--child") {
+                 const char* mode = "--child", double* cpuSeconds = nullptr) {
     int out[2];
     if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -135,8 +152,10 @@ double ColdStart(const std::string& self, const std::string& dataDir, const std:
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     const size_t space = text.find(' ');
-    if (space == std::string::npos) return -1;
-    std::string reached = text.substr(space + 1);
+    const size_t second = space == std::string::npos ? space : text.find(' ', space + 1);
+    if (second == std::string::npos) return -1;
+    if (cpuSeconds) *cpuSeconds = static_cast<double>(std::atoll(text.c_str() + space + 1)) / 1e9;
+    std::string reached = text.substr(second + 1);
     while (!reached.empty() && (reached.back() == '\n' || reached.back() == '\r')) reached.pop_back();
     if (reached != scene) {
         std::fprintf(stderr, "opened %s instead of %s\n", reached.c_str(), scene.c_str());
@@ -148,15 +167,19 @@ double ColdStart(const std::string& self, const std::string& dataDir, const std:
 void BM_ColdStartToNextScene(benchmark::State& state) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const auto dataDir = std::filesystem::temp_directory_path() / ("realms-bench-startup-" + std::to_string(::getpid()));
+    double cpuTotal = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(dataDir);  // a first start every time
-        const double seconds = ColdStart(self, dataDir.string(), "Map_Tutorial");
+        double cpu = 0;
+        const double seconds = ColdStart(self, dataDir.string(), "Map_Tutorial", "--child", &cpu);
         if (seconds < 0) {
             state.SkipWithError("the start-up did not reach the next scene");
             break;
         }
         state.SetIterationTime(seconds);
+        cpuTotal += cpu;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1000 / static_cast<double>(state.iterations()));
     std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_ColdStartToNextScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -168,20 +191,25 @@ void BM_ColdStartReturningPlayerToMainMenu(benchmark::State& state) {
     const fs::path saved = fs::temp_directory_path() / ("realms-bench-returning-" + tag);
     const fs::path dataDir = fs::temp_directory_path() / ("realms-bench-startup-" + tag);
     fs::remove_all(saved);
-    if (ColdStart(self, saved.string(), "Map_Tutorial", "--prepare") < 0) {
+    // The first start, then one start to the menu: the player has seen the menu before.
+    if (ColdStart(self, saved.string(), "Map_Tutorial", "--prepare") < 0 || ColdStart(self, saved.string(), "MainMenu") < 0) {
         state.SkipWithError("could not write the returning player's save");
         return;
     }
+    double cpuTotal = 0;
     for (auto _ : state) {
         fs::remove_all(dataDir);  // the same save every time, as the player left it
         fs::copy(saved, dataDir, fs::copy_options::recursive);
-        const double seconds = ColdStart(self, dataDir.string(), "MainMenu");
+        double cpu = 0;
+        const double seconds = ColdStart(self, dataDir.string(), "MainMenu", "--child", &cpu);
         if (seconds < 0) {
             state.SkipWithError("the start-up did not reach MainMenu");
             break;
         }
         state.SetIterationTime(seconds);
+        cpuTotal += cpu;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1000 / static_cast<double>(state.iterations()));
     fs::remove_all(dataDir);
     fs::remove_all(saved);
 }

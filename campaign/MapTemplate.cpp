@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -32,14 +33,21 @@ std::optional<MapTemplate> MapTemplate::Load(const fs::path& file) {
 }
 
 std::vector<MapTemplate> MapTemplate::LoadShipped() {
+    // The shipped maps never change while the game runs: each folder is read and parsed once.
+    static std::mutex mutex;
+    static std::map<fs::path, std::vector<MapTemplate>> parsed;
+    const fs::path folder = AssetsFolder() / "maps";
+    std::lock_guard lock(mutex);
+    if (auto it = parsed.find(folder); it != parsed.end()) return it->second;
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(AssetsFolder() / "maps", ec))
+    for (const auto& entry : fs::directory_iterator(folder, ec))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<MapTemplate> maps;
     for (const fs::path& f : files)
         if (auto m = Load(f)) maps.push_back(std::move(*m));
+    if (!maps.empty()) parsed.emplace(folder, maps);
     return maps;
 }
 

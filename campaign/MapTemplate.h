@@ -51,7 +51,8 @@ struct MapTemplate {
 
     // The template in a file; none (and one error line naming the file) when it cannot be read.
     static std::optional<MapTemplate> Load(const std::filesystem::path& file);
-    // assets/maps/*.json in file name order: the map index is the position in this list.
+    // assets/maps/*.json in file name order: the map index is the position in this list. Read
+    // once per process; later calls copy what was read.
     static std::vector<MapTemplate> LoadShipped();
     // A jittered grid of cols x rows cells that tile the area, linked to the cells they share
     // an edge with; names "Region <id>", owner 0, populations drawn from the seed.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/AssetsSearch.h"
@@ -33,6 +34,15 @@ bool g_dataPathCreated = false;
 std::atomic<bool> g_quit{false};
 std::mutex g_probeMutex;
 std::function<NetworkReachability()> g_probe;
+// The assets folder found, for the REALMS_ASSETS value it was found under: the search reads
+// links and checks folders, and icons and maps ask for the folder many times a run.
+struct FoundAssets {
+    bool known = false;
+    std::optional<std::string> override;  // REALMS_ASSETS when it was found, if set
+    std::string folder;
+};
+std::mutex g_assetsMutex;
+FoundAssets g_assets;
 
 // The services install their probe when they start; the data folder is the front end's choice
 // (the platform's folder or --data-dir) and stays across a relaunch.
@@ -77,14 +87,24 @@ std::string Application::sourceAssetsPath() {
 }
 
 std::string Application::assetsPath() {
+    const char* env = std::getenv("REALMS_ASSETS");
+    {
+        std::lock_guard lock(g_assetsMutex);
+        const std::optional<std::string> now = env ? std::optional<std::string>(env) : std::nullopt;
+        if (g_assets.known && g_assets.override == now) return g_assets.folder;
+    }
     AssetsSearch search;
-    if (const char* env = std::getenv("REALMS_ASSETS"); env != nullptr) search.override = env;
+    if (env != nullptr) search.override = env;
     std::error_code ec;
     search.executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     search.installedRelative = REALMS_INSTALLED_ASSETS;
     search.buildTreeMarker = REALMS_BUILD_TREE_MARKER;
     AssetsFound found = FindAssets(search);
-    if (!found.folder.empty()) return found.folder;
+    if (!found.folder.empty()) {
+        std::lock_guard lock(g_assetsMutex);
+        g_assets = {true, env ? std::optional<std::string>(env) : std::nullopt, found.folder};
+        return found.folder;
+    }
     // Without assets the game has no settings and would run with an empty cipher key, so say
     // so once, with every place looked at.
     static std::once_flag reported;

@@ -22,7 +22,8 @@ public:
     //   2. <prefix>/share/realms beside an installed <prefix>/bin/realms;
     //   3. the source tree's assets/, for a program inside the build tree it was built in.
     // When none exists it logs one error naming the folders searched and returns "" (never a
-    // folder of the current directory).
+    // folder of the current directory). A folder found is kept for the rest of the process, as
+    // long as REALMS_ASSETS keeps the value it had.
     static std::string assetsPath();
     // The source tree's assets/ when this program runs from its build tree, else "".
     static std::string sourceAssetsPath();

@@ -50,16 +50,24 @@ Vec2 GameObject::position() const {
 
 void GameObject::position(Vec2 world) { localPosition = parent_ ? world - parent_->position() : world; }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->activeSelf_) return false;
-    return !destroyed();
+bool GameObject::activeInHierarchy() const { return ChainActive() && !destroyed(); }
+
+bool GameObject::ChainActive() const {
+    // Every frame asks this of every component's object; the answer is kept until an object
+    // is switched on or off or the tree changes shape.
+    if (chainTree_ == TreeVersion() && chainActivation_ == activationVersion_) return chainOn_;
+    const bool on = activeSelf_ && (!parent_ || parent_->ChainActive());
+    chainTree_ = TreeVersion();
+    chainActivation_ = activationVersion_;
+    chainOn_ = on;
+    return on;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_ || destroyed()) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    ++activationVersion_;
     if (parentActive) PropagateActivation(active);
 }
 
@@ -152,6 +160,7 @@ void GameObject::SetParent(GameObject* newParent) {
         parent_ = nullptr;
         scene_->roots_.push_back(std::move(owned));
     }
+    ++activationVersion_;
     // The whole subtree now belongs to the new parent's scene.
     Scene* scene = newParent ? newParent->scene_ : scene_;
     std::vector<GameObject*> stack{this};

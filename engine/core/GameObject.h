@@ -94,8 +94,15 @@ private:
     void PropagateActivation(bool nowActive);
     void DestroyNow();
 
+    // Whether this object and every one above it are active, kept for the tree version and
+    // activation count it was worked out at.
+    bool ChainActive() const;
+
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
+    mutable bool chainOn_ = false;
+    mutable uint64_t chainTree_ = 0, chainActivation_ = 0;
+    inline static uint64_t activationVersion_ = 1;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

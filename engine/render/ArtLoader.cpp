@@ -5,7 +5,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
 
+#include "engine/core/Application.h"
+#include "engine/core/KeptFiles.h"
+#include "engine/crypto/Digest.h"
 #include "engine/ui/SpriteAssets.h"
 
 namespace engine::render {
@@ -20,12 +27,51 @@ bool EndsWith(const std::string& s, const char* tail) {
     return true;
 }
 
+std::optional<std::string> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+ui::SpriteRef SpriteOf(const std::string& path, int width, int height, const std::string& pixels) {
+    auto sprite = std::make_shared<ui::Sprite>(std::filesystem::path(path).stem().string(), width, height);
+    std::memcpy(sprite->pixels.data(), pixels.data(), sprite->pixels.size());
+    return sprite;
+}
+
+ui::SpriteRef RasteriseFile(const std::string& path, int width, int height, std::string& error);
+
+// Rasterising the art is most of a start's work: a picture made once is kept in the data
+// folder, named by its file, its size and the digest of the file's text and of the rasteriser.
 ui::SpriteRef Rasterise(const std::string& path, int width, int height, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = "no such file";
         return nullptr;
     }
+    const std::string& data = Application::persistentDataPath();
+    const std::optional<std::string> source = data.empty() ? std::nullopt : ReadAll(path);
+    if (!source || width <= 0 || height <= 0) return RasteriseFile(path, width, height, error);
+    const std::filesystem::path folder = std::filesystem::path(data) / "art";
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string place = crypto::ToHex(crypto::Sha256(crypto::ByteView(path))).substr(0, 8);
+    const std::string name = std::filesystem::path(path).stem().string() + "-" + size + "-" + place;
+    const std::string recipe = *source + "\n" + size + "\nSDL_image " + std::to_string(SDL_IMAGE_MAJOR_VERSION) + "." +
+                               std::to_string(SDL_IMAGE_MINOR_VERSION) + "." + std::to_string(SDL_IMAGE_PATCHLEVEL);
+    const std::string digest = crypto::ToHex(crypto::Sha256(crypto::ByteView(recipe))).substr(0, 16);
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (const auto pixels = kept::Read(folder, name, digest); pixels && pixels->size() == bytes)
+        return SpriteOf(path, width, height, *pixels);
+    ui::SpriteRef sprite = RasteriseFile(path, width, height, error);
+    if (sprite)
+        kept::Write(folder, name, digest,
+                    std::string_view(reinterpret_cast<const char*>(sprite->pixels.data()), sprite->pixels.size()));
+    return sprite;
+}
+
+ui::SpriteRef RasteriseFile(const std::string& path, int width, int height, std::string& error) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         error = SDL_GetError();

@@ -11,7 +11,9 @@
 namespace engine::render {
 
 Offscreen::Offscreen(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The channel order of a window's surface, which the panels, texts and baked sprites share:
+    // blends between them take SDL's fast paths, as they do in the window.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error_ = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
                  " surface: " + SDL_GetError();

@@ -1,5 +1,5 @@
 #pragma once
-// Offscreen rendering: the scene tree drawn by SDL's software renderer onto an RGBA32
+// Offscreen rendering: the scene tree drawn by SDL's software renderer onto an ARGB8888
 // surface. Needs neither a display nor SDL_Init(SDL_INIT_VIDEO); `realms shot`, the tests and
 // the benchmarks use it.
 
@@ -28,7 +28,7 @@ public:
 
     // Draws the loaded scenes (and sets the canvas screen size to the target's).
     void Render();
-    // The drawn pixels, RGBA32; valid until the Offscreen goes.
+    // The drawn pixels, ARGB8888 (read them through its format); valid until the Offscreen goes.
     SDL_Surface* surface() const { return surface_; }
     // Writes the last drawn frame as a PNG; false with `error` set when it cannot.
     bool SavePng(const std::string& path, std::string& error) const;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace engine::render {
 
@@ -28,6 +29,9 @@ struct PanelLook {
     // Paints `fill` outside the rounded rect instead of inside it (no rim, no shadow): the
     // corner caps of a rounded clip, drawn over a list with the same anti-aliased edge.
     bool outside = false;
+    // Kept as parts for a renderer that fills rather than blends: the top and bottom bands
+    // (corners, edges, shadow), one of the rows between them, and the flat middle's colour.
+    bool parts = false;
     bool operator==(const PanelLook& o) const;
 };
 
@@ -39,6 +43,12 @@ public:
         int width = 0, height = 0;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        // Set for a panel kept as parts: its flat middle, in the panel's pixels, every pixel
+        // of which is `innerPixel` (straight-alpha ARGB8888). The texture then holds the
+        // inner.y rows above it, the rows below it, and one row of the band beside it, alike
+        // for all its rows. Empty for a panel kept whole.
+        SDL_Rect inner{0, 0, 0, 0};
+        uint32_t innerPixel = 0;
     };
 
     static constexpr uint64_t kMaxIdleFrames = 600;
@@ -61,6 +71,9 @@ public:
     static int MarginFor(const PanelLook& look);
 
 private:
+    // Fills `pixels` with the parts of a panel and sets e.inner; false when the panel has no
+    // flat middle to leave out (it is then kept whole).
+    static bool PaintParts(const PanelLook& look, int margin, Entry& e, std::vector<uint32_t>& pixels);
     struct Hash {
         size_t operator()(const PanelLook& k) const;
     };

@@ -190,13 +190,52 @@ bool Renderer::DrawPanel(const ui::Image& image, const Placement& at, float scal
         look.shadowX = static_cast<int>(std::lround(image.shadowOffset.x * scale * k));
         look.shadowY = static_cast<int>(std::lround(image.shadowOffset.y * scale * k));
     }
+    // Blending a texture is the dearest thing the software renderer does: there a panel is
+    // kept as parts, its flat middle filled and only its edges, rim, corners and shadow blitted.
+    look.parts = software_ && !at.turned;
     const PanelCache::Entry* e = panels_.Get(look);
     if (!e) return false;
     const uint8_t alpha = Byte(group);
     SDL_SetTextureAlphaMod(e->texture, alpha);
     const float m = static_cast<float>(e->margin);
-    Copy(e->texture, nullptr, {at.rect.x - m, at.rect.y - m, static_cast<float>(e->width), static_cast<float>(e->height)}, at);
+    const SDL_FRect whole{at.rect.x - m, at.rect.y - m, static_cast<float>(e->width), static_cast<float>(e->height)};
+    if (e->inner.w > 0 && e->inner.h > 0) {
+        DrawPanelParts(*e, whole, alpha);
+        return true;
+    }
+    Copy(e->texture, nullptr, whole, at);
     return true;
+}
+
+void Renderer::DrawPanelParts(const PanelCache::Entry& e, SDL_FRect whole, uint8_t alpha) {
+    // Whole pixels from where the software renderer would have put the whole texture, so the
+    // parts meet exactly.
+    const int bx = static_cast<int>(whole.x), by = static_cast<int>(whole.y);
+    const SDL_Rect& in = e.inner;
+    const int below = e.height - in.y - in.h, row = in.y + below;  // the straight row, in the texture
+    const int right = e.width - in.x - in.w;
+    struct Part {
+        SDL_Rect from;
+        SDL_Rect to;  // in the panel's pixels
+    };
+    const Part parts[4] = {{{0, 0, e.width, in.y}, {0, 0, e.width, in.y}},
+                           {{0, in.y, e.width, below}, {0, in.y + in.h, e.width, below}},
+                           {{0, row, in.x, 1}, {0, in.y, in.x, in.h}},  // one row, stretched down the side
+                           {{in.x + in.w, row, right, 1}, {in.x + in.w, in.y, right, in.h}}};
+    for (const Part& part : parts) {
+        if (part.to.w <= 0 || part.to.h <= 0) continue;
+        const SDL_FRect to{static_cast<float>(bx + part.to.x), static_cast<float>(by + part.to.y),
+                           static_cast<float>(part.to.w), static_cast<float>(part.to.h)};
+        SDL_RenderCopyF(renderer_, e.texture, &part.from, &to);
+    }
+    const uint32_t p = e.innerPixel;
+    const uint8_t a = static_cast<uint8_t>((p >> 24) * alpha / 255);
+    if (a == 0) return;
+    SetBlend(a < 255);
+    SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), a);
+    const SDL_FRect fill{static_cast<float>(bx + in.x), static_cast<float>(by + in.y), static_cast<float>(in.w),
+                         static_cast<float>(in.h)};
+    SDL_RenderFillRectF(renderer_, &fill);
 }
 
 void Renderer::DrawCorners(const ui::ClipCorners& corners, const ui::RectTransform& rt, float scale, float group) {

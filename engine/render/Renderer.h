@@ -84,6 +84,8 @@ private:
     void DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha);
     void DrawSliced(const ui::Image& image, SDL_FRect dst, SDL_Color tint);
     bool DrawPanel(const ui::Image& image, const Placement& at, float scale, float k, Color color, float group);
+    // A cached panel at `whole` as its edge parts (blitted) and its flat middle (filled).
+    void DrawPanelParts(const PanelCache::Entry& e, SDL_FRect whole, uint8_t alpha);
     void Copy(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst, const Placement& at);
     void DrawCaret(const ui::Text& text, const ui::RectTransform& rt, float scale, uint8_t alpha);
     void DrawPolygon(const ui::Image& image, const ui::RectTransform& rt, float scale, uint8_t alpha, uint8_t outlineAlpha);

@@ -70,12 +70,25 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
         return &it->second;
     }
 
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite->pixels.data()), sprite->width,
+    // Baked in the channel order of the software renderer's targets (the window's surface, the
+    // offscreen picture) and of the panels and texts: blending a copy of the same order takes
+    // SDL's fast path, any other order its slow general one. The copy is made straight into the
+    // texture's own pixels.
+    SDL_Surface* raw = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite->pixels.data()), sprite->width,
                                                           sprite->height, 32, sprite->width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!src || !out) {
+    SDL_Surface* src = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(raw);
+    SDL_Texture* texture =
+        src ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* out = nullptr;
+    if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0)
+        out = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        if (pixels) SDL_UnlockTexture(texture);
+        if (texture) SDL_DestroyTexture(texture);
         SDL_FreeSurface(src);
-        SDL_FreeSurface(out);
         return nullptr;
     }
     if (width == sprite->width && height == sprite->height) {
@@ -91,17 +104,16 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
     for (int y = 0; y < height && !untinted; ++y) {
         uint8_t* row = px + y * out->pitch;
         for (int x = 0; x < width; ++x) {
-            uint8_t* p = row + x * 4;
-            p[0] = static_cast<uint8_t>(p[0] * tint.r / 255);
+            uint8_t* p = row + x * 4;  // B, G, R, A in memory
+            p[0] = static_cast<uint8_t>(p[0] * tint.b / 255);
             p[1] = static_cast<uint8_t>(p[1] * tint.g / 255);
-            p[2] = static_cast<uint8_t>(p[2] * tint.b / 255);
+            p[2] = static_cast<uint8_t>(p[2] * tint.r / 255);
             p[3] = static_cast<uint8_t>(p[3] * tint.a / 255);
         }
     }
     bool opaque = out->pitch == width * 4 && Opaque(px, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
-    if (!texture) return nullptr;
+    SDL_UnlockTexture(texture);
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     Baked b;

@@ -97,6 +97,17 @@ void LayoutGroup::LayoutAxis(int axis) {
         if (LayoutGroup* nested = GroupOf(child->gameObject())) nested->LayoutAxis(axis);
 }
 
+void LayoutGroup::LateUpdate() {
+    const GameObject* go = gameObject();
+    const GameObject* parent = go->parent();
+    const bool nested = parent && GroupOf(parent) && RectTransform::Of(go) &&
+                        ![go] {
+                            const LayoutElement* e = go->GetComponent<LayoutElement>();
+                            return e && e->enabled() && e->ignoreLayout;
+                        }();
+    if (!nested) Rebuild();
+}
+
 void LayoutGroup::Rebuild() {
     if (!RectTransform::Of(gameObject())) return;
     LayoutAxis(0);

@@ -41,7 +41,9 @@ public:
     bool fitHeight = false;
 
     void Rebuild();
-    void LateUpdate() override { Rebuild(); }
+    // Rebuilds, unless this group is laid out by the group of its parent, whose own rebuild
+    // places the whole nest in the same frame: a nest of groups is laid out once a frame.
+    void LateUpdate() override;
 
     // What this group needs on an axis (0 x, 1 y) for its children, padding included.
     virtual AxisRequest Measure(int axis) const = 0;

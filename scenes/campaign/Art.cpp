@@ -1,6 +1,8 @@
 #include "scenes/campaign/Art.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -16,17 +18,29 @@ namespace scenes::campaign {
 namespace {
 // Icons on the map and in panels are drawn at most this many pixels; the sprite scales down.
 constexpr int kPixels = 128;
+
+std::vector<std::string> IconListMissing(const std::string& list, const std::string& path) {
+    engine::Debug::LogWarning("[Art] No icon list '" + list + "' in " + path);
+    return {};
+}
 }  // namespace
 
 std::vector<std::string> IconList(const std::string& list) {
     const std::string path = engine::Application::assetsPath() + "/art/icons.json";
-    std::ifstream in(path);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    std::vector<std::string> ids;
-    if (!doc.is_object() || !doc.contains(list) || !doc[list].is_array()) {
-        engine::Debug::LogWarning("[Art] No icon list '" + list + "' in " + path);
-        return ids;
+    // The shipped icon lists never change while the game runs: read once, not on every screen.
+    static std::mutex mutex;
+    static std::map<std::string, nlohmann::json> read;
+    std::lock_guard lock(mutex);
+    auto it = read.find(path);
+    if (it == read.end()) {
+        std::ifstream in(path);
+        nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+        if (!parsed.is_object()) return IconListMissing(list, path);
+        it = read.emplace(path, std::move(parsed)).first;
     }
+    const nlohmann::json& doc = it->second;
+    std::vector<std::string> ids;
+    if (!doc.contains(list) || !doc[list].is_array()) return IconListMissing(list, path);
     for (const auto& id : doc[list])
         if (id.is_string()) ids.push_back(id.get<std::string>());
     return ids;

@@ -40,6 +40,8 @@ const std::map<std::string, std::string> kExempt = {
     {"balance/ServicesReady.h", "cleared with the remote fetch's events, in RemoteConfigFetch.cpp"},
     {"services/common/Http.cpp", "libcurl's one global initialisation"},
     {"audio/SoundBank.cpp", "the generated clips: the same in every run"},
+    {"campaign/MapTemplate.cpp", "the shipped maps as read from each folder: the same in every run"},
+    {"scenes/campaign/Art.cpp", "the shipped icon lists as read from each file: the same in every run"},
     {"progression/achievements/GPGSIds.h", "achievement ids, constants of the game services"},
 };
 
