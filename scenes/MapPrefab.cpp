@@ -110,7 +110,9 @@ void DecorateRegion(GameObject* go, Region* region, const MapRegion& data) {
 
 std::vector<Prefab> ShippedMapPrefabs() {
     std::vector<Prefab> maps;
-    for (const MapTemplate& m : MapTemplate::LoadShipped()) maps.push_back(m.Prefab(DecorateRegion));
+    // A map missing from the folder places nothing, as a map index beyond the list does.
+    for (const MapTemplate& m : MapTemplate::LoadShipped())
+        maps.push_back(m.regions.empty() ? Prefab{} : m.Prefab(DecorateRegion));
     return maps;
 }
 
