@@ -4,6 +4,7 @@
 
 #include "campaign/Region.h"
 #include "campaign/RegionAction.h"
+#include "campaign/RegionController.h"
 #include "engine/core/GameObject.h"
 #include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
@@ -91,7 +92,11 @@ void ShowRegionHint::HideRegionButton() { Show(regionInteractionButtons, false);
 void ShowRegionHint::HideRegionInfo() { Show(RegInfo, false); }
 
 std::string ShowRegionHint::GetRegionInfo(Region* region) {
-    return "Region population: " + std::to_string(region ? region->regionPopulation : 0);
+    const std::string people = "Region population: " + std::to_string(region ? region->regionPopulation : 0);
+    // Free land belongs to no rival, so no one sells it; an army that marches in takes it.
+    if (region && region->ownerId() != 0 && !RegionController::GetAiController(region->ownerId()))
+        return people + "\nFree land: march an army in to take it";
+    return people;
 }
 
 void ShowRegionHint::HideRegionHints() {

@@ -76,6 +76,13 @@ TEST_F(CampaignScreen, ATapOnARegionShowsTheButtonsOfItsOwner) {
     EXPECT_EQ(Step("expect-text Panel_RegionInfo/Text Region population: 20000"), "");
     ASSERT_EQ(Step("tap " + RegionOf(1)), "");
     EXPECT_EQ(Step("expect-active Button_CreateArmy off\nexpect-active Button_Diplomation on"), "");
+    // Free land is taken by an army, never bought.
+    ASSERT_NE(RegionOf(3), "<none>");
+    ASSERT_EQ(Step("tap " + RegionOf(3)), "");
+    EXPECT_EQ(Step("expect-active Button_CreateArmy off\nexpect-active Button_Diplomation off"), "");
+    EXPECT_NE(GameObject::Find("Panel_RegionInfo")->FindChild("Text")->GetComponent<ui::Text>()->text.find(
+                  "Free land: march an army in to take it"),
+              std::string::npos);
     EXPECT_EQ(Step("tap Panel_RegionAction/Actions/Button_Close\nseconds 0.2\nexpect-active Panel_RegionAction off\n"
                    "expect-active Panel_RegionInfo off"),
               "");
