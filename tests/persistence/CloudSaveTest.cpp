@@ -1,8 +1,8 @@
 // The cloud save and sign-in against the game-services double: the start-up read and merge by
 // play time, the writes and their play-time arithmetic, and the sign-in button.
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>

@@ -1,0 +1,17 @@
+#include "ui/campaign_screen/EndYearButton.h"
+
+#include "campaign/ProgressController.h"
+#include "engine/ui/Button.h"
+#include "ui/ShowYearRezult.h"
+
+bool EndYearButton::TakesTap() { return !(ShowYearRezult::instance && ShowYearRezult::instance->IsShown()); }
+
+void EndYearButton::Tap() {
+    if (!TakesTap() || !ProgressController::controller) return;
+    ProgressController::controller->EndYear();
+    if (button) button->interactable = TakesTap();  // the result may have opened this very tap
+}
+
+void EndYearButton::Update() {
+    if (button) button->interactable = TakesTap();
+}
