@@ -155,6 +155,22 @@ TEST_F(Regions, RivalsAreCountedUpToTheFirstGap) {
     EXPECT_EQ(RegionController::GetAiController(2), nullptr);
 }
 
+// A template that gives the region to rival 2 while the mission's settings leave it free: the
+// region shows the free land's colour from its first frame, with nothing to fade.
+TEST_F(Regions, ARegionStartsInTheColourOfItsOwnerFromTheSettings) {
+    controller->Ai_Color = {engine::Color::Red(), engine::Color::Blue()};
+    controller->regionConfigs = {{7, 3, 500}, {8, 2, 500}};
+    Region* freed = MakeRegion(7, 2, 100);
+    Region* given = MakeRegion(8, 0, 100);
+    freed->image = freed->gameObject()->AddComponent<engine::ui::Image>();
+    given->image = given->gameObject()->AddComponent<engine::ui::Image>();
+    Frame();
+    EXPECT_EQ(freed->image->color, RegionController::FallbackColor());
+    EXPECT_EQ(freed->targetColor, freed->image->color) << "no fade";
+    EXPECT_EQ(given->image->color, engine::Color::Blue());
+    EXPECT_EQ(given->targetColor, given->image->color);
+}
+
 TEST_F(Regions, OwnerColours) {
     controller->Ai_Color = {engine::Color::Red(), engine::Color::Blue()};
     EXPECT_EQ(controller->getPlayerCollor(0), controller->playerColor);
