@@ -7,11 +7,14 @@ and `realms sim --all`."""
 
 import json
 import os
+import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ASSETS = os.path.join(ROOT, "assets")
-MAPS = sorted(f for f in os.listdir(os.path.join(ASSETS, "maps")) if f.endswith(".json"))
+# The maps by the index in their file names (map_06_... is map 6), as the game numbers them.
+MAPS = {int(m.group(1)): f for f in os.listdir(os.path.join(ASSETS, "maps"))
+        if f.endswith(".json") and (m := re.match(r"map_(\d+)[_.]", f))}
 
 # Target kinds.
 GOLD, WOOD, IRON, FOOD = 100, 200, 300, 400
@@ -150,7 +153,7 @@ def main():
 
 
 def write_tutorial():
-    mapindex = MAPS.index(TUTORIAL_MAP)
+    mapindex = next(i for i, f in MAPS.items() if f == TUTORIAL_MAP)
     regions = [{"regionId": r["id"], "ownerId": TUTORIAL_OWNERS.get(r["name"], 3), "population": r["population"]}
                for r in load_map(mapindex)["regions"]]
     mission = dict(TUTORIAL, mapConfigId=0, isNewMap=True, eventsConfigId=-1, markerId=0, iconId=0, aiConfigsIndex=[])
