@@ -121,10 +121,11 @@ void MissionController::CheckMissionStatus() {
 
     // One outcome per year end. A lost realm loses whatever the stocks say (wood and iron
     // need no region); targets met at the year end that passes the limit still count, since
-    // they were reached within the last allowed year.
+    // they were reached within the last allowed year, but no later year end wins.
+    const int64_t year = GameData::currenYear();
     if (!IsAnyRegionOwned()) MissionFailed();
-    else if (all) MissionSuccess();
-    else if (mission->yearsLimit < GameData::currenYear()) MissionFailed();
+    else if (all && year <= static_cast<int64_t>(mission->yearsLimit) + 1) MissionSuccess();
+    else if (mission->yearsLimit < year) MissionFailed();
 }
 
 void MissionController::WriteCounter(int32_t met) {

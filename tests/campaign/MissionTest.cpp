@@ -100,6 +100,7 @@ TEST_F(Missions, AYearEndDecidesOnceLostRealmFirstThenTargetsThenTheLimit) {
     const Case cases[] = {
         {"every target met at the year end that passes the limit wins", 11, false, 1000, 1, 0},
         {"a target short past the limit fails", 11, false, 999, 0, 1},
+        {"a later year end never wins", 12, false, 1000, 0, 1},
         {"a target short within the limit decides nothing", 10, false, 999, 0, 0},
         {"a lost realm fails even with every target met", 5, true, 1000, 0, 1},
         {"a lost realm past the limit fails once", 11, true, 1000, 0, 1},
