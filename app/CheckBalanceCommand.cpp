@@ -40,7 +40,8 @@ Command CheckBalanceCommand() {
     c.summary = "validate the balance documents and the maps, naming each fault by file and JSON path";
     c.usage = "realms check-balance [DIR] [--remote FILE]";
     c.details =
-        "DIR is an assets folder holding balance/*.json and maps/*.json (default: the shipped assets). "
+        "DIR is an assets folder holding balance/*.json, maps/map_<number>_*.json and the tutorial's "
+        "tutorial/*.json (default: the shipped assets). "
         "With --remote, FILE is a remote configuration document (one object of key to document text), "
         "applied over DIR's documents the way the game applies it before the check. "
         "Exit status: 0 everything passes, 1 a fault was found (one line each on standard output), 2 bad input.";

@@ -1,6 +1,7 @@
 #include "balancecheck/BalanceCheck.h"
 
 #include <algorithm>
+#include <map>
 
 #include "balance/BalanceRanges.h"
 #include "balancecheck/ArtRules.h"
@@ -8,6 +9,7 @@
 #include "balancecheck/DocumentRules.h"
 #include "balancecheck/MapRules.h"
 #include "balancecheck/TypeCheck.h"
+#include "campaign/MapTemplate.h"
 #include "engine/files/RegularFile.h"
 #include "engine/json/JsonError.h"
 #include "engine/json/Tree.h"
@@ -124,6 +126,9 @@ void LoadRemote(const fs::path& file, Assets& assets, Faults& out) {
         types.File(label);
         CheckTypes(doc, *DocumentSpec(it->first), "", types);
         out.Merge(types);
+        out.File(label);
+        CheckMembers(doc, *DocumentSpec(it->first), "", out, false);
+        out.File(name);
         if (!types.Lines().empty() || !doc.is_object()) continue;  // the game's reader stops at this key
         if (const auto refused = BalanceRanges::Refused(doc, key)) {
             out.File(label);
@@ -152,32 +157,67 @@ std::vector<std::string> CheckAssets(const fs::path& folder, const Options& opti
         if (!doc.value.is_null()) {
             out.File(label);
             CheckTypes(doc.value, *DocumentSpec(asset), "", out);
+            CheckMembers(doc.value, *DocumentSpec(asset), "", out);
         }
         assets.balance[asset] = std::move(doc);
     }
 
-    // Maps in file name order: the map index is the position in this list.
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder / "maps", ec))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    // Maps by the number in their file names: the map index is the position in this list, and
+    // a missing or unreadable map leaves its place empty (a null document) rather than shifting
+    // the later ones, as the game does.
+    std::map<int32_t, fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder / "maps", ec)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string label = "maps/" + entry.path().filename().string();
+        const auto index = MapTemplate::IndexOfFile(entry.path().filename().string());
+        out.File(label);
+        if (!index) out.Add("", "not named map_<number>_...: the game skips it");
+        else if (!files.emplace(*index, entry.path()).second)
+            out.Add("", "a second file for map " + std::to_string(*index) + " (maps/" + files[*index].filename().string() +
+                            "); the game skips it");
+    }
     if (files.empty()) {
         out.File((folder / "maps").string());
         out.Add("", "no map files");
+    } else {
+        assets.maps.resize(static_cast<size_t>(files.rbegin()->first) + 1);
     }
-    for (const fs::path& file : files) {
-        const std::string label = "maps/" + file.filename().string();
-        json map = ReadJson(file, label, out);
-        if (map.is_null()) continue;  // the game skips a map it cannot read
+    for (size_t i = 0; i < assets.maps.size(); ++i) {
+        const auto it = files.find(static_cast<int32_t>(i));
+        if (it == files.end()) {
+            assets.maps[i].label = "maps/map_" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "_*.json";
+            out.File(assets.maps[i].label);
+            out.Add("", "map " + std::to_string(i) + " is missing: its place stays empty");
+            continue;
+        }
+        const std::string label = "maps/" + it->second.filename().string();
+        assets.maps[i].label = label;
+        json map = ReadJson(it->second, label, out);
+        if (map.is_null()) continue;  // the game places nothing for a map it cannot read
         out.File(label);
         Faults types;
         types.File(label);
         CheckTypes(map, MapSpec(), "", types);
         out.Merge(types);
         if (!types.Lines().empty()) continue;
+        CheckMembers(map, MapSpec(), "", out);
         CheckMapRules(map, out);
-        assets.maps.push_back({label, std::move(map)});
+        assets.maps[i].value = std::move(map);
     }
+
+    // The tutorial's mission and map settings, over the campaign's maps and rivals.
+    Assets tutorial = assets;
+    for (const char* asset : {"MissionListSO", "MapConfigSO"}) {
+        const std::string label = "tutorial/" + std::string(asset) + ".json";
+        Document doc{label, ReadJson(folder / "tutorial" / (std::string(asset) + ".json"), label, out)};
+        if (!doc.value.is_null()) {
+            out.File(label);
+            CheckTypes(doc.value, *DocumentSpec(asset), "", out);
+            CheckMembers(doc.value, *DocumentSpec(asset), "", out);
+        }
+        tutorial.balance[asset] = std::move(doc);
+    }
+    CheckMissionRules(tutorial, out, false);
 
     if (!options.remote.empty()) LoadRemote(options.remote, assets, out);
     CheckDocumentRules(assets, out);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int32_t kBoostEventDisable = 301;
 constexpr int32_t kVillager = 1;  // every new player's first card and deck slot
+constexpr int32_t kTakeOverContinent = 1000;
+constexpr int32_t kHoldOutForYears = 1100;
 
 std::string Fixed(double v) {
     char buf[32];
@@ -64,6 +66,30 @@ void NeedsCard(const json& record, const char* member, const std::string& at, co
     else if (!cards.count(*k)) out.Add(Member(at, member), "no card config for army kind " + ArmyKinds().NameOf(*k));
 }
 
+// Targets that no play can meet within the year limit, or that every start meets.
+void Targets(const json& mission, const std::string& at, Faults& out) {
+    const auto years = IntAt(mission, "yearsLimit");
+    const json& targets = ListAt(mission, "missions");
+    for (size_t k = 0; k < targets.size(); ++k) {
+        const std::string tat = Index(at, "missions", k);
+        const auto kind = EnumAt(targets[k], "types", TargetKinds());
+        const auto target = IntAt(targets[k], "target");
+        if (!kind || !target) continue;  // the type check names it
+        if (*kind == kTakeOverContinent) {
+            // Its progress is 1 once every region is the player's, 0 before.
+            if (*target != 1) out.Add(Member(tat, "target"), "a takeover target is 1, found " + std::to_string(*target));
+            continue;
+        }
+        if (*target < 0) {
+            out.Add(Member(tat, "target"), "negative target " + std::to_string(*target) + ": met before the first year");
+            continue;
+        }
+        // The last year end of a limit of n years makes the year n + 1, and is the last chance.
+        if (*kind == kHoldOutForYears && years && *years >= 1 && *target > *years + 1)
+            out.Add(Member(tat, "target"), "holding out to year " + std::to_string(*target) + " cannot be met within the " +
+                                               std::to_string(*years) + "-year limit");
+    }
+}
 
 void Missions(const Assets& a, Faults& out) {
     out.File(a.Label("MissionListSO"));
@@ -84,6 +110,7 @@ void Missions(const Assets& a, Faults& out) {
                 out.Add(Index(at, "aiConfigsIndex", k), "rival settings " + std::to_string(rivals[k].get<int64_t>()) + " do not exist");
         if (const auto years = IntAt(m, "yearsLimit"); years && *years < 1) out.Add(Member(at, "yearsLimit"), "the year limit is below 1");
         if (ListAt(m, "missions").empty()) out.Add(Member(at, "missions"), "a mission without targets is won at once");
+        Targets(m, at, out);
     }
 }
 
@@ -109,6 +136,11 @@ void MapConfigs(const Assets& a, Faults& out) {
             out.Add(Member(at, "mapIndex"), "map " + std::to_string(*index) + " does not exist");
             continue;
         }
+        if (mapOk && a.maps[static_cast<size_t>(*index)].value.is_null()) {
+            out.Add(Member(at, "mapIndex"), "map " + std::to_string(*index) + " (" + a.maps[static_cast<size_t>(*index)].label +
+                                                ") is missing or does not read: the mission places no map");
+            continue;
+        }
         std::set<int64_t> ids;
         if (mapOk)
             for (const json& r : ListAt(a.maps[static_cast<size_t>(*index)].value, "regions"))
@@ -127,7 +159,7 @@ void MapConfigs(const Assets& a, Faults& out) {
 }
 
 // Every mission's start: the player owns a region, and every rival that owns one has settings.
-void MissionStarts(const Assets& a, Faults& out) {
+void MissionStarts(const Assets& a, Faults& out, bool rivalSettings) {
     out.File(a.Label("MissionListSO"));
     const json& configs = ListAt(a.Doc("MapConfigSO"), "mapConfig");
     const json& list = ListAt(a.Doc("MissionListSO"), "mission");
@@ -136,7 +168,9 @@ void MissionStarts(const Assets& a, Faults& out) {
         if (!id || *id < 0 || static_cast<size_t>(*id) >= configs.size()) continue;
         const json& config = configs[static_cast<size_t>(*id)];
         const auto index = IntAt(config, "mapIndex");
-        if (!index || *index < 0 || static_cast<size_t>(*index) >= a.maps.size()) continue;
+        if (!index || *index < 0 || static_cast<size_t>(*index) >= a.maps.size() ||
+            a.maps[static_cast<size_t>(*index)].value.is_null())
+            continue;
         const auto owners = StartOwners(a.maps[static_cast<size_t>(*index)].value, config);
         std::set<int64_t> present;
         for (const auto& entry : owners) present.insert(entry.second);
@@ -144,7 +178,7 @@ void MissionStarts(const Assets& a, Faults& out) {
         if (!present.count(0)) out.Add(Member(at, "mapConfigId"), "the player owns no region at the start");
         const size_t rivals = ListAt(list[i], "aiConfigsIndex").size();
         for (int64_t rival : {1, 2})
-            if (present.count(rival) && static_cast<size_t>(rival) > rivals)
+            if (rivalSettings && present.count(rival) && static_cast<size_t>(rival) > rivals)
                 out.Add(Member(at, "aiConfigsIndex"), "rival " + std::to_string(rival) +
                                                           " owns regions but has no settings (it would play the built-in ones)");
     }
@@ -273,11 +307,15 @@ void Chests(const Assets& a, const std::set<int32_t>& cards, Faults& out) {
 
 }  // namespace
 
+void CheckMissionRules(const Assets& assets, Faults& out, bool rivalSettings) {
+    Missions(assets, out);
+    MissionStarts(assets, out, rivalSettings);
+    MapConfigs(assets, out);
+}
+
 void CheckDocumentRules(const Assets& assets, Faults& out) {
     const std::set<int32_t> cards = CardKinds(assets);
-    Missions(assets, out);
-    MissionStarts(assets, out);
-    MapConfigs(assets, out);
+    CheckMissionRules(assets, out, true);
     Rivals(assets, out);
     Events(assets, out);
     Boosts(assets, out);

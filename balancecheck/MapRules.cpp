@@ -76,7 +76,30 @@ void CheckMapRules(const json& map, Faults& out) {
         if (const auto people = IntAt(r, "population"); people && *people < 0)
             out.Add(Member(at, "population"), "negative population");
     }
-    if (!regions.empty() && !graph.Connected()) out.Add("regions", "the regions do not all connect");
+    // Each region no march from the first region can reach, by id and name.
+    std::vector<bool> reached(regions.size(), false);
+    std::vector<size_t> todo;
+    if (!regions.empty()) {
+        reached[0] = true;
+        todo.push_back(0);
+    }
+    while (!todo.empty()) {
+        const size_t at = todo.back();
+        todo.pop_back();
+        for (size_t n : graph.Neighbours(at))
+            if (!reached[n]) {
+                reached[n] = true;
+                todo.push_back(n);
+            }
+    }
+    const auto named = [&](size_t i) {
+        const auto id = IntAt(regions[i], "id");
+        const auto name = regions[i].find("name");
+        return "region " + (id ? std::to_string(*id) : std::string("?")) +
+               (name != regions[i].end() && name->is_string() ? " \"" + name->get<std::string>() + "\"" : std::string());
+    };
+    for (size_t i = 0; i < regions.size(); ++i)
+        if (!reached[i]) out.Add(Index("", "regions", i), named(i) + " cannot be reached from " + named(0));
 }
 
 }  // namespace balancecheck

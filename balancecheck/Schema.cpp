@@ -145,7 +145,7 @@ const RecordSpec kMap{{{"name", Text()},
                        {"width", Float()},
                        {"height", Float()},
                        {"regions", ListOf(Rec(kMapRegion))},
-                       {"rivers", ListOf(ListOf(ListOf(Float())))}}};
+                       {"rivers", ListOf(ListOf(ListOf(Float()))), true}}};
 
 }  // namespace
 

@@ -33,6 +33,7 @@ struct TypeSpec {
 struct FieldSpec {
     std::string name;
     TypeSpec type;
+    bool optional = false;  // the reader's default is a value the game means
 };
 
 struct RecordSpec {

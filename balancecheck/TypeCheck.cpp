@@ -96,6 +96,26 @@ void CheckTypes(const json& value, const RecordSpec& record, const std::string& 
     }
 }
 
+namespace {
+void MembersOf(const json& v, const TypeSpec& t, const std::string& path, Faults& out) {
+    if (t.kind == TypeSpec::Kind::Record && v.is_object()) CheckMembers(v, *t.record, path, out);
+    if (t.kind == TypeSpec::Kind::List && v.is_array())
+        for (size_t i = 0; i < v.size(); ++i) MembersOf(v[i], *t.entry, path + "[" + std::to_string(i) + "]", out);
+}
+}  // namespace
+
+void CheckMembers(const json& value, const RecordSpec& record, const std::string& path, Faults& out, bool topLevel) {
+    if (!value.is_object()) return;  // the type check names it
+    for (const FieldSpec& f : record.fields) {
+        const auto it = value.find(f.name);
+        if (it == value.end()) {
+            if (topLevel && !f.optional) out.Add(Member(path, f.name.c_str()), "missing member");
+            continue;
+        }
+        MembersOf(*it, f.type, Member(path, f.name.c_str()), out);
+    }
+}
+
 std::optional<int64_t> IntAt(const json& record, const char* member) {
     if (!record.is_object()) return std::nullopt;
     const auto it = record.find(member);

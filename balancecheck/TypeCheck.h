@@ -13,8 +13,15 @@
 
 namespace balancecheck {
 
-// Faults for members of the wrong type, unknown members and unknown enumeration values.
+// Faults for members of the wrong type, unknown members and unknown enumeration values: the
+// faults that stop the game's reader.
 void CheckTypes(const nlohmann::ordered_json& value, const RecordSpec& record, const std::string& path, Faults& out);
+// Faults for missing members, which the reader fills with 0, false or nothing (a mission
+// without its year limit is lost at the first year end). A remote document may leave out its
+// own lists (the shipped ones stay), so topLevel is false for one; the records inside are
+// checked in full either way.
+void CheckMembers(const nlohmann::ordered_json& value, const RecordSpec& record, const std::string& path, Faults& out,
+                  bool topLevel = true);
 
 // A whole number as the reader takes it; none for another type.
 std::optional<int64_t> IntAt(const nlohmann::ordered_json& record, const char* member);

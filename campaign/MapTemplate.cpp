@@ -1,6 +1,8 @@
 #include "campaign/MapTemplate.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -32,6 +34,18 @@ std::optional<MapTemplate> MapTemplate::Load(const fs::path& file) {
     }
 }
 
+std::optional<int32_t> MapTemplate::IndexOfFile(const std::string& fileName) {
+    // "map_06_kingdom_of_ash.json" is map 6.
+    static constexpr std::string_view prefix = "map_";
+    if (fileName.rfind(prefix, 0) != 0) return std::nullopt;
+    size_t end = prefix.size();
+    int64_t n = 0;
+    while (end < fileName.size() && end - prefix.size() < 6 && std::isdigit(static_cast<unsigned char>(fileName[end])))
+        n = n * 10 + (fileName[end++] - '0');
+    if (end == prefix.size() || end >= fileName.size() || (fileName[end] != '_' && fileName[end] != '.')) return std::nullopt;
+    return static_cast<int32_t>(n);
+}
+
 std::vector<MapTemplate> MapTemplate::LoadShipped() {
     // The shipped maps never change while the game runs: each folder is read and parsed once.
     static std::mutex mutex;
@@ -39,14 +53,26 @@ std::vector<MapTemplate> MapTemplate::LoadShipped() {
     const fs::path folder = AssetsFolder() / "maps";
     std::lock_guard lock(mutex);
     if (auto it = parsed.find(folder); it != parsed.end()) return it->second;
-    std::vector<fs::path> files;
+    std::map<int32_t, fs::path> files;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<MapTemplate> maps;
-    for (const fs::path& f : files)
-        if (auto m = Load(f)) maps.push_back(std::move(*m));
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        const auto index = IndexOfFile(entry.path().filename().string());
+        if (!index) {
+            engine::Debug::LogError("[MapTemplate] " + entry.path().string() + " skipped: not named map_<number>_...");
+        } else if (!files.emplace(*index, entry.path()).second) {
+            engine::Debug::LogError("[MapTemplate] " + entry.path().string() + " skipped: map " + std::to_string(*index) +
+                                    " is " + files[*index].string());
+        }
+    }
+    // A missing or unreadable map leaves its place empty, so the later maps keep their index.
+    std::vector<MapTemplate> maps(files.empty() ? 0 : static_cast<size_t>(files.rbegin()->first) + 1);
+    for (const auto& [index, file] : files)
+        if (auto m = Load(file)) maps[static_cast<size_t>(index)] = std::move(*m);
+    for (size_t i = 0; i < maps.size(); ++i)
+        if (!files.count(static_cast<int32_t>(i)))
+            engine::Debug::LogError("[MapTemplate] map " + std::to_string(i) + " is missing: no file map_" +
+                                    (i < 10 ? "0" : "") + std::to_string(i) + "_*.json");
     if (!maps.empty()) parsed.emplace(folder, maps);
     return maps;
 }

@@ -51,8 +51,12 @@ struct MapTemplate {
 
     // The template in a file; none (and one error line naming the file) when it cannot be read.
     static std::optional<MapTemplate> Load(const std::filesystem::path& file);
-    // assets/maps/*.json in file name order: the map index is the position in this list. Read
-    // once per process; later calls copy what was read.
+    // The map index a file's name gives ("map_06_kingdom_of_ash.json" is 6); none for a name
+    // of another form.
+    static std::optional<int32_t> IndexOfFile(const std::string& fileName);
+    // assets/maps/*.json by the index in their names: the map index is the position in this
+    // list, and a missing or unreadable map is a place without regions (logged), never a shift.
+    // Read once per process; later calls copy what was read.
     static std::vector<MapTemplate> LoadShipped();
     // A jittered grid of cols x rows cells that tile the area, linked to the cells they share
     // an edge with; names "Region <id>", owner 0, populations drawn from the seed.

@@ -109,8 +109,6 @@ bool MissionController::IsAllRegionOwned() const {
 
 void MissionController::CheckMissionStatus() {
     if (!mission) return;  // no mission for this level: nothing to win or lose
-    if (!IsAnyRegionOwned() || mission->yearsLimit < GameData::currenYear()) MissionFailed();
-
     bool all = true;
     int32_t met = 0;
     for (const MissionTarget& t : mission->missions) {
@@ -119,8 +117,15 @@ void MissionController::CheckMissionStatus() {
         all = all && *done;
         met += *done ? 1 : 0;
     }
-    if (all) MissionSuccess();
     WriteCounter(met);
+
+    // One outcome per year end. A lost realm loses whatever the stocks say (wood and iron
+    // need no region); targets met at the year end that passes the limit still count, since
+    // they were reached within the last allowed year, but no later year end wins.
+    const int64_t year = GameData::currenYear();
+    if (!IsAnyRegionOwned()) MissionFailed();
+    else if (all && year <= static_cast<int64_t>(mission->yearsLimit) + 1) MissionSuccess();
+    else if (mission->yearsLimit < year) MissionFailed();
 }
 
 void MissionController::WriteCounter(int32_t met) {

@@ -34,8 +34,9 @@ public:
     MissionController();
 
     void SetMissionConfig();
-    // Defeat when the realm is gone or the year limit has passed; victory when every target of
-    // a known type is met (both may happen at the same year end, defeat first).
+    // One outcome per year end, in this order: the realm gone is a defeat; otherwise every
+    // target of a known type met is a victory, even at the year end that passes the limit (but
+    // never at a later one); otherwise a passed limit is a defeat.
     void CheckMissionStatus();
     // The progress figure of a target, -1 for a type the game does not know.
     int32_t GetMissionProgress(const MissionTarget& target) const;

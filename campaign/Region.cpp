@@ -146,10 +146,11 @@ void Region::Start() {
 
     RegionController::E_HightlightRegions.Add(this, &Region::HightlightRegion);
     RegionController::E_UpdateColor.Add(this, &Region::UpdateColor);
-    if (RegionController::controller) UpdateColor();
-
     RegionController::E_UpdateConfig.Add(this, &Region::SetRegionConfig);
+    // The mission's settings first, so the region's first colour is its owner's, not the
+    // template's owner fading to it.
     if (RegionController::controller) SetRegionConfig();
+    if (RegionController::controller) UpdateColor();
 
     armyPoint_1 = gameObject()->FindChild("Army_Poz_1");
     armyPoint_2 = gameObject()->FindChild("Army_Poz_2");

@@ -164,6 +164,9 @@ void GoogleAuth::FinishActivation() {
         playerData->useGoogleAuth = true;
         CloudSave::Save();
         if (refreshChestList) refreshChestList();
+        // Wins made before signing in were reported to no one; the merged progress says how
+        // many missions are won.
+        AchievementManager::ReportWonLevels(playerData->lastLevel());
     }
 }
 

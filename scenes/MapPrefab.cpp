@@ -179,7 +179,12 @@ void DecorateRegion(GameObject* go, Region* region, const MapRegion& data, const
 
 std::vector<Prefab> ShippedMapPrefabs() {
     std::vector<Prefab> maps;
-    for (const MapTemplate& m : MapTemplate::LoadShipped())
+    // A map missing from the folder places nothing, as a map index beyond the list does.
+    for (const MapTemplate& m : MapTemplate::LoadShipped()) {
+        if (m.regions.empty()) {
+            maps.push_back(Prefab{});
+            continue;
+        }
         maps.push_back([m](GameObject* parent) {
             const std::map<int32_t, RegionLayout>& layout = LayoutOf(m);
             GameObject* root = m.Build(parent, [&](GameObject* go, Region* region, const MapRegion& data) {
@@ -189,6 +194,7 @@ std::vector<Prefab> ShippedMapPrefabs() {
             AddMapLines(root, m);
             return root;
         });
+    }
     return maps;
 }
 

@@ -7,11 +7,14 @@ and `realms sim --all`."""
 
 import json
 import os
+import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ASSETS = os.path.join(ROOT, "assets")
-MAPS = sorted(f for f in os.listdir(os.path.join(ASSETS, "maps")) if f.endswith(".json"))
+# The maps by the index in their file names (map_06_... is map 6), as the game numbers them.
+MAPS = {int(m.group(1)): f for f in os.listdir(os.path.join(ASSETS, "maps"))
+        if f.endswith(".json") and (m := re.match(r"map_(\d+)[_.]", f))}
 
 # Target kinds.
 GOLD, WOOD, IRON, FOOD = 100, 200, 300, 400
@@ -55,7 +58,7 @@ MISSIONS = [
     (2, [2], 4, 15, (1100, 450, 250, 850), (14000, 180, 110, 700), [(GROW_GOLD, 1500)], 1.0),
     (2, [2, 1], 6, 16, (1100, 450, 250, 900), (14000, 190, 120, 700), [(FOOD, 5000)], 1.0),
     (2, [3], 4, 16, (1200, 500, 300, 900), (14000, 190, 120, 750), [(IRON, 1500), (GROW_IRON, 220)], 1.0),
-    (2, [2, 1], 20, 18, (1200, 500, 300, 900), (15000, 200, 130, 750), [(TAKEOVER, 0)], 1.0),
+    (2, [2, 1], 20, 18, (1200, 500, 300, 900), (15000, 200, 130, 750), [(TAKEOVER, 1)], 1.0),
     # High Marches (18)
     (3, [3, 2], 6, 18, (1300, 500, 300, 1000), (15000, 200, 130, 800), [(POPULATION, 100000)], 1.0),
     (3, [3, 3], 7, 20, (1300, 550, 350, 1000), (15000, 210, 140, 800), [(GOLD, 6000), (IRON, 1500)], 1.0),
@@ -64,7 +67,7 @@ MISSIONS = [
     # Fenlands (24)
     (4, [4, 4], 5, 22, (1500, 600, 400, 1100), (16000, 220, 150, 900), [(WOOD, 3500)], 1.0),
     (4, [5], 5, 24, (1500, 650, 400, 1200), (17000, 230, 160, 900), [(GROW_GOLD, 6000)], 1.0),
-    (4, [3, 3], 11, 24, (1600, 650, 400, 1200), (17000, 230, 160, 950), [(TAKEOVER, 0)], 1.0),
+    (4, [3, 3], 11, 24, (1600, 650, 400, 1200), (17000, 230, 160, 950), [(TAKEOVER, 1)], 1.0),
     (4, [5, 5], 5, 26, (1600, 700, 450, 1200), (17000, 240, 170, 950), [(WOOD, 2500)], 1.0),
     (4, [6], 8, 26, (1700, 700, 450, 1300), (18000, 240, 170, 1000), [(FOOD, 7000)], 1.0),
     # Broken Crown (31)
@@ -79,7 +82,7 @@ MISSIONS = [
     (6, [8, 8], 11, 34, (2100, 900, 600, 1600), (20000, 280, 210, 1200), [(WOOD, 9000), (FOOD, 14000)], 1.0),
     (6, [12, 12], 10, 36, (2100, 950, 600, 1600), (21000, 290, 220, 1200), [(HOLDOUT, 10), (WOOD, 9700), (FOOD, 16000)], 1.0),
     (6, [9, 8], 6, 38, (2200, 950, 650, 1700), (21000, 290, 220, 1250), [(WOOD, 4000), (IRON, 3000), (GROW_WOOD, 700), (GROW_IRON, 500)], 1.0),
-    (6, [3, 2], 45, 40, (2200, 1000, 650, 1700), (22000, 300, 230, 1300), [(TAKEOVER, 0)], 1.0),
+    (6, [3, 2], 45, 40, (2200, 1000, 650, 1700), (22000, 300, 230, 1300), [(TAKEOVER, 1)], 1.0),
 ]
 
 
@@ -94,7 +97,7 @@ TUTORIAL = {
     "gems": 30,
     "baseResources": {"gold": 3000, "wood": 600, "iron": 300, "food": 900},
     "baseProduction": {"gold": 12000, "wood": 150, "iron": 80, "food": 500},
-    "missions": [{"types": TAKEOVER, "target": 0}],
+    "missions": [{"types": TAKEOVER, "target": 1}],
 }
 
 
@@ -150,7 +153,7 @@ def main():
 
 
 def write_tutorial():
-    mapindex = MAPS.index(TUTORIAL_MAP)
+    mapindex = next(i for i, f in MAPS.items() if f == TUTORIAL_MAP)
     regions = [{"regionId": r["id"], "ownerId": TUTORIAL_OWNERS.get(r["name"], 3), "population": r["population"]}
                for r in load_map(mapindex)["regions"]]
     mission = dict(TUTORIAL, mapConfigId=0, isNewMap=True, eventsConfigId=-1, markerId=0, iconId=0, aiConfigsIndex=[])

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AchievementManager {
@@ -43,4 +44,13 @@ public:
     // A first win of the mission with index lastlevel, counted when it is the mission played.
     static void LevelSuccess(int32_t lastlevel);
     static void CalculateAchivmentProgress(int32_t lastLevel);
+    // Brings the achievements up to the first wins of missions 0 to wonLevels - 1, made while
+    // nothing was reported (before the player signed in): each count gets the steps it lacks
+    // on the game services, so reporting again adds nothing, and "First_steps" unlocks.
+    static void ReportWonLevels(int32_t wonLevels);
+
+    // The steps the game services hold, by achievement id (none for one without progress).
+    using StepsDone = std::function<void(const std::vector<std::pair<std::string, int32_t>>& steps)>;
+    static std::function<void(StepsDone done)> loadSteps;
+    static void GameServicesLoadSteps(StepsDone done);
 };

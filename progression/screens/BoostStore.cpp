@@ -67,6 +67,13 @@ void BoostStore::BuyCart() {
     UpdateBuyButton();
 }
 
+void BoostStore::EmptyCart() {
+    cart.clear();
+    cost = displayCost = 0;
+    ShowCost();
+    FillList();
+}
+
 void BoostStore::Update() {
     if (displayCost != cost) {
         const int32_t step = (cost - displayCost) / 5;

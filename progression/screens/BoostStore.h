@@ -2,7 +2,8 @@
 // The boost store: a row per boost of the balance with its price, plus and minus buttons that
 // fill a cart, the cart's total (shown total closing a fifth of the gap a frame) and the buy
 // button, which pays the total in diamonds and puts every unit into the player's inventory.
-// Hiding the screen rebuilds the rows with counts of 0 but keeps the cart.
+// Hiding the screen empties the cart with the rows, so what the rows show is what a purchase
+// pays for.
 
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     void RemoveFromCart(const Boost& boost);
     int32_t CalcCost() const;
     void BuyCart();
+    // The store is hidden: the cart, its total and the rows' counts go back to nothing.
+    void EmptyCart();
 
     void Awake() override;
     void Update() override;

@@ -11,6 +11,7 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Kit.h"
+#include "ui/campaign_screen/EndYearButton.h"
 #include "ui/campaign_screen/MissionCanvas.h"
 #include "ui/menu/ShowMissionInfo.h"
 #include "ui/campaign_screen/UpdateResourceUI.h"
@@ -101,7 +102,11 @@ void Hud(Layers& layers) {
     kit::Spacer(bottom);
     // The bot player finds the end of the year by this name.
     Button* endYear = kit::PrimaryButton(bottom, "EndYearButton", "End year");
-    OnTap(endYear, [] { commands::Execute(commands::EndYear{}); });
+    auto* yearEnd = endYear->gameObject()->AddComponent<EndYearButton>();
+    yearEnd->button = endYear;
+    OnTap(endYear, [ref = Ref<EndYearButton>(yearEnd)] {
+        if (ref) ref->Tap();
+    });
 
     // The mission panel: the running mission's targets and how far each has come.
     GameObject* missionRoot = nullptr;

@@ -1,5 +1,6 @@
 // The year result panel and the level result screen.
 
+#include "campaign/MissionController.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "progression/play/ChestManager.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/kit/Kit.h"
+#include "ui/campaign_screen/MissionRecap.h"
 #include "ui/campaign_screen/ShowLevelRezult.h"
 #include "ui/campaign_screen/ShowYearRezult.h"
 #include "ui/PanelMotion.h"
@@ -128,6 +130,14 @@ void LevelResult() {
     PanelMotion::Add(result->canvas.get(), page);
     result->victoryTitle = TitleBlock(page, "Victory", "Victory", "The realm has done all you asked of it.", kit::Theme::gold);
     result->defeatTitle = TitleBlock(page, "Defeat", "Defeat", "The mission is lost. Try it again?", kit::Theme::bad);
+    // Under the headline: the targets met and the years taken, or why the mission was lost.
+    result->recapText = kit::Body(page, "Text_Recap", "");
+    result->recapText->alignment = TextAnchor::UpperCenter;
+    result->recapText->overflow = Text::Overflow::Shrink;
+    kit::Size(result->recapText->gameObject(), -1, 300);
+    result->recapOf = [](bool victory) {
+        return MissionController::controller ? mission_recap::Recap(*MissionController::controller, victory) : std::string();
+    };
 
     GameObject* gems = kit::Row(page, "GemZone", kit::Theme::gap)->gameObject();
     kit::Size(gems, -1, 120);

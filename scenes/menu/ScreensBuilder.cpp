@@ -139,7 +139,7 @@ void BuildScreens(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject* boostBody = ScreenFrame(boost, "Boosts", &MenuScreenManager::HideBoost);
     scenes::between::BuildBoostScreen(boostBody);
     screens->onHideBoost.AddListener([] {
-        if (BoostStore::instance) BoostStore::instance->FillList();
+        if (BoostStore::instance) BoostStore::instance->EmptyCart();
     });
 
     Settings(frame, screens);

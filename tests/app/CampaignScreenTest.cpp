@@ -22,6 +22,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,7 @@
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
 #include "ui/SettingsSO.h"
+#include "ui/campaign_screen/EndYearButton.h"
 
 namespace {
 
@@ -79,6 +81,13 @@ TEST_F(CampaignScreen, ATapOnARegionShowsTheButtonsOfItsOwner) {
     EXPECT_EQ(Step("expect-text Panel_RegionInfo/Text Region population: 20000"), "");
     ASSERT_EQ(Step("tap " + RegionOf(1)), "");
     EXPECT_EQ(Step("expect-active Button_CreateArmy off\nexpect-active Button_Diplomation on"), "");
+    // Free land is taken by an army, never bought.
+    ASSERT_NE(RegionOf(3), "<none>");
+    ASSERT_EQ(Step("tap " + RegionOf(3)), "");
+    EXPECT_EQ(Step("expect-active Button_CreateArmy off\nexpect-active Button_Diplomation off"), "");
+    EXPECT_NE(GameObject::Find("Panel_RegionInfo")->FindChild("Text")->GetComponent<ui::Text>()->text.find(
+                  "Free land: march an army in to take it"),
+              std::string::npos);
     EXPECT_EQ(Step("tap Panel_RegionAction/Actions/Button_Close\nseconds 0.2\nexpect-active Panel_RegionAction off\n"
                    "expect-active Panel_RegionInfo off"),
               "");
@@ -150,6 +159,15 @@ TEST_F(CampaignScreen, TheYearResultShowsTheYearsFiguresAndThePauseSwitchIsSaved
     const int32_t change = GameData::Gold() - gold;
     EXPECT_EQ(Step("expect-text Panel_YearResult/Gold/Text " + std::string(change > 0 ? "+" : "") + std::to_string(change)),
               "");
+    // One tap, one year: behind the result the button is greyed and ends no other year.
+    const int32_t year = GameData::currenYear();
+    EXPECT_EQ(Step("frames 20\ntap EndYearButton"), "'Canvas_Hud/Content/BottomBar/EndYearButton' is not interactable");
+    GameObject::Find("EndYearButton")->GetComponent<EndYearButton>()->Tap();  // a tap that gets through anyway
+    EXPECT_EQ(GameData::currenYear(), year);
+    EXPECT_EQ(Step("tap Panel_YearResult/Button_Continue\nseconds 0.2\nexpect-active Panel_YearResult off"), "");
+    EXPECT_TRUE(GameObject::Find("EndYearButton")->GetComponent<ui::Button>()->interactable);
+    ASSERT_EQ(Step("tap EndYearButton\nexpect-active Panel_YearResult on"), "");
+    EXPECT_EQ(GameData::currenYear(), year + 1);
     EXPECT_EQ(Step("tap Panel_YearResult/Button_Continue\nseconds 0.2\nexpect-active Panel_YearResult off"), "");
 
     // Saved at once: a relaunch reads the switch back, and the panel shows it.

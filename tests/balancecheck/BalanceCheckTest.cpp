@@ -37,6 +37,7 @@ protected:
         fs::create_directories(dir);
         fs::copy(AssetsFolder() / "balance", dir / "balance");
         fs::copy(AssetsFolder() / "maps", dir / "maps");
+        fs::copy(AssetsFolder() / "tutorial", dir / "tutorial");
     }
     json Load(const std::string& file) {
         std::ifstream in(dir / file);
@@ -121,7 +122,48 @@ TEST_F(CheckBalance, EachBrokenRuleIsOneLineNamingFileAndPath) {
          [](json& d) {
              for (json& r : d["regions"]) r["neighbours"] = json::array();
          },
-         m0 + ": regions: the regions do not all connect"},
+         m0 + ": regions[1]: region 2 \"Kingley\" cannot be reached from region 1 \"Wyvernholt\""},
+        {m0,
+         [](json& d) {
+             // Roseshire (4) loses its links both ways.
+             for (json& r : d["regions"]) {
+                 json kept = json::array();
+                 for (const json& n : r["neighbours"])
+                     if (n != 4) kept.push_back(n);
+                 r["neighbours"] = r["id"] == 4 ? json::array() : kept;
+             }
+         },
+         m0 + ": regions[3]: region 4 \"Roseshire\" cannot be reached from region 1 \"Wyvernholt\""},
+        // Missing members, in a mission, a map config, a nested record and a map.
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][0].erase("yearsLimit"); },
+         "MissionListSO.json: mission[0].yearsLimit: missing member"},
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][5].erase("baseResources"); },
+         "MissionListSO.json: mission[5].baseResources: missing member"},
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][5]["baseProduction"].erase("food"); },
+         "MissionListSO.json: mission[5].baseProduction.food: missing member"},
+        {"balance/MapConfigSO.json", [](json& d) { d["mapConfig"][2].erase("mapIndex"); },
+         "MapConfigSO.json: mapConfig[2].mapIndex: missing member"},
+        {"balance/AiConfigSO.json", [](json& d) { d["aiConfigs"][1]["armiesParam"][0].erase("cost"); },
+         "AiConfigSO.json: aiConfigs[1].armiesParam[0].cost: missing member"},
+        {m0, [](json& d) { d["regions"][2].erase("name"); }, m0 + ": regions[2].name: missing member"},
+        // Targets no play meets within the limit, or every start meets.
+        {"balance/MissionListSO.json",
+         [](json& d) {
+             d["mission"][1]["yearsLimit"] = 12;
+             d["mission"][1]["missions"][0] = {{"types", 1100}, {"target", 20}};
+         },
+         "MissionListSO.json: mission[1].missions[0].target: holding out to year 20 cannot be met within the 12-year limit"},
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][0]["missions"][0]["target"] = -5; },
+         "MissionListSO.json: mission[0].missions[0].target: negative target -5"},
+        {"balance/MissionListSO.json", [](json& d) { d["mission"][9]["missions"][0]["target"] = 0; },
+         "MissionListSO.json: mission[9].missions[0].target: a takeover target is 1, found 0"},
+        // The tutorial's documents.
+        {"tutorial/MapConfigSO.json", [](json& d) { d["mapConfig"][0]["mapIndex"] = 40; },
+         "tutorial/MapConfigSO.json: mapConfig[0].mapIndex: map 40 does not exist"},
+        {"tutorial/MissionListSO.json", [](json& d) { d["mission"][0]["missions"][0]["types"] = "TakeOver"; },
+         "tutorial/MissionListSO.json: mission[0].missions[0].types: unknown target kind TakeOver"},
+        {"tutorial/MissionListSO.json", [](json& d) { d["mission"][0].erase("baseResources"); },
+         "tutorial/MissionListSO.json: mission[0].baseResources: missing member"},
         {"balance/UpgradeConfigSO.json", [](json& d) { d["upgrades"][0]["type"] = "SILVER"; },
          "UpgradeConfigSO.json: upgrades[0].type: unknown resource kind SILVER"},
     };
@@ -163,6 +205,30 @@ TEST_F(CheckBalance, IconIdsNameArtThatExists) {
         EXPECT_EQ(Run({dir.string()}), 1);
         EXPECT_NE(out.find(c.line), std::string::npos) << out;
     }
+}
+
+// The map index is the number in a map file's name: a deleted map is named and the later
+// maps keep their places.
+TEST_F(CheckBalance, AMissingMapLeavesANamedGapAndShiftsNothing) {
+    Copy();
+    fs::path removed;
+    for (const auto& e : fs::directory_iterator(dir / "maps"))
+        if (e.path().filename().string().rfind("map_03_", 0) == 0) removed = e.path();
+    ASSERT_FALSE(removed.empty());
+    fs::remove(removed);
+    EXPECT_EQ(Run({dir.string()}), 1);
+    EXPECT_NE(out.find("maps/map_03_*.json: map 3 is missing"), std::string::npos) << out;
+    EXPECT_NE(out.find("mapIndex: map 3 (maps/map_03_*.json) is missing or does not read"), std::string::npos) << out;
+    // Shifted, every later map config would name regions of the wrong map.
+    EXPECT_EQ(out.find("is not on map"), std::string::npos) << out;
+
+    Copy();
+    std::ofstream(dir / "maps" / "extra.json") << "{}";
+    std::ofstream(removed) << "{ not json";
+    EXPECT_EQ(Run({dir.string()}), 1);
+    EXPECT_NE(out.find("maps/extra.json: not named map_<number>_...: the game skips it"), std::string::npos) << out;
+    EXPECT_NE(out.find(removed.filename().string() + ": not JSON"), std::string::npos) << out;
+    EXPECT_EQ(out.find("is not on map"), std::string::npos) << out;
 }
 
 TEST_F(CheckBalance, EnumerationsReadByNameOrNumber) {

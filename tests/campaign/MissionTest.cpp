@@ -63,7 +63,7 @@ TEST_F(Missions, TargetsAndTheCounter) {
         {"an unknown type is skipped but counted in the total", {{MissionType::CollectGold, 1000}, {MissionType{1200}, 1}}, true, "1/2"},
         {"one unmet target", {{MissionType::CollectGold, 1000}, {MissionType::CollectWood, 1}}, false, "1/2"},
         {"holding out to year 5", {{MissionType::HoldOutForYears, 5}}, true, "1/1"},
-        {"the whole map, neutral lands included", {{MissionType::TakeOverContinent, 0}}, false, "0/1"},
+        {"the whole map, neutral lands included", {{MissionType::TakeOverContinent, 1}}, false, "0/1"},
         {"population", {{MissionType::StatePopulation, 1000}}, true, "1/1"},
     };
     for (const Case& c : cases) {
@@ -74,11 +74,11 @@ TEST_F(Missions, TargetsAndTheCounter) {
     }
     EXPECT_EQ(missions->GetMissionProgress({MissionType::HoldOutForYears, 5}), 5);
     EXPECT_EQ(missions->GetMissionProgress({MissionType{1200}, 5}), -1);
-    EXPECT_EQ(missions->GetMissionProgress({MissionType::TakeOverContinent, 0}), 0);
+    EXPECT_EQ(missions->GetMissionProgress({MissionType::TakeOverContinent, 1}), 0);
 
     theirs->ownerId(0);
     neutral->ownerId(0);
-    Check(OneMission({{MissionType::TakeOverContinent, 0}}));
+    Check(OneMission({{MissionType::TakeOverContinent, 1}}));
     EXPECT_EQ(won, 1);
 }
 
@@ -90,13 +90,31 @@ TEST_F(Missions, GrowthTargetsReadNextYearsProduction) {
     EXPECT_EQ(won, 0);
 }
 
-TEST_F(Missions, PassingTheLimitWithEveryTargetMetFailsThenWins) {
-    std::vector<std::string> order;
-    missions->E_MissionSuccess.Add(missions, [&] { order.push_back("success"); });
-    missions->E_MissionFailed.Add(missions, [&] { order.push_back("failed"); });
-    GameData::currenYear(11);
-    Check(OneMission({}, 10));
-    EXPECT_EQ(order, (std::vector<std::string>{"failed", "success"}));
+TEST_F(Missions, AYearEndDecidesOnceLostRealmFirstThenTargetsThenTheLimit) {
+    struct Case {
+        const char* name;
+        int32_t year;
+        bool realmLost;
+        int64_t gold;
+        int won, lost;
+    };
+    const Case cases[] = {
+        {"every target met at the year end that passes the limit wins", 11, false, 1000, 1, 0},
+        {"a target short past the limit fails", 11, false, 999, 0, 1},
+        {"a later year end never wins", 12, false, 1000, 0, 1},
+        {"a target short within the limit decides nothing", 10, false, 999, 0, 0},
+        {"a lost realm fails even with every target met", 5, true, 1000, 0, 1},
+        {"a lost realm past the limit fails once", 11, true, 1000, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mine->ownerId(c.realmLost ? 1 : 0);
+        GameData::currenYear(c.year);
+        GameData::Gold(static_cast<int32_t>(c.gold));
+        Check(OneMission({{MissionType::CollectGold, 1000}}, 10));
+        EXPECT_EQ(won, c.won);
+        EXPECT_EQ(lost, c.lost);
+    }
 }
 
 TEST_F(Missions, ALostRealmFails) {

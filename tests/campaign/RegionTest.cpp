@@ -1,6 +1,13 @@
 // Regions: slots, owner lists through conquest and purchase, settings, colours and the
 // placing of the mission's map.
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "balance/AssetsFolder.h"
 #include "campaign/MapTemplate.h"
 #include "ui/campaign_screen/RegionBuyBtn.h"
 #include "tests/campaign/CampaignFixture.h"
@@ -148,6 +155,22 @@ TEST_F(Regions, RivalsAreCountedUpToTheFirstGap) {
     EXPECT_EQ(RegionController::GetAiController(2), nullptr);
 }
 
+// A template that gives the region to rival 2 while the mission's settings leave it free: the
+// region shows the free land's colour from its first frame, with nothing to fade.
+TEST_F(Regions, ARegionStartsInTheColourOfItsOwnerFromTheSettings) {
+    controller->Ai_Color = {engine::Color::Red(), engine::Color::Blue()};
+    controller->regionConfigs = {{7, 3, 500}, {8, 2, 500}};
+    Region* freed = MakeRegion(7, 2, 100);
+    Region* given = MakeRegion(8, 0, 100);
+    freed->image = freed->gameObject()->AddComponent<engine::ui::Image>();
+    given->image = given->gameObject()->AddComponent<engine::ui::Image>();
+    Frame();
+    EXPECT_EQ(freed->image->color, RegionController::FallbackColor());
+    EXPECT_EQ(freed->targetColor, freed->image->color) << "no fade";
+    EXPECT_EQ(given->image->color, engine::Color::Blue());
+    EXPECT_EQ(given->targetColor, given->image->color);
+}
+
 TEST_F(Regions, OwnerColours) {
     controller->Ai_Color = {engine::Color::Red(), engine::Color::Blue()};
     EXPECT_EQ(controller->getPlayerCollor(0), controller->playerColor);
@@ -212,6 +235,38 @@ TEST_F(Regions, AMapIndexOutsideTheTemplatesPlacesNothing) {
     EXPECT_EQ(controller->regions.size(), 1u);
     EXPECT_EQ(controller->regions.front().get(), inScene);
     EXPECT_TRUE(Logged("[RegionController] No map template at map index 5 (1 templates); the regions already in the scene are used"));
+}
+
+// The map index is the number in a map file's name, so a deleted or unreadable map leaves an
+// empty place and every later map keeps its index.
+TEST(MapFiles, AMissingMapLeavesAGapAndShiftsNothing) {
+    EXPECT_EQ(MapTemplate::IndexOfFile("map_06_kingdom_of_ash.json"), 6);
+    EXPECT_EQ(MapTemplate::IndexOfFile("map_12.json"), 12);
+    EXPECT_EQ(MapTemplate::IndexOfFile("map__x.json"), std::nullopt);
+    EXPECT_EQ(MapTemplate::IndexOfFile("green_vale.json"), std::nullopt);
+
+    namespace fs = std::filesystem;
+    const fs::path shipped = AssetsFolder();
+    const std::vector<MapTemplate> all = MapTemplate::LoadShipped();
+    ASSERT_GE(all.size(), 5u);
+    const fs::path dir = fs::temp_directory_path() / ("realms_maps_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "maps");
+    for (const auto& e : fs::directory_iterator(shipped / "maps")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("map_02_", 0) == 0) continue;  // deleted
+        if (name.rfind("map_03_", 0) == 0) std::ofstream(dir / "maps" / name) << "{ not json";
+        else fs::copy(e.path(), dir / "maps" / name);
+    }
+    ::setenv("REALMS_ASSETS", dir.c_str(), 1);
+    const std::vector<MapTemplate> gapped = MapTemplate::LoadShipped();
+    ::unsetenv("REALMS_ASSETS");
+    fs::remove_all(dir);
+
+    ASSERT_EQ(gapped.size(), all.size());
+    EXPECT_TRUE(gapped[2].regions.empty());
+    EXPECT_TRUE(gapped[3].regions.empty());
+    for (size_t i : {size_t{0}, size_t{1}, size_t{4}}) EXPECT_EQ(gapped[i].name, all[i].name) << "map " << i;
 }
 
 }  // namespace

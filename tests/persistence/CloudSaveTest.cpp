@@ -2,6 +2,7 @@
 // play time, the writes and their play-time arithmetic, and the sign-in button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -329,6 +330,9 @@ TEST_F(CloudSaveTest, SigningInKeepsProgressPlayedSignedOutAndKeepsTheLoserAside
     EXPECT_TRUE(Logged("the cloud save is kept as " + keptSlot[0].string()));
     ASSERT_FALSE(services_->commits.empty()) << "the activation uploads the local progress";
     EXPECT_EQ(std::string(services_->commits.back().data.begin(), services_->commits.back().data.end()), local.ToJson());
+    const auto& calls = services_->calls;
+    for (const char* call : {"ReportProgress achievement_first_steps 100.000000", "Increment achievement_yeoman 1"})
+        EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end()) << call << ": the win made signed out is reported";
     Engine::Shutdown();
 
     // Another device with more play time: its progress comes in, the local copy goes aside.

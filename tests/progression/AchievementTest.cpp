@@ -46,6 +46,28 @@ TEST_F(Achievements, AFirstWinStepsEveryCountLongerThanItsIndex) {
     EXPECT_TRUE(Logged("Unlock achievement 'achievement_first_steps' by rezult 'True'"));
 }
 
+// Wins made before signing in: at the sign-in each count gets the steps it lacks, once.
+TEST_F(Achievements, WinsMadeBeforeSigningInAreReportedOnceAtTheSignIn) {
+    AchievementManager::ReportWonLevels(3);
+    EXPECT_TRUE(games->calls.empty()) << "not signed in";
+    AchievementManager::Init();
+    games->achievements["achievement_knight"].id = "achievement_knight";
+    games->achievements["achievement_knight"].currentSteps = 1;  // one win counted on another device
+    AchievementManager::ReportWonLevels(3);
+    Frame();
+    EXPECT_EQ(games->calls, (std::vector<std::string>{"ReportProgress achievement_first_steps 100.000000", "LoadAchievements",
+                                                      "Increment achievement_yeoman 2", "Increment achievement_knight 2",
+                                                      "Increment achievement_baron 3", "Increment achievement_lord 3"}));
+    games->calls.clear();
+    AchievementManager::ReportWonLevels(3);
+    Frame();
+    EXPECT_EQ(games->calls, (std::vector<std::string>{"ReportProgress achievement_first_steps 100.000000", "LoadAchievements"}))
+        << "reporting again adds no step";
+    games->calls.clear();
+    AchievementManager::ReportWonLevels(0);
+    EXPECT_TRUE(games->calls.empty()) << "no win, nothing to report";
+}
+
 TEST_F(Achievements, NothingIsReportedBeforeTheSignInStarts) {
     AchievementManager::LevelSuccess(0);
     AchievementManager::AchievementSuccess("First_steps");

@@ -249,11 +249,6 @@ TEST_F(Between, TheCartTotalClosesAFifthOfTheGapAFrameAndThePurchasePaysIt) {
     EXPECT_EQ(BoostStore::instance->cart.size(), 3u);
     EXPECT_TRUE(player().boostInventory.empty());
 
-    // Leaving the screen resets the rows but keeps the cart.
-    BoostStore::instance->FillList();
-    EXPECT_EQ(BoostStore::instance->content->GetChild(0)->GetComponent<BoostStoreSlot>()->countText->text, "x0");
-    EXPECT_EQ(BoostStore::instance->cost, 45);
-
     player().diamonds(50);
     Frame();
     EXPECT_TRUE(buy->interactable);
@@ -300,6 +295,29 @@ TEST(BoostEffect, SaysWhatEachKindDoesWithItsValues) {
         b.value = c.value;
         EXPECT_EQ(BoostEffect::Line(b), c.line);
     }
+}
+
+// Leaving the store empties the cart with its rows: nothing unseen is bought later.
+TEST_F(Between, LeavingTheStoreEmptiesTheCart) {
+    BoostConfigSO::Shared().boosts = {Boost{"Gold reserve", 1, EBoostType{101}, {100}, 0, 10}};
+    GameObject* screen = scenes::between::BuildBoostScreen(canvas);
+    auto* row = BoostStore::instance->content->GetChild(0)->GetComponent<BoostStoreSlot>();
+    row->Add();
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_EQ(BoostStore::instance->text_cost->text, "10");
+
+    BoostStore::instance->EmptyCart();
+    row = BoostStore::instance->content->GetChild(0)->GetComponent<BoostStoreSlot>();
+    EXPECT_EQ(row->countText->text, "x0");
+    EXPECT_TRUE(BoostStore::instance->cart.empty());
+    EXPECT_EQ(BoostStore::instance->text_cost->text, "0");
+
+    player().diamonds(50);
+    row->Remove();
+    EXPECT_TRUE(BoostStore::instance->cart.empty()) << "minus at x0 removes nothing";
+    screen->FindChild("Total/Button_Buy")->GetComponent<engine::ui::Button>()->Click();
+    EXPECT_EQ(player().diamonds(), 50) << "an empty cart charges nothing";
+    EXPECT_TRUE(player().boostInventory.empty());
 }
 
 // ---- The chest list ----

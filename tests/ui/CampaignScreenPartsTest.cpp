@@ -1,6 +1,6 @@
 // The campaign screen's parts on small fixtures: the animated counters, the region hint's slot
 // buttons, the year result's figures and event block, the target rows' sentences, the
-// information panel's rate, and the popups' tint.
+// information panel's rate, the level result's recap, and the popups' tint.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "campaign/events/Event_Thief.h"
 #include "campaign/EventManager.h"
 #include "campaign/GameData.h"
+#include "campaign/MissionController.h"
 #include "ui/campaign_screen/RegionAction.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "ui/menu/ShowMissionInfo.h"
 #include "ui/ModalPopup.h"
 #include "ui/ShowPopup.h"
+#include "ui/campaign_screen/MissionRecap.h"
 #include "ui/campaign_screen/ShowYearRezult.h"
 #include "ui/campaign_screen/UpdateResourceUI.h"
 #include "ui/campaign_screen/UpdateUiInfo.h"
@@ -167,6 +169,49 @@ TEST_F(ScreenParts, LevelResultShowsTitleDiamondsAndTheChestWon) {
     EXPECT_TRUE(result->chestReward->activeSelf());
     EXPECT_FALSE(result->gemReward->activeSelf());
     EXPECT_EQ(result->chestIcon->sprite, sprite);
+}
+
+// Under the level result's title: what a victory met and how fast, what a defeat lacked.
+TEST_F(ScreenParts, TheResultsRecapSaysWhatWasMetOrWhyTheMissionWasLost) {
+    MakeCore();
+    auto* missions = Make<MissionController>("MissionController");
+    MakeAi(1);
+    Region* home = MakeRegion(1, 0, 1000);
+    MakeRegion(2, 1, 1000);
+    MakeRegion(3, 3, 1000);
+    Frame();
+    Mission m;
+    m.yearsLimit = 10;
+    m.missions = {{MissionType::CollectGold, 2500}, {MissionType::TakeOverContinent, 1}, {MissionType::HoldOutForYears, 12}};
+    missions->mission = m;
+    GameData::Gold(1830);
+    GameData::currenYear(11);  // the year end that passed the limit
+
+    EXPECT_EQ(mission_recap::Recap(*missions, false),
+              "The 10-year limit has passed. Still needed:\n"
+              "Collect 2500 gold: 670 more needed\n"
+              "Take over continent: 2 regions still to take\n"
+              "Hold out 12 years: reached year 11 of 12");
+    GameData::Gold(2500);
+    EXPECT_EQ(mission_recap::Recap(*missions, false).find("Collect 2500 gold"), std::string::npos) << "a met target is not listed";
+
+    home->ownerId(1);
+    GameData::currenYear(5);
+    EXPECT_EQ(mission_recap::Recap(*missions, false), "Your realm lost its last region in year 4.");
+
+    home->ownerId(0);
+    missions->mission->missions = {{MissionType::CollectGold, 2500}, {MissionType::StatePopulation, 1000}};
+    GameData::currenYear(8);
+    EXPECT_EQ(mission_recap::Recap(*missions, true), "Every target met in 7 years of 10:\nCollect 2500 gold\nState population 1000");
+    GameData::currenYear(2);
+    EXPECT_EQ(mission_recap::Recap(*missions, true).substr(0, 29), "Every target met in 1 year of");
+
+    // On the screen, under the headline.
+    auto* result = Make<ShowLevelRezult>("LevelResult");
+    result->recapText = Label("Recap");
+    result->recapOf = [&](bool victory) { return mission_recap::Recap(*missions, victory); };
+    result->ShowRezult(true, 0);
+    EXPECT_EQ(result->recapText->text, mission_recap::Recap(*missions, true));
 }
 
 TEST_F(ScreenParts, TargetRowsSayWhatEachTargetAsks) {

@@ -50,7 +50,8 @@ void RegionInteractionUI::Start() { FindButtons(); }
 
 void RegionInteractionUI::ShowHint(Region* region, bool isAiOwner) {
     FindButtons();
-    Show(diplomatinBtn, isAiOwner);
+    // Only a rival can sell: free land has no one to take the gold, and an army takes it.
+    Show(diplomatinBtn, isAiOwner && region && RegionController::GetAiController(region->ownerId()) != nullptr);
     Show(createArmyBtn, !isAiOwner);
     SetArmySlots(region);
 }

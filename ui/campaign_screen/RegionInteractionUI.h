@@ -1,5 +1,6 @@
 #pragma once
-// The region action panel: the purchase button on other owners' regions, the army creation
+// The region action panel: the purchase button on the rivals' regions (free land has no one
+// to sell it, so it has none), the army creation
 // button on the player's own, and the three army slot buttons with the power of the army that
 // stands in each slot (white for the player's armies, red for a rival's).
 
@@ -18,7 +19,8 @@ public:
     engine::Ref<engine::GameObject> armySlot_2;
     engine::Ref<engine::GameObject> armySlot_3;
 
-    // The purchase button for a rival's region, the army button for the player's; then the slots.
+    // The purchase button for a rival's region, none for free land, the army button for the
+    // player's; then the slots.
     void ShowHint(Region* region, bool isAiOwner);
     void SetArmySlots(Region* region);
     // An army slot button (1 to 3): the player's army there goes into move mode; otherwise nothing.

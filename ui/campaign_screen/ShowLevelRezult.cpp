@@ -28,6 +28,7 @@ void ShowLevelRezult::ShowRezult(bool victory, int gemCount) {
     }
     Show(victoryTitle, victory);
     Show(defeatTitle, !victory);
+    if (recapText) recapText->text = recapOf ? recapOf(victory) : std::string();
     if (!victory) return;
     const ChestType chest = lastChest ? lastChest() : ChestType::NONE;
     if (chest == ChestType::NONE) return;

@@ -6,6 +6,7 @@
 // screen how to read the chest the mission just awarded (ChestManager::lastAdd) and its icon.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,10 +31,15 @@ public:
     engine::Ref<engine::ui::Image> chestIcon;
     engine::Ref<engine::GameObject> victoryTitle;
     engine::Ref<engine::GameObject> defeatTitle;
+    // Under the title: what was met and how fast, or why the mission was lost.
+    engine::Ref<engine::ui::Text> recapText;
 
     // The chest the mission just awarded (NONE: none), and a chest type's icon.
     std::function<ChestType()> lastChest;
     std::function<engine::ui::SpriteRef(ChestType)> chestIconOf;
+    // The recap of the mission just decided, victory or defeat (the screen above the campaign
+    // writes it); none leaves the recap empty.
+    std::function<std::string(bool victory)> recapOf;
 
     // Victory or defeat, and the diamonds awarded.
     void ShowRezult(bool victory, int gemCount);

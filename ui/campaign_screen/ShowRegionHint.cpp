@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/Region.h"
+#include "campaign/RegionController.h"
 #include "ui/campaign_screen/RegionAction.h"
 #include "engine/core/GameObject.h"
 #include "ui/PanelMotion.h"
@@ -91,7 +92,11 @@ void ShowRegionHint::HideRegionButton() { Show(regionInteractionButtons, false);
 void ShowRegionHint::HideRegionInfo() { Show(RegInfo, false); }
 
 std::string ShowRegionHint::GetRegionInfo(Region* region) {
-    return "Region population: " + std::to_string(region ? region->regionPopulation : 0);
+    const std::string people = "Region population: " + std::to_string(region ? region->regionPopulation : 0);
+    // Free land belongs to no rival, so no one sells it; an army that marches in takes it.
+    if (region && region->ownerId() != 0 && !RegionController::GetAiController(region->ownerId()))
+        return people + "\nFree land: march an army in to take it";
+    return people;
 }
 
 void ShowRegionHint::HideRegionHints() {

@@ -57,6 +57,8 @@ void ShowYearRezult::HideRezult() {
     PanelMotion::SetShown(menu.get(), false);
 }
 
+bool ShowYearRezult::IsShown() const { return menu && PanelMotion::IsShown(menu.get()); }
+
 void ShowYearRezult::Awake() { instance = this; }
 
 void ShowYearRezult::Start() {

@@ -29,6 +29,8 @@ public:
     // The index of the event that struck, or a negative value for none.
     void ShowEventData(int eventId);
     void HideRezult();
+    // The panel is up (shown, and not closing).
+    bool IsShown() const;
 
     void Awake() override;
     void Start() override;
