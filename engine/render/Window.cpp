@@ -22,6 +22,14 @@
 
 namespace engine::render {
 
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowserPaced = true;
+#else
+constexpr bool kBrowserPaced = false;
+#endif
+}  // namespace
+
 Window::Window() : pump_(std::make_unique<EventPump>()) {}
 
 Window::~Window() {
@@ -86,7 +94,14 @@ void Window::SyncSize() {
 }
 
 void Window::Run(AudioDevice* audio) {
-    if (!renderer_) return;
+    if (!BeginLoop(audio)) return;
+    while (Step()) {
+    }
+    EndLoop();
+}
+
+bool Window::BeginLoop(AudioDevice* audio) {
+    if (!renderer_) return false;
     pump_->onPause = [audio](bool paused) {
         if (audio) audio->Pause(paused);
     };
@@ -102,49 +117,66 @@ void Window::Run(AudioDevice* audio) {
     // A window shown again, uncovered or resized has lost its picture: draw it even when
     // nothing in the game changed.
     SDL_AddEventWatch(&Window::WatchExposure, this);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    float dt = 1.0f / 60;
-    RestState rest;
-    while (true) {
-        const bool go = PlayFrame(rest.resting ? std::min(dt, kRestTick * 2) : std::min(dt, 0.1f), [&] {
-            if (rest.resting) WaitForWork();
-            pump_->PumpAll();
-            SyncSize();
-            return !pump_->quitRequested();
-        });
-        if (!go) break;
+    loop_ = {};
+    loop_.ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    loop_.last = SDL_GetPerformanceCounter();
+    return true;
+}
 
-        const bool hidden = pump_->paused();
-        const uint64_t signature = DrawSignature();
-        const bool changed = signature != rest.signature;
-        rest.signature = signature;
-        // Anything asked for, pending or moving keeps the loop at full rate; two frames in a
-        // row that would draw the same picture let it rest.
-        const bool busy = TakeFrameRequest() || changed || ui::Input::touchCount() > 0 ||
-                          MainThread::Pending() > 0 || SceneManager::IsLoading() ||
-                          Engine::NextDueIn().value_or(kRestTick) < 1.0 / 60;
-        rest.stillFrames = busy ? 0 : rest.stillFrames + 1;
-        if (!hidden && (changed || !rest.drawn || exposed_)) {
-            renderer_->DrawFrame();
-            SDL_RenderPresent(sdlRenderer_);
-            rest.drawn = true;
-            exposed_ = false;
-        }
-        rest.resting = rest.stillFrames >= 2;
-
-        // Vsync paces the loop; where it is missing (or the window is hidden) keep to about
-        // 60 frames a second rather than spinning. A resting loop has just waited.
-        Uint64 now = SDL_GetPerformanceCounter();
-        const double spent = static_cast<double>(now - last) / ticksPerSecond;
-        const double budget = hidden ? 0.05 : 1.0 / 60;
-        if (!rest.resting && spent < budget - 0.001) {
-            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
-            now = SDL_GetPerformanceCounter();
-        }
-        dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
-        last = now;
+bool Window::Step() {
+    RestState& rest = loop_.rest;
+    const double ticksPerSecond = loop_.ticksPerSecond;
+    if (kBrowserPaced && rest.resting) {
+        // The browser calls every animation frame and a frame must not block: a resting game
+        // skips the tick until an event, the next due routine or the rest tick comes.
+        const double since = static_cast<double>(SDL_GetPerformanceCounter() - loop_.last) / ticksPerSecond;
+        const double due = std::min(Engine::NextDueIn().value_or(kRestTick), static_cast<double>(kRestTick));
+        if (since < due && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+        loop_.dt = static_cast<float>(since);
     }
+    const bool go = PlayFrame(rest.resting ? std::min(loop_.dt, kRestTick * 2) : std::min(loop_.dt, 0.1f), [&] {
+        if (rest.resting && !kBrowserPaced) WaitForWork();
+        pump_->PumpAll();
+        SyncSize();
+        return !pump_->quitRequested();
+    });
+    if (!go) return false;
+
+    const bool hidden = pump_->paused();
+    const uint64_t signature = DrawSignature();
+    const bool changed = signature != rest.signature;
+    rest.signature = signature;
+    // Anything asked for, pending or moving keeps the loop at full rate; two frames in a
+    // row that would draw the same picture let it rest.
+    const bool busy = TakeFrameRequest() || changed || ui::Input::touchCount() > 0 ||
+                      MainThread::Pending() > 0 || SceneManager::IsLoading() ||
+                      Engine::NextDueIn().value_or(kRestTick) < 1.0 / 60;
+    rest.stillFrames = busy ? 0 : rest.stillFrames + 1;
+    if (!hidden && (changed || !rest.drawn || exposed_)) {
+        renderer_->DrawFrame();
+        SDL_RenderPresent(sdlRenderer_);
+        rest.drawn = true;
+        exposed_ = false;
+        ++framesDrawn_;
+    }
+    rest.resting = rest.stillFrames >= 2;
+
+    // Vsync paces the loop; where it is missing (or the window is hidden) keep to about
+    // 60 frames a second rather than spinning. A resting loop has just waited. In a browser
+    // the animation frame paces it.
+    Uint64 now = SDL_GetPerformanceCounter();
+    const double spent = static_cast<double>(now - loop_.last) / ticksPerSecond;
+    const double budget = hidden ? 0.05 : 1.0 / 60;
+    if (!kBrowserPaced && !rest.resting && spent < budget - 0.001) {
+        SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+        now = SDL_GetPerformanceCounter();
+    }
+    loop_.dt = static_cast<float>(static_cast<double>(now - loop_.last) / ticksPerSecond);
+    loop_.last = now;
+    return true;
+}
+
+void Window::EndLoop() {
     SDL_DelEventWatch(&Window::WatchExposure, this);
     MainThread::SetWakeHandler(nullptr);
     EndPlay();

@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""The browser build played in headless Chromium, as a phone: 390 x 844 CSS pixels at a pixel
+ratio of 3, touch on. It reaches the lesson's map, opens the lesson with a tap by touch, takes
+the lesson's first step, reloads the page and finds the progress kept; a second tab is turned
+away while the first plays. A screenshot is written at each step.
+
+    python3 tests/web/browser_test.py [--web build/web] [--shots build/web-shots]
+
+Driven through Chromium's DevTools protocol with python3-websocket; the page is served from
+this machine (127.0.0.1) and the browser profile is a fresh folder, removed at the end.
+"""
+
+import argparse
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".js": "text/javascript", ".data": "application/octet-stream",
+                      ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    """One page target over the DevTools protocol: commands, and the page's own JavaScript."""
+
+    def __init__(self, ws_url):
+        self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
+        self.next_id = 0
+        self.console = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("method") == "Runtime.exceptionThrown":
+                details = message["params"]["exceptionDetails"]
+                self.console.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
+            if message.get("method") == "Runtime.consoleAPICalled":
+                args = message["params"].get("args", [])
+                self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+
+    def js(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails'].get('text')}")
+        return result["result"].get("value")
+
+    def query(self, name=""):
+        text = self.js("typeof Module !== 'undefined' && Module.calledRun ? "
+                       f"Module.ccall('realms_query', 'string', ['string'], [{json.dumps(name)}]) : null")
+        return json.loads(text) if text else None
+
+    def wait(self, what, test, timeout=60.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = test()
+            if value:
+                return value
+            time.sleep(0.1)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def wait_scene(self, scene, timeout=60.0):
+        def ready():
+            q = self.query()
+            return q and q["scene"] == scene and not q["loading"]
+        self.wait(f"the scene {scene}", ready, timeout)
+
+    def tap(self, name):
+        """A finger down and up at the centre of the object, as the phone's touch screen sends it."""
+        q = self.wait(f"'{name}' on the screen", lambda: (lambda r: r if r and r.get("active") and r.get("rect") else None)(self.query(name)))
+        box = self.js("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+        x, y, w, h = q["rect"]
+        sx, sy = box[2] / q["screen"][0], box[3] / q["screen"][1]
+        point = {"x": box[0] + (x + w / 2) * sx, "y": box[1] + (y + h / 2) * sy, "id": 1}
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        time.sleep(0.1)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def shot(self, path):
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def close(self):
+        self.ws.close()
+
+
+def start_chromium(profile):
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
+             "--remote-debugging-port=0", "--remote-allow-origins=*", f"--user-data-dir={profile}", "about:blank"]
+    if os.geteuid() == 0:
+        flags.insert(0, "--no-sandbox")  # Chromium refuses to run its sandbox as root
+    browser = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    port_file = os.path.join(profile, "DevToolsActivePort")
+    end = time.monotonic() + 30
+    while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+        if time.monotonic() > end or browser.poll() is not None:
+            raise RuntimeError("Chromium did not start")
+        time.sleep(0.1)
+    with open(port_file) as f:
+        port = int(f.readline())
+    return browser, port
+
+
+def open_page(port, url=None):
+    with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as r:
+        targets = [t for t in json.load(r) if t["type"] == "page"]
+    if url:
+        request = urllib.request.Request(f"http://127.0.0.1:{port}/json/new?{url}", method="PUT")
+        with urllib.request.urlopen(request) as r:
+            target = json.load(r)
+    else:
+        target = targets[0]
+    page = Page(target["webSocketDebuggerUrl"])
+    page.call("Runtime.enable")
+    page.call("Page.enable")
+    page.call("Emulation.setDeviceMetricsOverride", **PHONE)
+    page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    return page
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web", default="build/web")
+    parser.add_argument("--shots", default="build/web-shots")
+    args = parser.parse_args()
+    os.makedirs(args.shots, exist_ok=True)
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=args.web))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    profile = tempfile.mkdtemp(prefix="realms-chromium-")
+    browser = None
+    results = []
+    figures = {}
+    pages = []
+
+    def check(name, fn):
+        try:
+            fn()
+            results.append((name, None))
+            print(f"ok   {name}", flush=True)
+        except Exception as e:  # one failed step is reported and the rest still tried
+            results.append((name, e))
+            print(f"FAIL {name}: {e}", flush=True)
+            for line in pages[0].console[-15:]:
+                print(f"     page: {line}", flush=True)
+            return False
+        return True
+
+    try:
+        browser, port = start_chromium(profile)
+        page = open_page(port)
+        pages.append(page)
+
+        def first_launch():
+            page.call("Page.navigate", url=url)
+            page.wait_scene("Map_Tutorial", timeout=90)
+            page.wait("the first frame", lambda: page.js("Module.realmsFirstFrameAt || 0"))
+            figures["first frame (ms after navigation)"] = round(page.js("Module.realmsFirstFrameAt"))
+            time.sleep(1.0)
+            page.shot(os.path.join(args.shots, "1-lesson-map.png"))
+            q = page.query()
+            assert q["screen"] == [390 * 3, 844 * 3], f"drawing buffer {q['screen']}, not the phone's pixels"
+
+        def still_screen():
+            # Once the map has settled no frame is drawn while nothing moves.
+            page.wait("the map at rest", lambda: (lambda a: (time.sleep(0.6), page.js("Module.realmsFrames") == a)[1])(page.js("Module.realmsFrames")), 30)
+            before = page.js("Module.realmsFrames")
+            time.sleep(2.0)
+            drawn = page.js("Module.realmsFrames") - before
+            figures["frames drawn on a still screen in 2 s"] = drawn
+            assert drawn == 0, f"{drawn} frames drawn on a still screen"
+
+        def open_lesson():
+            page.tap("Slot_1")
+            page.wait_scene("GameMap_Tutorial", timeout=60)
+            page.wait("the first note", lambda: (page.query("Hint_WELCOME/Box/Button_Next") or {}).get("active"), 30)
+            time.sleep(0.5)
+            page.shot(os.path.join(args.shots, "2-lesson.png"))
+
+        def take_a_step():
+            syncs = page.js("Module.realmsSyncs")
+            page.tap("Hint_WELCOME/Box/Button_Next")
+            page.wait("the second note", lambda: (page.query("Hint_FIRST_STEPS/Box/Button_Next") or {}).get("active"), 30)
+            # The step is saved; the save is kept once the write to IndexedDB has completed.
+            page.wait("the save written to IndexedDB", lambda: page.js("Module.realmsSyncs") > syncs and not page.js("Module.realmsSyncBusy"), 30)
+            page.shot(os.path.join(args.shots, "3-lesson-step.png"))
+
+        def second_tab():
+            other = open_page(port, url)
+            try:
+                text = other.wait("the second tab's message", lambda: other.js(
+                    "(() => { const m = document.getElementById('message'); return m && !m.hidden ? m.textContent : ''; })()"), 60)
+                assert "already open" in text, text
+                assert not other.js("typeof Module !== 'undefined' && !!Module.calledRun"), "the second tab started the game"
+                other.shot(os.path.join(args.shots, "4-second-tab.png"))
+            finally:
+                other.call("Page.close")
+                other.close()
+
+        def reload_keeps_progress():
+            page.call("Page.reload", ignoreCache=True)
+            page.wait_scene("GameMap_Tutorial", timeout=90)
+            page.wait("the lesson where it was left", lambda: (page.query("Hint_FIRST_STEPS/Box/Button_Next") or {}).get("active"), 30)
+            assert not (page.query("Hint_WELCOME/Box/Button_Next") or {}).get("active"), "the first note came back"
+            time.sleep(0.5)
+            page.shot(os.path.join(args.shots, "5-after-reload.png"))
+
+        if check("first launch reaches the lesson's map", first_launch):
+            check("a still screen draws nothing", still_screen)
+            if check("a tap by touch opens the lesson", open_lesson) and check("the lesson's first step is saved", take_a_step):
+                check("a second tab is turned away", second_tab)
+                check("a reload keeps the progress", reload_keeps_progress)
+        page.close()
+    except Exception as e:
+        results.append(("the browser", e))
+        print(f"FAIL the browser: {e}", flush=True)
+    finally:
+        if browser:
+            browser.terminate()
+            try:
+                browser.wait(10)
+            except subprocess.TimeoutExpired:
+                browser.kill()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+
+    for name, value in figures.items():
+        print(f"figure: {name}: {value}")
+    failed = sum(1 for _, e in results if e)
+    print(f"{len(results) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,39 @@
+// What the page (and the browser test driving it) may ask of the game, in the terms of the
+// headless scripts (app/SceneQuery.h): the open scene and where an object is on the screen.
+//
+//   Module.ccall('realms_query', 'string', ['string'], ['Menu/Button_Play'])
+//   -> {"scene":"MainMenu","loading":false,"screen":[1170,2532],"found":true,"active":true,
+//       "interactable":true,"rect":[x,y,w,h]}      (the rect in drawing-buffer pixels)
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "app/SceneQuery.h"
+#include "engine/core/GameObject.h"  // Scene.h needs it complete
+#include "engine/core/Scene.h"
+#include "engine/json/Tree.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* realms_query(const char* query) {
+    static std::string answer;
+    engine::json::Json out = engine::json::Json::object();
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    out["scene"] = scene ? scene->name() : "";
+    out["loading"] = engine::SceneManager::IsLoading();
+    const engine::Vec2Int screen = engine::ui::Canvas::ScreenSize();
+    out["screen"] = {screen.x, screen.y};
+    engine::GameObject* go = query && *query ? app::FindObject(query, true) : nullptr;
+    out["found"] = go != nullptr;
+    if (go) {
+        out["active"] = go->activeInHierarchy();
+        out["interactable"] = app::Interactable(go);
+        if (const auto* rt = engine::ui::RectTransform::Of(go)) {
+            const engine::Rect r = rt->WorldRect();
+            out["rect"] = {r.x, r.y, r.width, r.height};
+        }
+    }
+    answer = out.dump();
+    return answer.c_str();
+}
