@@ -3,7 +3,8 @@
 //
 //   Module.ccall('realms_query', 'string', ['string'], ['Menu/Button_Play'])
 //   -> {"scene":"MainMenu","loading":false,"screen":[1170,2532],"found":true,"active":true,
-//       "interactable":true,"rect":[x,y,w,h]}      (the rect in drawing-buffer pixels)
+//       "interactable":true,"rect":[x,y,w,h],"text":"Play"}
+//   (the rect in drawing-buffer pixels; the text only for an object that shows one)
 
 #include <emscripten/emscripten.h>
 
@@ -29,9 +30,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* realms_query(const char* query) {
     if (go) {
         out["active"] = go->activeInHierarchy();
         out["interactable"] = app::Interactable(go);
+        if (std::string text; app::ShownText(go, text)) out["text"] = text;
         if (const auto* rt = engine::ui::RectTransform::Of(go)) {
+            // The rect is in the canvas's units; its scale makes them the screen's pixels.
             const engine::Rect r = rt->WorldRect();
-            out["rect"] = {r.x, r.y, r.width, r.height};
+            const auto* canvas = engine::ui::Canvas::RootOf(go);
+            const float k = canvas ? canvas->ScaleFactor() : engine::ui::Canvas::DefaultScaleFactor();
+            out["rect"] = {r.x * k, r.y * k, r.width * k, r.height * k};
         }
     }
     answer = out.dump();

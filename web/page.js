@@ -22,23 +22,31 @@ Module.realmsFrameDrawn = function (frames) {
   Module.realmsFrames = frames;
 };
 
-// One write to IndexedDB at a time; a save during a write asks for one more after it.
+// One write to IndexedDB at a time, after the frame that saved (a save's files are all in
+// place by then); a save during a write asks for one more after it. A write that met a file
+// that moved meanwhile (the next save's temporary file) is done again.
 Module.realmsSyncData = function () {
-  if (Module.realmsSyncBusy) {
-    Module.realmsSyncAgain = true;
-    return;
-  }
+  Module.realmsSyncAgain = true;
+  if (Module.realmsSyncBusy || Module.realmsSyncTimer) return;
+  Module.realmsSyncTimer = setTimeout(realmsSyncNow, 0);
+};
+
+function realmsSyncNow(attempt) {
+  attempt = attempt || 0;
+  Module.realmsSyncTimer = 0;
+  Module.realmsSyncAgain = false;
   Module.realmsSyncBusy = true;
   FS.syncfs(false, function (error) {
     Module.realmsSyncBusy = false;
+    if (error && attempt < 5) {
+      Module.realmsSyncTimer = setTimeout(function () { realmsSyncNow(attempt + 1); }, 50);
+      return;
+    }
     if (error) console.error('Realms: the saves could not be written to the browser\'s storage', error);
     else Module.realmsSyncs++;
-    if (Module.realmsSyncAgain) {
-      Module.realmsSyncAgain = false;
-      Module.realmsSyncData();
-    }
+    if (Module.realmsSyncAgain) Module.realmsSyncData();
   });
-};
+}
 
 Module.preRun = (Module.preRun || []).concat([
   function takeTheTab() {

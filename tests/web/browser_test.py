@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The browser build played in headless Chromium, as a phone: 390 x 844 CSS pixels at a pixel
-ratio of 3, touch on. It reaches the lesson's map, opens the lesson with a tap by touch, takes
-the lesson's first step, reloads the page and finds the progress kept; a second tab is turned
-away while the first plays. A screenshot is written at each step.
+ratio of 3, touch on. It reaches the lesson's map, opens the lesson with a tap by touch, leaves
+it for the main menu with its reward, reloads the page and finds the progress kept (the game
+opens on the main menu with the reward); a second tab is turned away while the first plays. A
+screenshot is written at each step.
 
     python3 tests/web/browser_test.py [--web build/web] [--shots build/web-shots]
 
@@ -90,7 +91,15 @@ class Page:
 
     def tap(self, name):
         """A finger down and up at the centre of the object, as the phone's touch screen sends it."""
-        q = self.wait(f"'{name}' on the screen", lambda: (lambda r: r if r and r.get("active") and r.get("rect") else None)(self.query(name)))
+        def settled():
+            # Usable, and still where it was a moment ago: a popup may still be moving in.
+            first = self.query(name)
+            if not (first and first.get("active") and first.get("interactable") and first.get("rect")):
+                return None
+            time.sleep(0.15)
+            second = self.query(name)
+            return second if second and second.get("rect") == first["rect"] and second.get("interactable") else None
+        q = self.wait(f"'{name}' on the screen", settled)
         box = self.js("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
         x, y, w, h = q["rect"]
         sx, sy = box[2] / q["screen"][0], box[3] / q["screen"][1]
@@ -203,13 +212,17 @@ def main():
             time.sleep(0.5)
             page.shot(os.path.join(args.shots, "2-lesson.png"))
 
-        def take_a_step():
+        def leave_the_lesson():
             syncs = page.js("Module.realmsSyncs")
-            page.tap("Hint_WELCOME/Box/Button_Next")
-            page.wait("the second note", lambda: (page.query("Hint_FIRST_STEPS/Box/Button_Next") or {}).get("active"), 30)
-            # The step is saved; the save is kept once the write to IndexedDB has completed.
-            page.wait("the save written to IndexedDB", lambda: page.js("Module.realmsSyncs") > syncs and not page.js("Module.realmsSyncBusy"), 30)
-            page.shot(os.path.join(args.shots, "3-lesson-step.png"))
+            page.tap("Canvas_Tutorial/Content/Button_Skip")
+            page.tap("Popup_SkipTutorial/Frame/Buttons/Button_Leave")
+            page.wait_scene("MainMenu", timeout=60)
+            page.wait("the reward", lambda: (page.query("Text_Diamonds") or {}).get("text") == "30", 30)
+            # The save is kept once its write to IndexedDB has completed.
+            page.wait("the save written to IndexedDB",
+                      lambda: page.js("Module.realmsSyncs") > syncs and not page.js("Module.realmsSyncBusy"), 30)
+            time.sleep(1.0)
+            page.shot(os.path.join(args.shots, "3-main-menu.png"))
 
         def second_tab():
             other = open_page(port, url)
@@ -225,15 +238,15 @@ def main():
 
         def reload_keeps_progress():
             page.call("Page.reload", ignoreCache=True)
-            page.wait_scene("GameMap_Tutorial", timeout=90)
-            page.wait("the lesson where it was left", lambda: (page.query("Hint_FIRST_STEPS/Box/Button_Next") or {}).get("active"), 30)
-            assert not (page.query("Hint_WELCOME/Box/Button_Next") or {}).get("active"), "the first note came back"
-            time.sleep(0.5)
+            page.wait("the game after the reload", lambda: (lambda q: q and q["scene"] in ("MainMenu", "Map_Tutorial") and not q["loading"])(page.query()), 90)
+            page.wait_scene("MainMenu", timeout=30)
+            page.wait("the reward", lambda: (page.query("Text_Diamonds") or {}).get("text") == "30", 30)
+            time.sleep(1.0)
             page.shot(os.path.join(args.shots, "5-after-reload.png"))
 
         if check("first launch reaches the lesson's map", first_launch):
             check("a still screen draws nothing", still_screen)
-            if check("a tap by touch opens the lesson", open_lesson) and check("the lesson's first step is saved", take_a_step):
+            if check("a tap by touch opens the lesson", open_lesson) and check("leaving the lesson reaches the main menu, saved", leave_the_lesson):
                 check("a second tab is turned away", second_tab)
                 check("a reload keeps the progress", reload_keeps_progress)
         page.close()
