@@ -10,3 +10,7 @@ ctest --preset dev -j"$jobs"
 # The release tree (the game and the benchmarks, no tests) is built so that it never rots.
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
+# The browser build (its libraries are built once and kept in build/web-deps/) and the game
+# played in headless Chromium as a phone.
+bash scripts/web.sh --build-only
+/usr/bin/python3 tests/web/browser_test.py
