@@ -8,6 +8,7 @@ packages=(
   emscripten          # em++ and its C library, clang 14 with libc++ 13
   dpkg-dev            # apt-get source unpacks with dpkg-source
   cmake make pkg-config perl
+  librsvg2-bin        # rsvg-convert draws the home-screen icons
   nlohmann-json3-dev  # header-only: copied into the browser build's include folder
   fonts-dejavu-core fonts-ebgaramond
   chromium python3 python3-websocket  # the browser test

@@ -45,11 +45,13 @@ void Frame() {
     Game& game = *g_game;
     if (game.ended) return;
     const uint64_t before = game.window.framesDrawn();
+    const double startedAt = emscripten_get_now();
     if (!game.window.Step()) {
         End();
         return;
     }
-    if (game.window.framesDrawn() != before) web::NoteFrameDrawn(game.window.framesDrawn());
+    if (game.window.framesDrawn() != before)
+        web::NoteFrameDrawn(game.window.framesDrawn(), emscripten_get_now() - startedAt);
 }
 
 }  // namespace

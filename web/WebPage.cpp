@@ -12,7 +12,9 @@ namespace {
 std::function<void()> g_onHide;
 
 EM_JS(void, realms_sync_data, (), { if (Module.realmsSyncData) Module.realmsSyncData(); });
-EM_JS(void, realms_frame_drawn, (double frames), { if (Module.realmsFrameDrawn) Module.realmsFrameDrawn(frames); });
+EM_JS(void, realms_frame_drawn, (double frames, double ms), {
+    if (Module.realmsFrameDrawn) Module.realmsFrameDrawn(frames, ms);
+});
 EM_JS(void, realms_show_message, (const char* text), {
     if (Module.realmsShowMessage) Module.realmsShowMessage(UTF8ToString(text));
 });
@@ -41,7 +43,7 @@ void OnPageHide(std::function<void()> fn) {
     emscripten_set_beforeunload_callback(nullptr, &OnUnload);
 }
 
-void NoteFrameDrawn(uint64_t frames) { realms_frame_drawn(static_cast<double>(frames)); }
+void NoteFrameDrawn(uint64_t frames, double milliseconds) { realms_frame_drawn(static_cast<double>(frames), milliseconds); }
 
 void ShowError(const std::string& text) { realms_show_message(("Realms could not start: " + text).c_str()); }
 

@@ -27,8 +27,9 @@ void SyncData();
 // Runs `fn` when the page is hidden or closed (the last chance to keep anything).
 void OnPageHide(std::function<void()> fn);
 
-// Tells the page a frame was presented (the page keeps the count and the first one's time).
-void NoteFrameDrawn(uint64_t frames);
+// Tells the page a frame was presented and how long its tick and drawing took, in
+// milliseconds (the page keeps the count, the first one's time and the recent frame times).
+void NoteFrameDrawn(uint64_t frames, double milliseconds);
 
 // Shows a sentence over the canvas: the game could not start.
 void ShowError(const std::string& text);

@@ -17,9 +17,12 @@ Module.realmsShowMessage = function (text) {
   box.hidden = false;
 };
 
-Module.realmsFrameDrawn = function (frames) {
+Module.realmsFrameTimes = [];
+Module.realmsFrameDrawn = function (frames, ms) {
   if (!Module.realmsFirstFrameAt) Module.realmsFirstFrameAt = performance.now();
   Module.realmsFrames = frames;
+  Module.realmsFrameTimes.push(ms);
+  if (Module.realmsFrameTimes.length > 600) Module.realmsFrameTimes.shift();
 };
 
 // One write to IndexedDB at a time, after the frame that saved (a save's files are all in

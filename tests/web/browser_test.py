@@ -2,8 +2,9 @@
 """The browser build played in headless Chromium, as a phone: 390 x 844 CSS pixels at a pixel
 ratio of 3, touch on. It reaches the lesson's map, opens the lesson with a tap by touch, leaves
 it for the main menu with its reward, reloads the page and finds the progress kept (the game
-opens on the main menu with the reward); a second tab is turned away while the first plays. A
-screenshot is written at each step.
+opens on the main menu with the reward); a second tab is turned away while the first plays; and
+with the site gone the installed game still opens from its service worker's copy. A screenshot
+is written at each step.
 
     python3 tests/web/browser_test.py [--web build/web] [--shots build/web-shots]
 
@@ -64,7 +65,16 @@ class Page:
                 return message.get("result", {})
 
     def js(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        for attempt in range(20):
+            try:
+                result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+                break
+            except RuntimeError as e:  # asked while the page was navigating: ask the new page
+                if "navigated" not in str(e) and "context" not in str(e).lower():
+                    raise
+                time.sleep(0.25)
+        else:
+            raise RuntimeError(f"{expression}: the page kept navigating")
         if "exceptionDetails" in result:
             raise RuntimeError(f"{expression}: {result['exceptionDetails'].get('text')}")
         return result["result"].get("value")
@@ -167,6 +177,7 @@ def main():
     results = []
     figures = {}
     pages = []
+    server_stopped = [False]
 
     def check(name, fn):
         try:
@@ -205,11 +216,20 @@ def main():
             figures["frames drawn on a still screen in 2 s"] = drawn
             assert drawn == 0, f"{drawn} frames drawn on a still screen"
 
+        def frame_times(name):
+            times = sorted(page.js("Module.realmsFrameTimes.slice()") or [])
+            if times:
+                figures[f"{name}: frames drawn"] = len(times)
+                figures[f"{name}: median frame (ms)"] = round(times[len(times) // 2], 2)
+                figures[f"{name}: 95th percentile frame (ms)"] = round(times[int(len(times) * 0.95)], 2)
+
         def open_lesson():
+            page.js("Module.realmsFrameTimes = []")
             page.tap("Slot_1")
             page.wait_scene("GameMap_Tutorial", timeout=60)
             page.wait("the first note", lambda: (page.query("Hint_WELCOME/Box/Button_Next") or {}).get("active"), 30)
             time.sleep(0.5)
+            frame_times("opening the lesson")
             page.shot(os.path.join(args.shots, "2-lesson.png"))
 
         def leave_the_lesson():
@@ -237,18 +257,32 @@ def main():
                 other.close()
 
         def reload_keeps_progress():
-            page.call("Page.reload", ignoreCache=True)
+            page.call("Page.reload", ignoreCache=False)
             page.wait("the game after the reload", lambda: (lambda q: q and q["scene"] in ("MainMenu", "Map_Tutorial") and not q["loading"])(page.query()), 90)
             page.wait_scene("MainMenu", timeout=30)
             page.wait("the reward", lambda: (page.query("Text_Diamonds") or {}).get("text") == "30", 30)
             time.sleep(1.0)
             page.shot(os.path.join(args.shots, "5-after-reload.png"))
 
+        def plays_offline():
+            # Installed: the service worker keeps the files; with the site gone the game still opens.
+            page.wait("the service worker in control", lambda: page.js("!!navigator.serviceWorker.controller"), 30)
+            page.wait("every file kept", lambda: page.js(
+                "caches.open('realms').then(c => c.keys()).then(k => k.length)") >= 10, 30)
+            server.shutdown()
+            server.server_close()
+            server_stopped[0] = True
+            page.call("Page.reload", ignoreCache=False)
+            page.wait_scene("MainMenu", timeout=90)
+            page.wait("the reward", lambda: (page.query("Text_Diamonds") or {}).get("text") == "30", 30)
+            page.shot(os.path.join(args.shots, "6-offline.png"))
+
         if check("first launch reaches the lesson's map", first_launch):
             check("a still screen draws nothing", still_screen)
             if check("a tap by touch opens the lesson", open_lesson) and check("leaving the lesson reaches the main menu, saved", leave_the_lesson):
                 check("a second tab is turned away", second_tab)
-                check("a reload keeps the progress", reload_keeps_progress)
+                if check("a reload keeps the progress", reload_keeps_progress):
+                    check("the installed game plays offline", plays_offline)
         page.close()
     except Exception as e:
         results.append(("the browser", e))
@@ -260,7 +294,8 @@ def main():
                 browser.wait(10)
             except subprocess.TimeoutExpired:
                 browser.kill()
-        server.shutdown()
+        if not server_stopped[0]:
+            server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
 
     for name, value in figures.items():
