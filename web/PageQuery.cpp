@@ -5,17 +5,24 @@
 //   -> {"scene":"MainMenu","loading":false,"screen":[1170,2532],"found":true,"active":true,
 //       "interactable":true,"rect":[x,y,w,h],"text":"Play"}
 //   (the rect in drawing-buffer pixels; the text only for an object that shows one)
+//
+//   Module.ccall('realms_open_scene', 'number', ['string', 'number'], ['GameMap', 29])
+//   -> 1 when the scene loader took it: opens a scene as `realms play --headless --scene` does
+//      (for measuring the frames of a given mission's map)
 
 #include <emscripten/emscripten.h>
 
 #include <string>
 
 #include "app/SceneQuery.h"
+#include "balance/BalanceManager.h"
+#include "campaign/ActiveMissionData.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/Scene.h"
 #include "engine/json/Tree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "startup/SceneLoader.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* realms_query(const char* query) {
     static std::string answer;
@@ -41,4 +48,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* realms_query(const char* query) {
     }
     answer = out.dump();
     return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int realms_open_scene(const char* name, int mission) {
+    if (!name || !SceneLoader::instance || engine::SceneManager::IsLoading()) return 0;
+    const std::string scene = name;
+    if (scene == "GameMap") {
+        ActiveMissionData::levelId = mission;
+        if (!BalanceManager::GetMissionConfig()) return 0;
+    }
+    SceneLoader::instance->LoadScene(scene);
+    return 1;
 }
