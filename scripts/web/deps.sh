@@ -45,7 +45,6 @@ apt_private() {
     -o Dir::Etc::SourceParts="$aptdir/sources.list.d" \
     -o Dir::State::Lists="$aptdir/lists" \
     -o Dir::Cache="$aptdir/cache" \
-    -o Debug::NoLocking=1 \
     "$@"
 }
 
