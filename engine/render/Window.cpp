@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
+#include "engine/core/platform/Browser.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/EventPump.h"
 #include "engine/render/FrameLoop.h"
@@ -23,11 +24,8 @@
 namespace engine::render {
 
 namespace {
-#ifdef __EMSCRIPTEN__
-constexpr bool kBrowserPaced = true;
-#else
-constexpr bool kBrowserPaced = false;
-#endif
+// In a browser its animation frame paces the loop, and a frame never waits.
+constexpr bool kBrowserPaced = platform::kInBrowser;
 }  // namespace
 
 Window::Window() : pump_(std::make_unique<EventPump>()) {}

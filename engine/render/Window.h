@@ -93,9 +93,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<EventPump> pump_;
     bool startedVideo_ = false;
-    bool exposed_ = false;
+    bool exposed_ = false;  // the window must be drawn again (set from SDL's event watch)
     LoopState loop_;
-    uint64_t framesDrawn_ = 0;  // the window must be drawn again (set from SDL's event watch)
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine::render
