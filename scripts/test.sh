@@ -13,4 +13,4 @@ cmake --build --preset release -j"$jobs"
 # The browser build (its libraries are built once and kept in build/web-deps/) and the game
 # played in headless Chromium as a phone.
 bash scripts/web.sh --build-only
-/usr/bin/python3 tests/web/browser_test.py
+/usr/bin/python3 tests/web/browser_test.py --desktop build/release/app/realms

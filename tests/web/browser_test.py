@@ -2,11 +2,12 @@
 """The browser build played in headless Chromium, as a phone: 390 x 844 CSS pixels at a pixel
 ratio of 3, touch on. It reaches the lesson's map, opens the lesson with a tap by touch, leaves
 it for the main menu with its reward, reloads the page and finds the progress kept (the game
-opens on the main menu with the reward); a second tab is turned away while the first plays; and
+opens on the main menu with the reward); with --desktop, the desktop program reads the browser's
+save file with 'realms save dump'; a second tab is turned away while the first plays; and
 with the site gone the installed game still opens from its service worker's copy. A screenshot
 is written at each step.
 
-    python3 tests/web/browser_test.py [--web build/web] [--shots build/web-shots]
+    python3 tests/web/browser_test.py [--web build/web] [--shots build/web-shots] [--desktop build/release/app/realms]
 
 Driven through Chromium's DevTools protocol with python3-websocket; the page is served from
 this machine (127.0.0.1) and the browser profile is a fresh folder, removed at the end.
@@ -166,6 +167,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web", default="build/web")
     parser.add_argument("--shots", default="build/web-shots")
+    parser.add_argument("--desktop", help="the desktop program, to read the browser's save with 'realms save dump'")
     args = parser.parse_args()
     os.makedirs(args.shots, exist_ok=True)
 
@@ -244,6 +246,22 @@ def main():
             time.sleep(1.0)
             page.shot(os.path.join(args.shots, "3-main-menu.png"))
 
+        def save_reads_on_the_desktop():
+            # The browser's save files are the desktop's, byte for byte: its program reads them.
+            folder = tempfile.mkdtemp(prefix="realms-browser-save-")
+            try:
+                for name in ("PlayerDataSO.pso", "PlayerDataSO.pso.hash"):
+                    data = page.js(f"Array.from(Module.FS.readFile('/data/PersistantSave/{name}'))")
+                    with open(os.path.join(folder, name), "wb") as f:
+                        f.write(bytes(data))
+                dump = subprocess.run([args.desktop, "save", "dump", os.path.join(folder, "PlayerDataSO.pso")],
+                                      capture_output=True, text=True, timeout=60)
+                assert dump.returncode == 0, dump.stdout + dump.stderr
+                saved = json.loads(dump.stdout.splitlines()[0])
+                assert saved["_diamonds"] == 30 and saved["tutorialComplete"], dump.stdout
+            finally:
+                shutil.rmtree(folder, ignore_errors=True)
+
         def second_tab():
             other = open_page(port, url)
             try:
@@ -280,6 +298,8 @@ def main():
         if check("first launch reaches the lesson's map", first_launch):
             check("a still screen draws nothing", still_screen)
             if check("a tap by touch opens the lesson", open_lesson) and check("leaving the lesson reaches the main menu, saved", leave_the_lesson):
+                if args.desktop:
+                    check("the browser's save reads with 'realms save dump'", save_reads_on_the_desktop)
                 check("a second tab is turned away", second_tab)
                 if check("a reload keeps the progress", reload_keeps_progress):
                     check("the installed game plays offline", plays_offline)
