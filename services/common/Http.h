@@ -29,7 +29,7 @@ struct HttpRequest {
     std::vector<std::string> headers;  // "Name: value"
     std::chrono::milliseconds timeout{10000};
     std::size_t maxBodyBytes = 0;  // 0: no limit
-    const std::atomic<bool>* cancel = nullptr;
+    const std::atomic<bool>* cancel = nullptr;  // must outlive the transfer
 };
 
 struct HttpResponse {

@@ -35,6 +35,10 @@ public:
     // Blocks until every job posted so far has run (tests and orderly shutdown).
     void WaitIdle();
 
+    // Expires when the worker is destroyed: work that answers later (a browser's fetch) asks
+    // it before it looks at the worker again.
+    std::weak_ptr<void> token() const { return alive_; }
+
 private:
     void Run();
     void ScheduleSlice();  // the browser's backend: the next job, at the next frame
@@ -47,7 +51,7 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
     std::thread thread_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the browser's backend: its slices' token
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // see token()
 };
 
 }  // namespace services

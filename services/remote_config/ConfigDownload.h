@@ -9,7 +9,6 @@
 //   no answer, time-out, missing file   error
 //   not a JSON object of texts, or larger than kMaxConfigBytes   invalid
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>

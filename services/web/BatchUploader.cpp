@@ -101,7 +101,8 @@ void BatchUploader::SendDue() {
     request.body = std::move(body);
     request.headers = {"Content-Type: application/x-ndjson"};
     request.timeout = options_.transferTimeout;
-    request.cancel = &stopping_;
+    // No cancel flag of the uploader's own: the answer may come after it has gone. The page's
+    // worker, which the answer keeps alive, stands for it, and `owner` tells whether it is gone.
     page_->sending = true;
     HttpSendFrom(page_->worker, std::move(request), [page = page_, sentEnd](HttpResponse response) {
         page->sending = false;

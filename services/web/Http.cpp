@@ -21,7 +21,9 @@ namespace services {
 namespace {
 
 struct Pending {
-    HttpRequest request;
+    HttpRequest request;  // its `cancel` is the caller's own flag, or null
+    const std::atomic<bool>* workerStopping = nullptr;
+    std::weak_ptr<void> workerAlive;  // the worker's flag is read only while the worker lives
     std::function<void(HttpResponse)> done;
     std::vector<std::string> headerText;  // name, value, name, value, ...
     std::vector<const char*> headerArgs;  // pointers into headerText, then a null
@@ -61,7 +63,8 @@ void Finish(emscripten_fetch_t* fetch, bool succeeded) {
     const HttpRequest& request = pending->request;
     HttpResponse response;
     const double elapsed = emscripten_get_now() - pending->startedAt;
-    if (request.cancel && request.cancel->load()) {
+    const bool workerStopped = pending->workerAlive.expired() || pending->workerStopping->load();
+    if ((request.cancel && request.cancel->load()) || workerStopped) {
         response.error = HttpError::Cancelled;
         response.errorText = "the transfer was cancelled";
     } else if (!succeeded && fetch->status == 0) {
@@ -93,9 +96,10 @@ std::string HttpResponse::header(const std::string& lowerCaseName) const {
 }
 
 void HttpSendFrom(Worker& worker, HttpRequest request, std::function<void(HttpResponse)> done) {
-    if (!request.cancel) request.cancel = &worker.stopping();
     auto pending = std::make_unique<Pending>();
     pending->request = std::move(request);
+    pending->workerStopping = &worker.stopping();
+    pending->workerAlive = worker.token();
     pending->done = std::move(done);
     for (const auto& h : pending->request.headers) {
         const size_t colon = h.find(':');
