@@ -225,6 +225,13 @@ def main():
                 figures[f"{name}: median frame (ms)"] = round(times[len(times) // 2], 2)
                 figures[f"{name}: 95th percentile frame (ms)"] = round(times[int(len(times) * 0.95)], 2)
 
+        def follows_rotation():
+            # Turned on its side and back: the drawing buffer follows the viewport each time.
+            for width, height in ((844, 390), (390, 844)):
+                page.call("Emulation.setDeviceMetricsOverride", **{**PHONE, "width": width, "height": height})
+                page.wait(f"a {width}x{height} screen",
+                          lambda: (page.query() or {}).get("screen") == [width * 3, height * 3], 30)
+
         def open_lesson():
             page.js("Module.realmsFrameTimes = []")
             page.tap("Slot_1")
@@ -297,6 +304,7 @@ def main():
 
         if check("first launch reaches the lesson's map", first_launch):
             check("a still screen draws nothing", still_screen)
+            check("the canvas follows a rotation", follows_rotation)
             if check("a tap by touch opens the lesson", open_lesson) and check("leaving the lesson reaches the main menu, saved", leave_the_lesson):
                 if args.desktop:
                     check("the browser's save reads with 'realms save dump'", save_reads_on_the_desktop)
