@@ -55,13 +55,18 @@ Module.preRun = (Module.preRun || []).concat([
   function takeTheTab() {
     if (!navigator.locks) return;  // a browser without Web Locks plays without the check
     addRunDependency('realms-tab');
-    navigator.locks.request('realms-game', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        Module.realmsShowMessage('Realms is already open in another tab. Close it there to play here.');
-        return undefined;  // this tab never starts
-      }
+    var play = function () {
+      var box = document.getElementById('message');
+      if (box) box.hidden = true;
       removeRunDependency('realms-tab');
       return new Promise(function () {});  // held while the page lives
+    };
+    navigator.locks.request('realms-game', { ifAvailable: true }, function (lock) {
+      if (lock) return play();
+      // Another tab plays: say so, and start here once that tab is closed.
+      Module.realmsShowMessage('Realms is already open in another tab. It starts here when that tab is closed.');
+      navigator.locks.request('realms-game', play);
+      return undefined;
     });
   },
   function mountTheSaves() {
