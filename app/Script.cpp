@@ -9,6 +9,7 @@
 #include "app/HeadlessGame.h"
 #include "app/SceneQuery.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
+#include "engine/core/platform/FloatChars.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -84,7 +85,7 @@ double Number(const ScriptStep& step, const std::string& word, const char* what)
     double v = 0;
     const char* first = word.data();
     if (!word.empty() && word[0] == '+') ++first;
-    auto [end, ec] = std::from_chars(first, word.data() + word.size(), v);
+    auto [end, ec] = engine::FromChars(first, word.data() + word.size(), v);
     if (word.empty() || ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(v))
         throw ScriptError(step.line, std::string(what) + " must be a number, got '" + word + "'");
     return v;

@@ -101,7 +101,7 @@ void LoadRemote(const fs::path& file, Assets& assets, Faults& out) {
     }
     for (const auto& [key, value] : remote.items()) {
         const auto& list = AssetsAndKeys();
-        const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.second == key; });
+        const auto it = std::find_if(list.begin(), list.end(), [&key = key](const auto& p) { return p.second == key; });
         if (it == list.end()) {
             if (key != "remouteConfig_debug") out.Add(key, "not a key of the balance");
             continue;

@@ -4,9 +4,12 @@
 # GCC 12 reports -Wrestrict inside std::string's own inlined copies when optimising (its bug
 # 105329): a false positive about library code that we cannot change, which buried real
 # warnings under a screenful of noise. That one warning is off for GCC; clang never raises it.
+# The browser build's clang raises a few warnings GCC does not: there they stay warnings, and the
+# desktop build is the one that holds the code to none.
+option(REALMS_WARNINGS_AS_ERRORS "Stop the build at any warning" ON)
 function(realms_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+    $<$<BOOL:${REALMS_WARNINGS_AS_ERRORS}>:-Werror> $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   target_compile_definitions(${target} PRIVATE REALMS_VERSION="${PROJECT_VERSION}")
 endfunction()
 

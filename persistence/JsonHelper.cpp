@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Tree.h"
+#include "engine/core/platform/FloatChars.h"
 
 namespace Quarn::Utils::Json::detail {
 
@@ -17,7 +18,7 @@ std::string ShortestText(T value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value);
+    const auto written = engine::ToChars(text, text + sizeof text, value);
     return std::string(text, written.ptr);
 }
 
@@ -77,7 +78,7 @@ double ParseReal(const std::string& text) {
     if (view == "Infinity") return HUGE_VAL;
     if (view == "-Infinity") return -HUGE_VAL;
     double value = 0;
-    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    const auto [end, error] = engine::FromChars(view.data(), view.data() + view.size(), value);
     if (error != std::errc() || end != view.data() + view.size() || view.empty()) NotANumber(text);
     return value;
 }

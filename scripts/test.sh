@@ -12,3 +12,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 # The package as a player would get it: packed from the release tree, unpacked and played.
 bash tests/package/deb_test.sh build/release
+# The browser build (its libraries are built once and kept in build/web-deps/) and the game
+# played in headless Chromium as a phone.
+bash scripts/web.sh --build-only
+/usr/bin/python3 tests/web/browser_test.py --desktop build/release/app/realms

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/platform/FloatChars.h"
+
 namespace tools {
 
 namespace {
@@ -20,7 +22,7 @@ std::string FloatToString(float value) {
 
     // Shortest round-trip digits and their decimal exponent, from "d.ddde+XX".
     char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const auto res = engine::ToCharsScientific(buf, buf + sizeof buf, std::fabs(value));
     const std::string text(buf, res.ptr);
     const size_t e = text.find('e');
     std::string digits = text.substr(0, e);

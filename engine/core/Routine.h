@@ -12,7 +12,7 @@
 // A routine may wait for game seconds, real seconds, frames, a condition, or another routine.
 // An exception thrown inside a routine is logged and ends that routine only.
 
-#include <coroutine>
+#include "engine/core/platform/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

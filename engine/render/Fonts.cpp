@@ -1,7 +1,7 @@
 #include "engine/render/Fonts.h"
+#include "engine/render/SystemFonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,39 +95,13 @@ std::vector<std::string> Fonts::SearchDirs() {
     return {};
 }
 
-namespace {
-// Every font file fontconfig knows of (the system's, the user's and a sandbox's own fonts),
-// by its file name.
-std::map<std::string, std::string> FontconfigFiles() {
-    std::map<std::string, std::string> files;
-    // A configuration of our own, let go of at once: the game asks fontconfig once, at start.
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return files;
-    FcPattern* all = FcPatternCreate();
-    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
-    if (FcFontSet* set = FcFontList(config, all, fields)) {
-        for (int i = 0; i < set->nfont; ++i) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch || !file) continue;
-            const std::filesystem::path path(reinterpret_cast<const char*>(file));
-            files.emplace(path.filename().string(), path.string());
-        }
-        FcFontSetDestroy(set);
-    }
-    FcObjectSetDestroy(fields);
-    FcPatternDestroy(all);
-    FcConfigDestroy(config);
-    FcFini();  // fontconfig's own caches, which nothing else in the game uses
-    return files;
-}
-}  // namespace
 
 bool Fonts::Init(std::string& error) {
     auto& s = S();
     if (s.ready) return true;
     const auto dirs = SearchDirs();
     std::map<std::string, std::string> known;
-    if (dirs.empty()) known = FontconfigFiles();
+    if (dirs.empty()) known = SystemFontFiles();
     std::vector<std::string> searched;
     std::string missing;
     for (int f = 0; f < kFaces; ++f) {

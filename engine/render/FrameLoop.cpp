@@ -1,12 +1,12 @@
 #include "engine/render/FrameLoop.h"
 
-#include <bit>
 #include <cstring>
 #include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/platform/BitCast.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipCorners.h"
@@ -45,7 +45,7 @@ struct Hasher {
             h *= 1099511628211ull;
         }
     }
-    void F(float v) { U(std::bit_cast<uint32_t>(v)); }
+    void F(float v) { U(engine::BitCast<uint32_t>(v)); }
     void U(uint64_t v) { Bytes(&v, sizeof v); }
     void P(const void* p) { U(reinterpret_cast<uintptr_t>(p)); }
     void R(const Rect& r) {

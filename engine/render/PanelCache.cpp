@@ -276,7 +276,7 @@ const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
         rows = static_cast<int>(count / static_cast<size_t>(e.width));
     } else {
         count = static_cast<size_t>(e.width) * static_cast<size_t>(e.height);
-        whole = std::make_unique_for_overwrite<uint32_t[]>(count);
+        whole.reset(new uint32_t[count]);  // left unset: every pixel is painted below
         Paint(look, e.margin, whole.get());
         pixels = whole.get();
     }

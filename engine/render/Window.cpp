@@ -15,6 +15,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/platform/Browser.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/EventPump.h"
 #include "engine/render/FrameLoop.h"
@@ -23,6 +24,11 @@
 #include "engine/ui/Input.h"
 
 namespace engine::render {
+
+namespace {
+// In a browser its animation frame paces the loop, and a frame never waits.
+constexpr bool kBrowserPaced = platform::kInBrowser;
+}  // namespace
 
 Window::Window() : pump_(std::make_unique<EventPump>()) {}
 
@@ -45,7 +51,8 @@ bool Window::Open(const Options& options, std::string& error) {
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
     bool started = false;
-    if (!(chosen && *chosen) && !(wayland && *wayland)) {
+    // A browser has one display, the page's canvas: SDL picks it as it starts.
+    if (!platform::kInBrowser && !(chosen && *chosen) && !(wayland && *wayland)) {
         for (const char* driver : {"x11", "kmsdrm"}) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
             if ((started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)) break;
@@ -74,7 +81,8 @@ bool Window::Open(const Options& options, std::string& error) {
     // draws text at the window's own pixels, stays sharp. It is scaled down (aspect kept)
     // when the screen is smaller.
     int w = options.width, h = options.height;
-    const float density = DisplayDensity();
+    // In a browser the page sizes the canvas to the viewport at the device's pixel ratio.
+    const float density = platform::kInBrowser ? 1.0f : DisplayDensity();
     w = static_cast<int>(std::lround(static_cast<float>(w) * density));
     h = static_cast<int>(std::lround(static_cast<float>(h) * density));
     SDL_Rect usable;
@@ -100,10 +108,12 @@ bool Window::Open(const Options& options, std::string& error) {
         return false;
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
-    SetIcon(options.icon);
-    // Below this the screens' touch targets and texts no longer fit side by side.
-    SDL_SetWindowMinimumSize(window_, static_cast<int>(std::lround(kMinWidth * density)),
-                             static_cast<int>(std::lround(kMinHeight * density)));
+    if (!platform::kInBrowser) {  // a page has neither a window icon nor a window to shrink
+        SetIcon(options.icon);
+        // Below this the screens' touch targets and texts no longer fit side by side.
+        SDL_SetWindowMinimumSize(window_, static_cast<int>(std::lround(kMinWidth * density)),
+                                 static_cast<int>(std::lround(kMinHeight * density)));
+    }
     Screen::SetFullScreenHandler([window = window_](bool on) {
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     });
@@ -143,7 +153,14 @@ void Window::SyncSize() {
 }
 
 void Window::Run(AudioDevice* audio) {
-    if (!renderer_) return;
+    if (!BeginLoop(audio)) return;
+    while (Step()) {
+    }
+    EndLoop();
+}
+
+bool Window::BeginLoop(AudioDevice* audio) {
+    if (!renderer_) return false;
     pump_->onPause = [audio](bool paused) {
         if (audio) audio->Pause(paused);
     };
@@ -159,49 +176,66 @@ void Window::Run(AudioDevice* audio) {
     // A window shown again, uncovered or resized has lost its picture: draw it even when
     // nothing in the game changed.
     SDL_AddEventWatch(&Window::WatchExposure, this);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    float dt = 1.0f / 60;
-    RestState rest;
-    while (true) {
-        const bool go = PlayFrame(rest.resting ? std::min(dt, kRestTick * 2) : std::min(dt, 0.1f), [&] {
-            if (rest.resting) WaitForWork();
-            pump_->PumpAll();
-            SyncSize();
-            return !pump_->quitRequested();
-        });
-        if (!go) break;
+    loop_ = {};
+    loop_.ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    loop_.last = SDL_GetPerformanceCounter();
+    return true;
+}
 
-        const bool hidden = pump_->paused();
-        const uint64_t signature = DrawSignature();
-        const bool changed = signature != rest.signature;
-        rest.signature = signature;
-        // Anything asked for, pending or moving keeps the loop at full rate; two frames in a
-        // row that would draw the same picture let it rest.
-        const bool busy = TakeFrameRequest() || changed || ui::Input::touchCount() > 0 ||
-                          MainThread::Pending() > 0 || SceneManager::IsLoading() ||
-                          Engine::NextDueIn().value_or(kRestTick) < 1.0 / 60;
-        rest.stillFrames = busy ? 0 : rest.stillFrames + 1;
-        if (!hidden && (changed || !rest.drawn || exposed_)) {
-            renderer_->DrawFrame();
-            SDL_RenderPresent(sdlRenderer_);
-            rest.drawn = true;
-            exposed_ = false;
-        }
-        rest.resting = rest.stillFrames >= 2;
-
-        // Vsync paces the loop; where it is missing (or the window is hidden) keep to about
-        // 60 frames a second rather than spinning. A resting loop has just waited.
-        Uint64 now = SDL_GetPerformanceCounter();
-        const double spent = static_cast<double>(now - last) / ticksPerSecond;
-        const double budget = hidden ? 0.05 : 1.0 / 60;
-        if (!rest.resting && spent < budget - 0.001) {
-            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
-            now = SDL_GetPerformanceCounter();
-        }
-        dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
-        last = now;
+bool Window::Step() {
+    RestState& rest = loop_.rest;
+    const double ticksPerSecond = loop_.ticksPerSecond;
+    if (kBrowserPaced && rest.resting) {
+        // The browser calls every animation frame and a frame must not block: a resting game
+        // skips the tick until an event, the next due routine or the rest tick comes.
+        const double since = static_cast<double>(SDL_GetPerformanceCounter() - loop_.last) / ticksPerSecond;
+        const double due = std::min(Engine::NextDueIn().value_or(kRestTick), static_cast<double>(kRestTick));
+        if (since < due && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+        loop_.dt = static_cast<float>(since);
     }
+    const bool go = PlayFrame(rest.resting ? std::min(loop_.dt, kRestTick * 2) : std::min(loop_.dt, 0.1f), [&] {
+        if (rest.resting && !kBrowserPaced) WaitForWork();
+        pump_->PumpAll();
+        SyncSize();
+        return !pump_->quitRequested();
+    });
+    if (!go) return false;
+
+    const bool hidden = pump_->paused();
+    const uint64_t signature = DrawSignature();
+    const bool changed = signature != rest.signature;
+    rest.signature = signature;
+    // Anything asked for, pending or moving keeps the loop at full rate; two frames in a
+    // row that would draw the same picture let it rest.
+    const bool busy = TakeFrameRequest() || changed || ui::Input::touchCount() > 0 ||
+                      MainThread::Pending() > 0 || SceneManager::IsLoading() ||
+                      Engine::NextDueIn().value_or(kRestTick) < 1.0 / 60;
+    rest.stillFrames = busy ? 0 : rest.stillFrames + 1;
+    if (!hidden && (changed || !rest.drawn || exposed_)) {
+        renderer_->DrawFrame();
+        SDL_RenderPresent(sdlRenderer_);
+        rest.drawn = true;
+        exposed_ = false;
+        ++framesDrawn_;
+    }
+    rest.resting = rest.stillFrames >= 2;
+
+    // Vsync paces the loop; where it is missing (or the window is hidden) keep to about
+    // 60 frames a second rather than spinning. A resting loop has just waited. In a browser
+    // the animation frame paces it.
+    Uint64 now = SDL_GetPerformanceCounter();
+    const double spent = static_cast<double>(now - loop_.last) / ticksPerSecond;
+    const double budget = hidden ? 0.05 : 1.0 / 60;
+    if (!kBrowserPaced && !rest.resting && spent < budget - 0.001) {
+        SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+        now = SDL_GetPerformanceCounter();
+    }
+    loop_.dt = static_cast<float>(static_cast<double>(now - loop_.last) / ticksPerSecond);
+    loop_.last = now;
+    return true;
+}
+
+void Window::EndLoop() {
     SDL_DelEventWatch(&Window::WatchExposure, this);
     MainThread::SetWakeHandler(nullptr);
     EndPlay();

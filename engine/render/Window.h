@@ -58,6 +58,17 @@ public:
     // Plays frames until the game quits. `audio`, when given, is paused with the game.
     void Run(AudioDevice* audio = nullptr);
 
+    // Run in three pieces, for a host that calls the frames itself (a browser's animation
+    // frame): BeginLoop, then Step once a frame until it returns false, then EndLoop (the quit
+    // notification and the scenes torn down). In a browser a Step never blocks: a resting game
+    // returns at once until there is work.
+    bool BeginLoop(AudioDevice* audio = nullptr);
+    bool Step();
+    void EndLoop();
+
+    // Frames actually drawn and presented so far (a still screen adds none).
+    uint64_t framesDrawn() const { return framesDrawn_; }
+
     SDL_Window* sdl() const { return window_; }
 
     // The smallest window, in pixels at 96 dpi.
@@ -79,6 +90,14 @@ private:
 
     static constexpr int kIconSize = 128;
     void SetIcon(const std::string& svg);
+
+    struct LoopState {
+        RestState rest;
+        double ticksPerSecond = 1;
+        uint64_t last = 0;
+        float dt = 1.0f / 60;
+    };
+
     void SyncSize();
     void WaitForWork();
     static int WatchExposure(void* self, SDL_Event* e);
@@ -89,6 +108,8 @@ private:
     std::unique_ptr<EventPump> pump_;
     bool startedVideo_ = false;
     bool exposed_ = false;  // the window must be drawn again (set from SDL's event watch)
+    LoopState loop_;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine::render

@@ -5,6 +5,9 @@
 // (the oldest are dropped first; every line stays in the local file anyway).
 //
 // The body of one upload is the batch's JSON lines, one per line (application/x-ndjson).
+//
+// In a browser (services/web/BatchUploader.cpp) the same rules run on the main thread: a timer
+// of the page wakes it when a batch is due and the browser's fetch sends it.
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -47,6 +51,11 @@ private:
     void Run();
     bool Due(std::chrono::steady_clock::time_point now) const;
     void DropFront();
+    void Schedule();  // the browser's backend: the timer for the next due batch
+    void SendDue();
+
+    struct Page;  // the browser's backend: its timer, its transfer and its token
+    std::shared_ptr<Page> page_;
 
     BatchUploaderOptions options_;
     mutable std::mutex mutex_;

@@ -1,11 +1,13 @@
 #pragma once
-// A blocking HTTP client on libcurl, for worker threads only. One call is one transfer with a
-// hard time-out; a transfer can be abandoned from another thread through `cancel`, so a worker
-// being shut down never waits for a slow server.
+// HTTP transfers. HttpSendFrom is the one the services call: on the desktop a worker thread
+// runs the blocking HttpSend (libcurl; Http.cpp), in a browser the browser's fetch sends it
+// (services/web/Http.cpp). One transfer has a hard time-out; a transfer can be abandoned
+// through `cancel`, so a worker being shut down never waits for a slow server.
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ struct HttpRequest {
     std::vector<std::string> headers;  // "Name: value"
     std::chrono::milliseconds timeout{10000};
     std::size_t maxBodyBytes = 0;  // 0: no limit
-    const std::atomic<bool>* cancel = nullptr;
+    const std::atomic<bool>* cancel = nullptr;  // must outlive the transfer
 };
 
 struct HttpResponse {
@@ -43,6 +45,16 @@ struct HttpResponse {
     std::string header(const std::string& lowerCaseName) const;
 };
 
+class Worker;
+
+// Sends the request without holding up the caller and gives the response to `done`. On the
+// desktop `worker`'s thread runs HttpSend and then `done`; the worker's `stopping` cancels the
+// transfer unless the request names its own flag. In a browser the page's fetch sends it and
+// `done` runs on the main thread when it answers (never before this call returns). Either way
+// `done` hands its result to the game with DeliverOnMain, as a worker job does.
+void HttpSendFrom(Worker& worker, HttpRequest request, std::function<void(HttpResponse)> done);
+
+// The blocking transfer, for worker threads (the desktop only).
 HttpResponse HttpSend(const HttpRequest& request);
 
 // Seconds to wait from a Retry-After value: delta-seconds or an HTTP date (against `now`, Unix

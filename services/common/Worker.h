@@ -2,6 +2,9 @@
 // One background thread that runs service I/O jobs in the order they were posted. Jobs never
 // touch game state: they compute a result and post its delivery to the main thread.
 //
+// In a browser (services/web/Worker.cpp) there are no threads: the jobs run in order as
+// main-loop work, one a frame, and WaitIdle runs what is queued at once.
+//
 // Destroying the worker raises `stopping`, which HTTP transfers watch so that they end early,
 // drops the jobs that have not started and joins the thread.
 
@@ -9,6 +12,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,8 +35,14 @@ public:
     // Blocks until every job posted so far has run (tests and orderly shutdown).
     void WaitIdle();
 
+    // Expires when the worker is destroyed: work that answers later (a browser's fetch) asks
+    // it before it looks at the worker again.
+    std::weak_ptr<void> token() const { return alive_; }
+
 private:
     void Run();
+    void ScheduleSlice();  // the browser's backend: the next job, at the next frame
+    void RunSlice();
 
     std::string name_;
     std::atomic<bool> stopping_{false};
@@ -41,6 +51,7 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
     std::thread thread_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // see token()
 };
 
 }  // namespace services

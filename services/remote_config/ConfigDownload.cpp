@@ -10,6 +10,7 @@
 #include "engine/json/Tree.h"
 #include "services/common/Files.h"
 #include "services/common/Http.h"
+#include "services/common/Worker.h"
 
 namespace services {
 
@@ -43,14 +44,7 @@ FetchOutcome FromFile(const std::string& path) {
     return FromDocument(*text, path);
 }
 
-FetchOutcome FromHttp(const std::string& url, std::chrono::milliseconds timeout, const std::atomic<bool>* cancel) {
-    HttpRequest request;
-    request.url = url;
-    request.timeout = timeout;
-    request.maxBodyBytes = kMaxConfigBytes;
-    request.cancel = cancel;
-    request.headers = {"Accept: application/json"};
-    const HttpResponse response = HttpSend(request);
+FetchOutcome FromResponse(const HttpResponse& response) {
     if (response.error == HttpError::TooLarge) return Failed(FetchFailureReason::Invalid, "the answer is larger than 4 MiB");
     if (!response.completed()) return Failed(FetchFailureReason::Error, response.errorText);
     if (response.status == 429) {
@@ -104,14 +98,23 @@ std::optional<std::string> FileUrlPath(const std::string& url) {
     return path;
 }
 
-FetchOutcome DownloadConfig(const std::string& url, std::chrono::milliseconds timeout, const std::atomic<bool>* cancel) {
-    if (url.empty()) return Failed(FetchFailureReason::Error, "no configuration address is set");
-    if (url.rfind("file:", 0) == 0) {
-        const auto path = FileUrlPath(url);
-        if (!path) return Failed(FetchFailureReason::Error, "bad file address " + url);
-        return FromFile(*path);
+void DownloadConfig(Worker& worker, const std::string& url, std::chrono::milliseconds timeout,
+                    std::function<void(FetchOutcome)> done) {
+    if (url.empty() || url.rfind("file:", 0) == 0) {
+        worker.Post([url, done = std::move(done)] {
+            if (url.empty()) return done(Failed(FetchFailureReason::Error, "no configuration address is set"));
+            const auto path = FileUrlPath(url);
+            if (!path) return done(Failed(FetchFailureReason::Error, "bad file address " + url));
+            done(FromFile(*path));
+        });
+        return;
     }
-    return FromHttp(url, timeout, cancel);
+    HttpRequest request;
+    request.url = url;
+    request.timeout = timeout;
+    request.maxBodyBytes = kMaxConfigBytes;
+    request.headers = {"Accept: application/json"};
+    HttpSendFrom(worker, std::move(request), [done = std::move(done)](HttpResponse response) { done(FromResponse(response)); });
 }
 
 }  // namespace services

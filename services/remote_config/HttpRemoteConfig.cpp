@@ -34,9 +34,9 @@ void HttpRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::fun
     MarkPending();
     waiting_.push_back(std::move(done));
     std::weak_ptr<void> life = life_;
-    worker_.Post([this, life, url = url_, timeout = timeout_, open = BeginRequest()] {
-        FetchOutcome outcome = DownloadConfig(url, timeout, &worker_.stopping());
-        if (worker_.stopping()) return;
+    DownloadConfig(worker_, url_, timeout_, [this, life, open = BeginRequest()](FetchOutcome outcome) {
+        // In a browser the answer may come after this backend has gone: ask `life` first.
+        if (life.expired() || worker_.stopping()) return;
         DeliverOnMain(life, "[RemoteConfig] fetch completion",
                       [this, outcome = std::move(outcome), open] { Finish(outcome); });
     });

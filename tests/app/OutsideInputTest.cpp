@@ -19,6 +19,7 @@
 #include "services/purchasing/Receipt.h"
 #include "services/purchasing/ReceiptKeys.h"
 #include "services/purchasing/SandboxLedger.h"
+#include "services/common/Worker.h"
 #include "services/remote_config/ConfigDownload.h"
 #include "tests/persistence/Support.h"
 
@@ -70,7 +71,13 @@ TEST_F(OutsideInput, ADeeplyNestedDocumentIsRefusedAtEveryDoor) {
     ASSERT_GT(nested.size(), 190'000u);
 
     // The remote configuration, as fetched, and one of its documents as the loader reads it.
-    const services::FetchOutcome fetched = services::DownloadConfig("file://" + Write("remote.json", nested), std::chrono::seconds(5), nullptr);
+    services::FetchOutcome fetched;
+    {
+        services::Worker worker("OutsideInput");
+        services::DownloadConfig(worker, "file://" + Write("remote.json", nested), std::chrono::seconds(5),
+                                 [&fetched](services::FetchOutcome outcome) { fetched = std::move(outcome); });
+        worker.WaitIdle();
+    }
     EXPECT_FALSE(fetched.success);
     EXPECT_NE(fetched.message.find(kRefusal), std::string::npos) << fetched.message;
     BalanceLoader loader;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/platform/FloatChars.h"
 
 namespace engine::json::detail {
 
@@ -52,16 +53,16 @@ void ThrowMismatch(const char* expected, const Json& got) {
     throw JsonError(std::string("expected ") + expected + ", got " + got.type_name());
 }
 
-// The float is written through its shortest decimal text (std::to_chars), which reads back to the
+// The float is written through its shortest decimal text (engine::ToChars), which reads back to the
 // same float; storing that text's double keeps 0.1f as 0.1 instead of 0.10000000149011612.
 // Reading goes text -> double -> float, and for a rare few floats that double rounding lands on
 // the neighbouring float; those are written as their exact double instead, which always reads back.
 Json WriteFloat(float value) {
     if (!std::isfinite(value)) return Json(static_cast<double>(value));  // written as null
     std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    const auto written = engine::ToChars(text.data(), text.data() + text.size(), value);
     double shortest = 0.0;
-    std::from_chars(text.data(), written.ptr, shortest);
+    engine::FromChars(text.data(), written.ptr, shortest);
     if (static_cast<float>(shortest) != value) return Json(static_cast<double>(value));
     return Json(shortest);
 }
