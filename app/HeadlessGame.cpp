@@ -1,5 +1,7 @@
 #include "app/HeadlessGame.h"
 
+#include "persistence/PersistantSave.h"
+
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -85,7 +87,10 @@ bool HeadlessGame::Restart(std::string& error) {
 bool HeadlessGame::Kill(std::string& error) {
     if (!running_) return Start(error);
     // The game's own teardown saves; a crash does not. The folder is taken as it stands, the
-    // game ended, and the folder put back, so whatever the teardown wrote is gone again.
+    // game ended, and the folder put back, so whatever the teardown wrote is gone again. The
+    // save writer first finishes what it was handed: the folder is taken between two of its
+    // writes, never in the middle of one (a kill inside a write is the save files' own tests').
+    Quarn::Utils::PersistantSave::PersistantSave::WaitForWrites();
     namespace fs = std::filesystem;
     const fs::path folder = engine::Application::persistentDataPath();
     const fs::path snapshot = folder.string() + ".at-kill";

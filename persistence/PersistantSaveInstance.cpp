@@ -73,9 +73,22 @@ void PersistantSaveInstance::OnApplicationFocus(bool focused) {
     }
 }
 
-void PersistantSaveInstance::OnDisable() { SaveFromLifeCycle(); }
-void PersistantSaveInstance::OnDestroy() { SaveFromLifeCycle(); }
-void PersistantSaveInstance::OnApplicationQuit() { SaveFromLifeCycle(); }
+// A quit saves once, and the process ends only after the writer is done. The disable and the
+// destruction that follow a quit have nothing new to save.
+void PersistantSaveInstance::OnDisable() {
+    if (!quitSaved_) SaveFromLifeCycle();
+}
+
+void PersistantSaveInstance::OnDestroy() {
+    if (!quitSaved_) SaveFromLifeCycle();
+    PersistantSave::WaitForWrites();
+}
+
+void PersistantSaveInstance::OnApplicationQuit() {
+    SaveFromLifeCycle();
+    PersistantSave::WaitForWrites();
+    quitSaved_ = true;
+}
 
 static const engine::StaticReset resetStatics("PersistantSaveInstance", [] { PersistantSaveInstance::ResetForTests(); });
 
