@@ -202,12 +202,15 @@ void PersistantSave::SaveToPersistant(std::function<void(bool written)> onWritte
 
 void PersistantSave::SaveToPersistantBetween(std::function<bool()> before, std::function<bool()> after,
                                              std::function<void(SaveOutcome)> done) {
-    if (!DataCashe::initialized() || !HaveDataFolder()) {
+    // Before initialisation there is nowhere to write the save, which is not a failure: the
+    // caller's own work still runs, in its order.
+    const bool initialized = DataCashe::initialized();
+    if (initialized && !HaveDataFolder()) {
         failedSinceWait_ = true;
         if (done) done(SaveOutcome::SaveFailed);
         return;
     }
-    SaveSnapshot(TakeSnapshot(-1), std::move(before), std::move(after), std::move(done));
+    SaveSnapshot(initialized ? TakeSnapshot(-1) : Snapshot{}, std::move(before), std::move(after), std::move(done));
 }
 
 void PersistantSave::SaveObjToPersistant(int index) {
