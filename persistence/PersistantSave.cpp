@@ -230,6 +230,13 @@ bool PersistantSave::WaitForWrites() {
     return ok;
 }
 
+bool PersistantSave::EndWriter() {
+    const bool ok = WaitForWrites();
+    if (writerProcess_ != ::getpid()) (void)writer_.release();  // its thread is in the parent process
+    writer_.reset();
+    return ok;
+}
+
 bool PersistantSave::Writing() { return writer_ && writerProcess_ == ::getpid() && writer_->Busy(); }
 
 void PersistantSave::UseWriter(std::unique_ptr<SaveWriter> writer) {

@@ -116,6 +116,9 @@ public:
     // Waits until the writer has written and told everything handed to it. False when a save
     // failed since the last wait. For the end of the process, and tests; never for a frame.
     static bool WaitForWrites();
+    // WaitForWrites, then ends the writer's thread, while the libraries it used are still up
+    // (the end of the process; a later save starts a new writer).
+    static bool EndWriter();
     // The writer has work not yet told.
     static bool Writing();
     // Replaces the writer (after the current one has finished its work): the main-loop writer

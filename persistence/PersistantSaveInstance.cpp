@@ -81,7 +81,7 @@ void PersistantSaveInstance::OnDisable() {
 
 void PersistantSaveInstance::OnDestroy() {
     if (!quitSaved_) SaveFromLifeCycle();
-    PersistantSave::WaitForWrites();
+    PersistantSave::EndWriter();
 }
 
 void PersistantSaveInstance::OnApplicationQuit() {

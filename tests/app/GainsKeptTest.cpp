@@ -130,11 +130,12 @@ TEST_F(GainsKeptTest, AVideosDiamondsAreSavedBeforeTheBalanceShowsThem) {
 TEST_F(GainsKeptTest, ADamagedSaveFallsBackAndTheMenuTellsThePlayer) {
     PlayerDataSO::Shared().diamonds(9);
     ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
+    PlayerDataSO::Shared().diamonds(10);
+    ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
     std::ofstream(std::filesystem::path(Application::persistentDataPath()) / "PersistantSave" / "PlayerDataSO.pso",
                   std::ios::trunc);
     ASSERT_NO_FATAL_FAILURE(Kill());
-    // The quit saves more than once, so the generation before the damaged pair holds the same
-    // progress: nothing is lost.
+    // The generation before the damaged pair: the save before the last one.
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 9);
     EXPECT_EQ(Step("expect-active Popup_Info on\n"
                    "expect-text Popup_Info/Frame/Text Your last save could not be read; the one before it was loaded\n"
