@@ -59,7 +59,10 @@ void PersistantSaveInstance::Awake() {
 
 void PersistantSaveInstance::OnApplicationPause(bool paused) {
     if (paused) {
+        // A paused game may be stopped by the system without another word: its save is on disk
+        // before the pause returns. No frame is drawn while paused.
         SaveFromLifeCycle();
+        PersistantSave::WaitForWrites();
     } else if (initialized) {
         PersistantSave::LoadFromPersistant();
     }

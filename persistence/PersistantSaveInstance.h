@@ -5,7 +5,7 @@
 //   created                 Init(), then loading is switched on (useLoad). The first Init
 //                           therefore loads nothing; the first real load comes with the focus
 //                           notification the engine delivers right after start.
-//   paused                  save all              resumed: load all (once initialized)
+//   paused                  save all, and wait for the save writer    resumed: load all (once initialized)
 //   focus gained            load all (once initialized); any other focus change: save all
 //   quit                    save all, and wait for the save writer to finish
 //   disabled, destroyed     save all, unless a quit has saved; a destruction waits for the writer

@@ -98,6 +98,7 @@ TEST_F(TutorialReward, AFirstFinishGivesThirtyDiamondsAndAnIronChestAndSaves) {
 
 TEST_F(TutorialReward, FinishingItAgainGivesNothing) {
     tutorial->ShowTutorialResult();
+    PersistantSave::WaitForWrites();
     fs::remove_all(folder);
     ChestManager::lastAdd = ChestType::STEEL;  // what the first finish would leave is overwritten
 
