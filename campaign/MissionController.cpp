@@ -136,7 +136,10 @@ void MissionController::MissionSuccess() {
     const bool firstWin = playerDataSO && ActiveMissionData::levelId == playerDataSO->lastLevel();
 
     // The gains are applied and saved before the result shows them, so a game that dies on
-    // the result screen keeps them.
+    // the result screen keeps them: the result shows once the save is on disk.
+    auto showResult = [gems, firstWin](bool) {
+        if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(true, firstWin ? gems : 0);
+    };
     if (firstWin) {
         try {
             AchievementManager::LevelSuccess(playerDataSO->lastLevel());
@@ -146,9 +149,10 @@ void MissionController::MissionSuccess() {
         }
         playerDataSO->lastLevel(ActiveMissionData::levelId + 1);
         if (gems >= 1) playerDataSO->diamonds(playerDataSO->diamonds() + gems);
-        progression::SaveLocal();
+        progression::SaveLocal(showResult);
+    } else {
+        showResult(true);
     }
-    if (ShowLevelRezult::instance) ShowLevelRezult::instance->ShowRezult(true, firstWin ? gems : 0);
 
     if (CloudSave::instance) CloudSave::Save();
 
