@@ -1,7 +1,5 @@
 #include "app/HeadlessGame.h"
 
-#include "persistence/PersistantSave.h"
-
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -12,6 +10,7 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Canvas.h"
+#include "persistence/PersistantSave.h"
 #include "services/common/OpenRequests.h"
 
 namespace app {

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
@@ -15,6 +18,7 @@
 #include "campaign/ActiveMissionData.h"
 #include "campaign/MissionController.h"
 #include "engine/core/GameObject.h"
+#include "engine/files/AtomicFile.h"
 #include "monetization/MenuRewardAdsButton.h"
 #include "persistence/DataFolderLock.h"
 #include "progression/play/ChestManager.h"
@@ -47,6 +51,27 @@ TEST_F(GainsKeptTest, TheKillStepSavesNothingOnTheWayOut) {
     PlayerDataSO::Shared().diamonds(77);
     ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 77) << "a quit saves";
+}
+
+// The quit, its disabling and its destruction of every object: one write of the one save file
+// that changed, counted as the writer stages the files.
+TEST_F(GainsKeptTest, AQuitWritesOnceAndOnlyTheSaveThatChanged) {
+    std::mutex mutex;
+    std::vector<std::string> staged;
+    files::StagedFile::SetStepHook([&](files::CommitStep step, const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        if (step == files::CommitStep::Staged && name.find(".pso") != std::string::npos) {
+            std::lock_guard lock(mutex);
+            staged.push_back(name);
+        }
+        return true;
+    });
+    PlayerDataSO::Shared().diamonds(21);
+    const std::string error = Step("restart\nwait-scene MainMenu");
+    files::StagedFile::SetStepHook(nullptr);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(staged, (std::vector<std::string>{"PlayerDataSO.pso", "PlayerDataSO.pso.hash"}));
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 21);
 }
 
 TEST_F(GainsKeptTest, AFirstWinIsSavedBeforeItsResultShows) {
