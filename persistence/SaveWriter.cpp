@@ -76,11 +76,14 @@ public:
     }
 
     void Drain() override {
-        {
-            std::unique_lock lock(mutex_);
-            idle_.wait(lock, [this] { return jobs_.empty() && !running_; });
-        }
-        Pump();
+        // A result told may hand over more work (a load waiting for the writer rewrites files).
+        do {
+            {
+                std::unique_lock lock(mutex_);
+                idle_.wait(lock, [this] { return jobs_.empty() && !running_; });
+            }
+            Pump();
+        } while (Busy());
     }
 
     bool Busy() const override {

@@ -133,7 +133,7 @@ TEST_P(SaveWriterTest, AFailedWriteIsToldAndTheNextSaveWritesAgain) {
 // so does the next, queued behind it.
 class SaveWriterThreadTest : public test::PersistenceTest {};
 
-TEST_F(SaveWriterThreadTest, ASaveReturnsWhileTheWriterIsStillWriting) {
+TEST_F(SaveWriterThreadTest, ASaveReturnsWhileTheWriterIsStillWritingAndALoadWaitsForIt) {
     ResetProcess();
     Progress progress;
     PersistantSave::UseWriter(MakeThreadSaveWriter());
@@ -159,6 +159,11 @@ TEST_F(SaveWriterThreadTest, ASaveReturnsWhileTheWriterIsStillWriting) {
     progress._diamonds = 2;
     PersistantSave::SaveToPersistant();  // returns with the writer still held
     EXPECT_TRUE(PersistantSave::Writing());
+    // A load now would read files older than memory: it waits for the writer instead.
+    PersistantSaveInstance::useLoad = true;
+    log.clear();
+    PersistantSave::LoadFromPersistant();
+    EXPECT_TRUE(Lines(engine::LogType::Log, "[PS] Load").empty());
     {
         std::lock_guard lock(mutex);
         release = true;
@@ -166,6 +171,8 @@ TEST_F(SaveWriterThreadTest, ASaveReturnsWhileTheWriterIsStillWriting) {
     changed.notify_all();
     EXPECT_TRUE(PersistantSave::WaitForWrites());
     StagedFile::SetStepHook(nullptr);
+    EXPECT_EQ(Lines(engine::LogType::Log, "[PS] Load:"), (Strings{"[PS] Load:\n PlayerDataSO"}));
+    EXPECT_EQ(progress._diamonds, 2);
     EXPECT_NE(SaveFile::Read(PersistantSave::GetPersistantPath(progress), kKey).value_or("").find("\"_diamonds\":2"),
               std::string::npos);
     ResetProcess();
