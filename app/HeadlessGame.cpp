@@ -65,6 +65,9 @@ bool HeadlessGame::Frame(const std::function<void()>& feed) {
         if (feed) feed();
         return true;
     });
+    // The saves handed over in this frame are on disk and told when it ends, so that a gain
+    // shown once its save is written shows at the same frame in every run.
+    Quarn::Utils::PersistantSave::PersistantSave::WaitForWrites();
     ++frames_;
     gameTime_ += kFrame;
     if (!go) quit_ = true;
