@@ -10,6 +10,7 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Canvas.h"
+#include "persistence/PersistantSave.h"
 #include "services/common/OpenRequests.h"
 
 namespace app {
@@ -64,6 +65,9 @@ bool HeadlessGame::Frame(const std::function<void()>& feed) {
         if (feed) feed();
         return true;
     });
+    // The saves handed over in this frame are on disk and told when it ends, so that a gain
+    // shown once its save is written shows at the same frame in every run.
+    Quarn::Utils::PersistantSave::PersistantSave::WaitForWrites();
     ++frames_;
     gameTime_ += kFrame;
     if (!go) quit_ = true;
@@ -85,7 +89,10 @@ bool HeadlessGame::Restart(std::string& error) {
 bool HeadlessGame::Kill(std::string& error) {
     if (!running_) return Start(error);
     // The game's own teardown saves; a crash does not. The folder is taken as it stands, the
-    // game ended, and the folder put back, so whatever the teardown wrote is gone again.
+    // game ended, and the folder put back, so whatever the teardown wrote is gone again. The
+    // save writer first finishes what it was handed: the folder is taken between two of its
+    // writes, never in the middle of one (a kill inside a write is the save files' own tests').
+    Quarn::Utils::PersistantSave::PersistantSave::WaitForWrites();
     namespace fs = std::filesystem;
     const fs::path folder = engine::Application::persistentDataPath();
     const fs::path snapshot = folder.string() + ".at-kill";

@@ -4,7 +4,8 @@
 //
 // While a service request is open (services/common/OpenRequests.h) game time is held to real
 // time, so that the start-up's time-outs mean as many seconds as in a window; with the same
-// --seed and the same input the run is otherwise the same every time. Nothing is drawn until a
+// --seed and the same input the run is otherwise the same every time. For the same reason a
+// frame ends once the save writer has written and told what the frame handed it. Nothing is drawn until a
 // picture is asked for (Capture): layout and hit tests do not need the pixels.
 
 #include <chrono>

@@ -1,11 +1,14 @@
 // The save files on the paths the game hits: a save of the player data and the settings after
-// every change that must not be lost (including the flush to disk), and the load at every
-// focus or resume when nothing changed (only the digest files are read).
+// every change that must not be lost, and the load at every focus or resume when nothing
+// changed (only the digest files are read). A save costs the main thread its snapshot; the
+// writer makes it durable (cipher, files, flushes) off the frame: the first figure is what a
+// frame pays, the second the time until the save is on disk.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -87,18 +90,41 @@ void Setup() {
     engine::Application::persistentDataPath(folder.string());
     PersistantSave::Init(861473, "wqxe7093PLMK2461", "PersistantSave", {&player, &settings});
     PersistantSaveInstance::useLoad = true;
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     PersistantSave::LoadFromPersistant();  // reads the files once; later loads find them unchanged
+    PersistantSave::WaitForWrites();
 }
 
-void BM_SaveToPersistant(benchmark::State& state) {
+// The main thread's share of a save: the snapshot and the hand-over, with the writer idle.
+void BM_SaveMainThreadShare(benchmark::State& state) {
     Setup();
     for (auto _ : state) {
         ++player._diamonds;
+        const auto start = std::chrono::steady_clock::now();
         PersistantSave::SaveToPersistant();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        PersistantSave::WaitForWrites();
     }
 }
-BENCHMARK(BM_SaveToPersistant)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveMainThreadShare)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A save until the writer has it on disk: the player data changed, the settings not.
+void BM_SaveUntilDurable(benchmark::State& state) {
+    Setup();
+    for (auto _ : state) {
+        ++player._diamonds;
+        PersistantSave::SaveAndWait();
+    }
+}
+BENCHMARK(BM_SaveUntilDurable)->Unit(benchmark::kMicrosecond);
+
+// A save with nothing changed (a quit after the last gain was saved): nothing is written.
+void BM_SaveUnchanged(benchmark::State& state) {
+    Setup();
+    PersistantSave::SaveAndWait();
+    for (auto _ : state) PersistantSave::SaveAndWait();
+}
+BENCHMARK(BM_SaveUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFromPersistantUnchanged(benchmark::State& state) {
     Setup();
@@ -113,6 +139,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PersistantSave::EndWriter();
     std::error_code ec;
     fs::remove_all(engine::Application::persistentDataPath(), ec);
     return 0;

@@ -141,7 +141,10 @@ void MissionController::MissionSuccess() {
     const bool firstWin = playerDataSO && ActiveMissionData::levelId == playerDataSO->lastLevel();
 
     // The gains are applied and saved before the result shows them, so a game that dies on
-    // the result screen keeps them.
+    // the result screen keeps them: the result shows once the save is on disk.
+    auto showResult = [gems, firstWin](bool) {
+        CampaignView::Current().LevelResult(true, firstWin ? gems : 0);
+    };
     if (firstWin) {
         try {
             AchievementManager::LevelSuccess(playerDataSO->lastLevel());
@@ -151,9 +154,10 @@ void MissionController::MissionSuccess() {
         }
         playerDataSO->lastLevel(ActiveMissionData::levelId + 1);
         if (gems >= 1) playerDataSO->diamonds(playerDataSO->diamonds() + gems);
-        progression::SaveLocal();
+        progression::SaveLocal(showResult);
+    } else {
+        showResult(true);
     }
-    CampaignView::Current().LevelResult(true, firstWin ? gems : 0);
 
     if (CloudSave::instance) CloudSave::Save();
 

@@ -182,36 +182,68 @@ services::PurchaseProcessingResult InAppManager::ProcessPurchase(const services:
         engine::Debug::LogError("ProcessPurchase: FAIL. No diamond pack '" + id + "'; left pending");
         return PurchaseProcessingResult::Pending;
     }
-    // The credit is saved before the transaction is recorded and reported complete: a game that
-    // dies before the save leaves the purchase pending, and the store offers it again; one that
-    // dies after it has the diamonds on disk, and the next start records the transaction from
-    // the pending note (ResolvePendingCredit) so the offer is not credited twice. A save that
-    // fails takes the credit back and leaves the purchase pending.
-    PlayerDataSO& data = playerData ? *playerData : PlayerDataSO::Shared();
-    const int32_t before = data.diamonds();
-    data.diamonds(before + pack->count);
-    CloudSave::CountPlayTime();
-    auto takeBack = [&](const std::string& why) {
-        data.diamonds(before);
-        Credited().EndCredit();
-        engine::Debug::LogError("ProcessPurchase: FAIL. " + why + "; left pending");
-        return PurchaseProcessingResult::Pending;
-    };
-    if (!Credited().BeginCredit(receipt->transactionId, SaveToken(data))) return takeBack("The credit of '" + id + "' could not be noted");
-    if (!Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant())
-        return takeBack("The credit of '" + id + "' could not be saved");
-    if (!Credited().Record(receipt->transactionId)) {
-        const auto result = takeBack("Transaction of '" + id + "' could not be recorded");
-        Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();  // the diamonds taken back on disk too
-        return result;
-    }
-    Credited().EndCredit();
+    // A credit already on its way to the disk is not made twice; the store hears of it then.
+    if (creditsInFlight_.count(receipt->transactionId)) return PurchaseProcessingResult::Pending;
 
+    // The purchase stays pending while its credit goes to the disk: the writer notes it, saves
+    // it, records the transaction and drops the note, in that order and off the frame, and only
+    // then is the store told to finish it. A game that dies before the save leaves the purchase
+    // pending, and the store offers it again; one that dies after it has the diamonds on disk,
+    // and the next start records the transaction from the note (ResolvePendingCredit), so the
+    // offer is not credited twice. A save that fails takes the credit back and leaves the
+    // purchase pending.
+    PlayerDataSO& data = playerData ? *playerData : PlayerDataSO::Shared();
+    data.diamonds(data.diamonds() + pack->count);
+    CloudSave::CountPlayTime();
+    services::CreditedTransactions* credited = &Credited();
+    const std::string transaction = receipt->transactionId;
+    const std::string token = SaveToken(data);  // the digest the save about to be taken will have
+    creditsInFlight_.insert(transaction);
+    using Quarn::Utils::PersistantSave::PersistantSave;
+    PersistantSave::SaveToPersistantBetween(
+        [credited, transaction, token] { return credited->BeginCredit(transaction, token); },
+        [credited, transaction] {
+            if (!credited->Record(transaction)) return false;
+            credited->EndCredit();
+            return true;
+        },
+        [this, alive = std::weak_ptr<int>(life_), product, pack = *pack, &data,
+         credited](PersistantSave::SaveOutcome outcome) {
+            if (alive.expired()) return;
+            creditsInFlight_.erase(product.transactionID);
+            CreditWritten(product, pack, data, *credited, outcome);
+        });
+    return PurchaseProcessingResult::Pending;
+}
+
+void InAppManager::CreditWritten(const services::Product& product, const Purchase& pack, PlayerDataSO& data,
+                                 services::CreditedTransactions& credited,
+                                 Quarn::Utils::PersistantSave::PersistantSave::SaveOutcome outcome) {
+    using Quarn::Utils::PersistantSave::PersistantSave;
+    using Outcome = PersistantSave::SaveOutcome;
+    const std::string& id = product.definition.id;
+    if (outcome != Outcome::Written) {
+        const std::string why = outcome == Outcome::BeforeFailed ? "The credit of '" + id + "' could not be noted"
+                                : outcome == Outcome::SaveFailed ? "The credit of '" + id + "' could not be saved"
+                                                                 : "Transaction of '" + id + "' could not be recorded";
+        data.diamonds(data.diamonds() - pack.count);
+        engine::Debug::LogError("ProcessPurchase: FAIL. " + why + "; left pending");
+        if (outcome == Outcome::BeforeFailed) return;
+        // The diamonds taken back reach the disk before the note goes, so that no instant has
+        // the credit saved without its note.
+        services::CreditedTransactions* note = &credited;
+        PersistantSave::SaveToPersistantBetween({}, [note] {
+            note->EndCredit();
+            return true;
+        }, {});
+        return;
+    }
     engine::Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
-    services::Analytics::Instance().LogEvent("ProcessingPurchase", "addDiamonds", static_cast<int64_t>(pack->count));
-    services::Analytics::Instance().LogEvent("ProcessingPurchase_" + id, "addDiamonds", static_cast<int64_t>(pack->count));
+    services::Analytics::Instance().LogEvent("ProcessingPurchase", "addDiamonds", static_cast<int64_t>(pack.count));
+    services::Analytics::Instance().LogEvent("ProcessingPurchase_" + id, "addDiamonds", static_cast<int64_t>(pack.count));
     CloudSave::Save();
-    return PurchaseProcessingResult::Complete;
+    // The store of this run, even when it was swapped since the purchase came in.
+    Store().ConfirmPendingPurchase(product);
 }
 
 void InAppManager::OnPurchaseFailed(const services::Product& product, services::PurchaseFailureReason reason) {

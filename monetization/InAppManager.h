@@ -14,10 +14,12 @@
 // credited before (a replay) is finished without credit (DuplicateTransaction). A receipt whose
 // credit cannot be recorded is left pending, so the store offers it again rather than losing it.
 //
-// The credit reaches the save files before the store hears "complete", so a game killed at any
-// instant has either the diamonds saved or the purchase still pending: the credit is noted
-// (CreditedTransactions::BeginCredit, with the digest the save will have), saved, recorded, and
-// the note dropped. A note found at the next start whose digest is the one on disk means the save
+// The credit reaches the save files before the store finishes the purchase, so a game killed at
+// any instant has either the diamonds saved or the purchase still pending: ProcessPurchase
+// credits the diamonds in memory and answers Pending; the save writer notes the credit
+// (CreditedTransactions::BeginCredit, with the digest the save will have), saves it, records the
+// transaction and drops the note; once that is told written, the game logs the pass, the
+// analytics events and the cloud save, and calls the store's ConfirmPendingPurchase. A note found at the next start whose digest is the one on disk means the save
 // went through: the transaction is recorded then, and the offer the store makes again is finished
 // without a second credit. A save that fails takes the credit back and leaves the purchase
 // pending.
@@ -29,6 +31,7 @@
 
 #include "engine/core/Component.h"
 #include "monetization/Purchase.h"
+#include "persistence/PersistantSave.h"
 #include "services/purchasing/CreditedTransactions.h"
 #include "services/purchasing/IPurchasing.h"
 
@@ -93,6 +96,14 @@ private:
     // Records a transaction whose credit was saved just before the game stopped.
     void ResolvePendingCredit();
     static std::string SaveToken(const PlayerDataSO& data);
+    // Told how the credit's save went: the store finishes the purchase, or it stays pending.
+    void CreditWritten(const services::Product& product, const Purchase& pack, PlayerDataSO& data,
+                       services::CreditedTransactions& credited,
+                       Quarn::Utils::PersistantSave::PersistantSave::SaveOutcome outcome);
+    // Transactions whose credit is being written.
+    std::set<std::string> creditsInFlight_;
+    // Lets a save told after this manager is gone be skipped.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     std::unique_ptr<services::CreditedTransactions> credited_;
     // Transactions refused in this run, so a forged receipt that stays pending is logged once.
     std::set<std::string> refusedThisRun_;

@@ -10,8 +10,7 @@ void MenuRewardAdsButton::AddReward() {
     PlayerDataSO& data = playerDataSO ? *playerDataSO : PlayerDataSO::Shared();
     const int reward = MonetizationManager::instance ? MonetizationManager::instance->rewardValue : 2;
     data.diamonds(data.diamonds() + reward);
-    // The video's diamonds are saved before the balance shows them.
-    progression::SaveLocal();
+    // The video's diamonds are saved before the notice shows them.
+    progression::SaveLocal([reward](bool) { Toast::Show("+" + std::to_string(reward) + (reward == 1 ? " diamond" : " diamonds")); });
     progression::UploadToCloud();
-    Toast::Show("+" + std::to_string(reward) + (reward == 1 ? " diamond" : " diamonds"));
 }

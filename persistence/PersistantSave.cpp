@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
@@ -116,78 +118,231 @@ std::string PersistantSave::GetPersistantPathHash(const engine::DataAsset& asset
     return GetPersistantPath(asset) + ".hash";
 }
 
-bool PersistantSave::SaveToPersistant() {
-    if (!DataCashe::initialized()) return true;
-    if (!HaveDataFolder()) return false;
+PersistantSave::Snapshot PersistantSave::TakeSnapshot(int only) {
+    Snapshot snapshot;
+    snapshot.key = DataCashe::key();
+    snapshot.salt = DataCashe::hashSalt();
+    snapshot.folder = fs::path(engine::Application::persistentDataPath()) / DataCashe::inPersistantPath();
+    const int count = static_cast<int>(DataCashe::objectsToPersist().size());
+    for (int index = only < 0 ? 0 : only; index < (only < 0 ? count : only + 1); ++index) {
+        engine::DataAsset* asset = AssetAt(index);
+        if (asset == nullptr) {
+            Debug::LogWarning("[PS] Saving failed. Object[" + std::to_string(index) + "] is null");
+            snapshot.complete = false;
+            continue;
+        }
+        snapshot.entries.push_back({index, asset->name(), GetPersistantPath(*asset), GetPersistantPathHash(*asset), asset->ToJson()});
+    }
+    return snapshot;
+}
+
+void PersistantSave::Post(SaveWriter::Work work, SaveWriter::Done done) {
+    // A writer thread stays in the process that started it: a forked child starts its own.
+    if (!writer_ || writerProcess_ != ::getpid()) {
+        if (writer_) (void)writer_.release();
+        writer_ = MakeDefaultWriter();
+        writerProcess_ = ::getpid();
+    }
+    writer_->Post(std::move(work), std::move(done));
+}
+
+void PersistantSave::SaveSnapshot(Snapshot snapshot, std::function<bool()> before, std::function<bool()> after,
+                                  std::function<void(SaveOutcome)> done) {
+    auto report = std::make_shared<Report>();
+    auto shared = std::make_shared<Snapshot>(std::move(snapshot));
+    Post(
+        [shared, report, before = std::move(before), after = std::move(after)] {
+            if (before && !before()) {
+                report->outcome = SaveOutcome::BeforeFailed;
+                return false;
+            }
+            if (!WriteSnapshot(*shared, *report)) {
+                report->outcome = SaveOutcome::SaveFailed;
+                return false;
+            }
+            if (after && !after()) {
+                report->outcome = SaveOutcome::AfterFailed;
+                return false;
+            }
+            report->outcome = SaveOutcome::Written;
+            return true;
+        },
+        [report, done = std::move(done)](bool) {
+            for (const auto& [type, text] : report->lines) {
+                if (type == engine::LogType::Error) Debug::LogError(text);
+                else if (type == engine::LogType::Warning) Debug::LogWarning(text);
+                else Debug::Log(text);
+            }
+            if (report->outcome != SaveOutcome::Written) failedSinceWait_ = true;
+            if (done) done(report->outcome);
+            if (loadWanted_ && !Writing()) {
+                loadWanted_ = false;
+                LoadFromPersistant();
+            }
+        });
+}
+
+void PersistantSave::SaveToPersistant(std::function<void(bool written)> onWritten) {
+    if (!DataCashe::initialized()) {
+        if (onWritten) onWritten(true);  // nowhere to write yet, which is not a failure
+        return;
+    }
+    if (!HaveDataFolder()) {
+        failedSinceWait_ = true;
+        if (onWritten) onWritten(false);
+        return;
+    }
+    Snapshot snapshot = TakeSnapshot(-1);
+    const bool complete = snapshot.complete;
+    SaveSnapshot(std::move(snapshot), {}, {}, [complete, onWritten = std::move(onWritten)](SaveOutcome outcome) {
+        if (onWritten) onWritten(complete && outcome == SaveOutcome::Written);
+    });
+    if (!complete) failedSinceWait_ = true;
+}
+
+void PersistantSave::SaveToPersistantBetween(std::function<bool()> before, std::function<bool()> after,
+                                             std::function<void(SaveOutcome)> done) {
+    // Before initialisation there is nowhere to write the save, which is not a failure: the
+    // caller's own work still runs, in its order.
+    const bool initialized = DataCashe::initialized();
+    if (initialized && !HaveDataFolder()) {
+        failedSinceWait_ = true;
+        if (done) done(SaveOutcome::SaveFailed);
+        return;
+    }
+    SaveSnapshot(initialized ? TakeSnapshot(-1) : Snapshot{}, std::move(before), std::move(after), std::move(done));
+}
+
+void PersistantSave::SaveObjToPersistant(int index) {
+    if (!HaveDataFolder()) return;
+    SaveSnapshot(TakeSnapshot(index), {}, {}, {});
+}
+
+bool PersistantSave::SaveAndWait() {
+    SaveToPersistant();
+    return WaitForWrites();
+}
+
+bool PersistantSave::WaitForWrites() {
+    if (writer_ && writerProcess_ == ::getpid()) writer_->Drain();
+    const bool ok = !failedSinceWait_;
+    failedSinceWait_ = false;
+    return ok;
+}
+
+bool PersistantSave::EndWriter() {
+    const bool ok = WaitForWrites();
+    if (writerProcess_ != ::getpid()) (void)writer_.release();  // its thread is in the parent process
+    writer_.reset();
+    return ok;
+}
+
+bool PersistantSave::Writing() { return writer_ && writerProcess_ == ::getpid() && writer_->Busy(); }
+
+void PersistantSave::UseWriter(std::unique_ptr<SaveWriter> writer) {
+    if (writer_ && writerProcess_ == ::getpid()) writer_->Drain();
+    writer_ = std::move(writer);
+    writerProcess_ = ::getpid();
+}
+
+std::unique_ptr<SaveWriter> PersistantSave::MakeDefaultWriter() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return MakeMainLoopSaveWriter();
+#else
+    return MakeThreadSaveWriter();
+#endif
+}
+
+bool PersistantSave::WriteSnapshot(const Snapshot& snapshot, Report& report) {
     bool wrote = false;
     bool all = true;
-    for (std::size_t i = 0; i < DataCashe::objectsToPersist().size(); ++i) {
-        const bool saved = Save(static_cast<int>(i), false);
-        wrote |= saved;
-        all &= saved;
+    for (const Snapshot::Entry& entry : snapshot.entries) {
+        const WriteResult result = WriteEntry(entry, snapshot, report);
+        wrote |= result == WriteResult::Written;
+        all &= result != WriteResult::Failed;
     }
-    if (wrote) SyncFolder(fs::path(engine::Application::persistentDataPath()) / DataCashe::inPersistantPath());
+    if (wrote) SyncFolder(snapshot.folder);
     return all;
 }
 
-void PersistantSave::SaveObjToPersistant(int index) { Save(index, true); }
+PersistantSave::WriteResult PersistantSave::WriteEntry(const Snapshot::Entry& entry, const Snapshot& snapshot,
+                                                       Report& report) {
+    const std::size_t i = static_cast<std::size_t>(entry.index);
+    std::unique_lock lock(diskMutex_);
+    if (keepAside_.size() <= i) keepAside_.resize(i + 1, Aside::None);
+    if (goodOnDisk_.size() <= i) goodOnDisk_.resize(i + 1, false);
+    if (lastWritten_.size() <= i) lastWritten_.resize(i + 1);
+    // The pair on disk already holds this text: rewriting it would cost two flushes for nothing.
+    if (keepAside_[i] == Aside::None && goodOnDisk_[i] && lastWritten_[i] == entry.json) return WriteResult::Unchanged;
+    const Aside aside = keepAside_[i];
+    const bool keepPrevious = goodOnDisk_[i];
+    lock.unlock();
 
-bool PersistantSave::Save(int index, bool syncFolder) {
-    engine::DataAsset* asset = AssetAt(index);
-    if (asset == nullptr) {
-        Debug::LogWarning("[PS] Saving failed. Object[" + std::to_string(index) + "] is null");
-        return false;
-    }
-    if (!HaveDataFolder()) return false;
-    const std::string json = asset->ToJson();
-    const std::string& key = DataCashe::key();
-    const std::string dataBytes = SaveFile::Bytes(json, key);
-    const std::string hashBytes = SaveFile::Bytes(SaveDigest::FileText(json, DataCashe::hashSalt()), key);
-
+    const std::string dataBytes = SaveFile::Bytes(entry.json, snapshot.key);
+    const std::string hashBytes = SaveFile::Bytes(SaveDigest::FileText(entry.json, snapshot.salt), snapshot.key);
     // Both files reach the disk before either replaces its old copy, which keeps the window in
     // which a crash could pair a new save with an old digest down to two renames.
     std::string error;
-    std::optional<StagedFile> data = StagedFile::Stage(GetPersistantPath(*asset), dataBytes, error);
+    std::optional<StagedFile> data = StagedFile::Stage(entry.data, dataBytes, error);
     std::optional<StagedFile> hash;
-    if (data) hash = StagedFile::Stage(GetPersistantPathHash(*asset), hashBytes, error);
+    if (data) hash = StagedFile::Stage(entry.hash, hashBytes, error);
     if (!data || !hash) {
-        Debug::LogError("[PS] Saving failed. " + error);
-        return false;
+        report.Add(engine::LogType::Error, "[PS] Saving failed. " + error);
+        return WriteResult::Failed;
     }
-    const std::size_t i = static_cast<std::size_t>(index);
-    if (keepAside_.size() <= i) keepAside_.resize(i + 1, Aside::None);
-    if (goodOnDisk_.size() <= i) goodOnDisk_.resize(i + 1, false);
     // Files that did not read are the player's, as far as anyone knows: kept, never overwritten.
-    if (keepAside_[i] != Aside::None) {
-        if (!KeepAside(*asset, keepAside_[i] == Aside::BothGenerations)) return false;
+    if (aside != Aside::None) {
+        if (!KeepAside(entry.name, entry.data, entry.hash, aside == Aside::BothGenerations, report)) return WriteResult::Failed;
+        lock.lock();
         keepAside_[i] = Aside::None;
-    } else if (goodOnDisk_[i]) {
+        lock.unlock();
+    } else if (keepPrevious) {
         // The pair about to be replaced read back well: it becomes the previous generation.
-        KeepPrevious(*asset);
+        KeepPrevious(entry.name, entry.data, entry.hash, report);
     }
+    lock.lock();
+    // From here the pair on disk is not known to be good until both renames went through.
+    goodOnDisk_[i] = false;
+    lastWritten_[i].reset();
+    lock.unlock();
     if (!data->Commit(error)) {
-        Debug::LogError("[PS] Saving failed. " + error);
-        return false;
+        report.Add(engine::LogType::Error, "[PS] Saving failed. " + error);
+        // The old pair is still in place and read well before: it stays the good one.
+        lock.lock();
+        goodOnDisk_[i] = keepPrevious;
+        lock.unlock();
+        return WriteResult::Failed;
     }
     if (!hash->Commit(error)) {
         // The new data file is in place: the staged digest stays for the next load to finish.
         hash->Keep();
-        Debug::LogError("[PS] Saving failed. " + error);
-        return false;
+        report.Add(engine::LogType::Error, "[PS] Saving failed. " + error);
+        return WriteResult::Failed;
     }
+    lock.lock();
     goodOnDisk_[i] = true;
-    if (syncFolder) SyncFolder(fs::path(GetPersistantPath(*asset)).parent_path());
-    Debug::Log("[PS] Save:\n " + asset->name());
-    return true;
+    lastWritten_[i] = entry.json;
+    lock.unlock();
+    report.Add(engine::LogType::Log, "[PS] Save:\n " + entry.name);
+    return WriteResult::Written;
 }
 
 void PersistantSave::LoadFromPersistant() {
     if (!PersistantSaveInstance::useLoad || !DataCashe::initialized() || !HaveDataFolder()) return;
+    // Files still being written are newer than anything a load could read now: the load runs
+    // once the writer has told the last of them.
+    if (Writing()) {
+        loadWanted_ = true;
+        return;
+    }
+    // The rewrites this load asks for wait for it on the writer's side.
+    std::lock_guard diskLock(diskMutex_);
     const std::size_t count = DataCashe::objectsToPersist().size();
     if (savedObjectHashes_.size() < count) savedObjectHashes_.resize(count);
     if (keepAside_.size() < count) keepAside_.resize(count, Aside::None);
     if (goodOnDisk_.size() < count) goodOnDisk_.resize(count, false);
     if (loadedOnce_.size() < count) loadedOnce_.resize(count, false);
+    if (lastWritten_.size() < count) lastWritten_.resize(count);
     // Each asset on its own: one whose files do not read leaves its neighbours to load.
     for (std::size_t i = 0; i < count; ++i) {
         const int index = static_cast<int>(i);
@@ -303,20 +458,18 @@ void PersistantSave::FinishInterruptedSave(const engine::DataAsset& asset) {
     Debug::LogWarning("[PS] Finished the interrupted save of " + asset.name());
 }
 
-void PersistantSave::KeepPrevious(const engine::DataAsset& asset) {
-    const fs::path dataPath = GetPersistantPath(asset);
-    const fs::path hashPath = GetPersistantPathHash(asset);
+void PersistantSave::KeepPrevious(const std::string& name, const fs::path& dataPath, const fs::path& hashPath,
+                                  Report& report) {
     if (!OnDisk(dataPath) || !OnDisk(hashPath)) return;
     std::error_code ec;
     if (!LinkOver(dataPath, Previous(dataPath), ec) || !LinkOver(hashPath, Previous(hashPath), ec)) {
         // The save goes on: a missing previous generation costs only the fallback.
-        Debug::LogWarning("[PS] The previous save of " + asset.name() + " is not kept: " + ec.message());
+        report.Add(engine::LogType::Warning, "[PS] The previous save of " + name + " is not kept: " + ec.message());
     }
 }
 
-bool PersistantSave::KeepAside(const engine::DataAsset& asset, bool withPrevious) {
-    const fs::path dataPath = GetPersistantPath(asset);
-    const fs::path hashPath = GetPersistantPathHash(asset);
+bool PersistantSave::KeepAside(const std::string& name, const fs::path& dataPath, const fs::path& hashPath,
+                               bool withPrevious, Report& report) {
     const fs::path folder = dataPath.parent_path();
     const std::string prefix = dataPath.filename().string() + ".damaged-";
     std::error_code ec;
@@ -330,12 +483,12 @@ bool PersistantSave::KeepAside(const engine::DataAsset& asset, bool withPrevious
         fs::rename(file, aside / file.filename(), ec);
     }
     if (ec) {
-        Debug::LogError("[PS] Saving failed. " + asset.name() + " is not written: its unreadable save could not be kept aside in " +
+        report.Add(engine::LogType::Error, "[PS] Saving failed. " + name + " is not written: its unreadable save could not be kept aside in " +
                         aside.string() + ": " + ec.message());
         return false;
     }
     SyncFolder(folder);
-    Debug::LogWarning("[PS] The unreadable save of " + asset.name() + " is kept aside as " + aside.string());
+    report.Add(engine::LogType::Warning, "[PS] The unreadable save of " + name + " is kept aside as " + aside.string());
 
     KeepNewest(folder, prefix);
     return true;
@@ -421,6 +574,8 @@ bool PersistantSave::TryLoad(int index, const fs::path& dataPath, const fs::path
         throw SaveFileError("Cannot use " + dataPath.string() + ": " + fault);
     }
     Debug::Log("[PS] Load:\n " + asset->name());
+    // What the pair on disk holds, so that a save of the same text is not written again.
+    if (useMemory) lastWritten_[static_cast<std::size_t>(index)] = *json;
     asset->OnLoadedFromSave();
     return true;
 }
@@ -434,8 +589,15 @@ void PersistantSave::ResetForTests() {
     DataCashe::inPersistantPath_.clear();
     DataCashe::objectsToPersist_.clear();
     savedObjectHashes_.clear();
+    // Work already handed over still reaches the disk, as in a process that ends.
+    if (writerProcess_ != ::getpid()) (void)writer_.release();  // its thread is in the parent process
+    writer_.reset();
+    writerProcess_ = 0;
+    failedSinceWait_ = false;
+    loadWanted_ = false;
     keepAside_.clear();
     goodOnDisk_.clear();
+    lastWritten_.clear();
     loadedOnce_.clear();
 }
 

@@ -33,20 +33,32 @@
 // An asset whose digest file holds the same digest as at its last load in this process is not
 // read again ("[PS] Load not necessary for:\n <name>"); a save does not update that memory.
 //
-// Saving writes every asset whether changed or not; each file is replaced atomically (see
-// AtomicFile.h), both files of an asset are on disk before either replaces its old copy, and a
-// failed write logs one error naming the file and leaves the previous files as they were.
+// A save takes a snapshot of every asset's JSON on the main thread and hands it to the save
+// writer (SaveWriter.h), which does the ciphering and the disk work off the frame. Snapshots are
+// written in the order they were taken, each after the one before. An asset whose text is the
+// one its pair on disk already holds (last written or last loaded) is not written again. Each
+// file is replaced atomically (see AtomicFile.h), both files of an asset are on disk before
+// either replaces its old copy, and a failed write logs one error naming the file and leaves the
+// previous files as they were. How a save went is told on the main thread, at the start of a
+// later frame; a gain counts as kept once its save is told written.
 //
-// All on the main thread, with blocking file access.
+// Loading reads on the main thread. A load asked for while the writer has work runs once the
+// writer has told the last of it (the files being written are newer than what it would read);
+// the rewrites a load asks for go through the writer like any save.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/Debug.h"
+#include "persistence/SaveWriter.h"
 
 namespace Quarn::Utils::PersistantSave {
 
@@ -85,10 +97,33 @@ public:
     // Loads every asset of the list, in order. Does nothing unless
     // PersistantSaveInstance::useLoad and DataCashe::initialized are both set.
     static void LoadFromPersistant();
-    // Saves every asset of the list; nothing before DataCashe::initialized. False when a write
-    // failed (before initialisation there is nowhere to write, which is not a failure).
-    static bool SaveToPersistant();
+    // Saves every asset of the list; nothing before DataCashe::initialized. Returns once the
+    // snapshot is taken; `onWritten` is told on the main thread whether every asset reached the
+    // disk (before initialisation there is nowhere to write, which is not a failure, told at once).
+    static void SaveToPersistant(std::function<void(bool written)> onWritten = {});
     static void SaveObjToPersistant(int index);
+
+    // A save between two pieces of the caller's own disk work, all run by the writer in one go
+    // and in this order: `before`, the save when `before` went through, `after` when the save
+    // did. `done` is told on the main thread how far it got. For a purchase: its note, the
+    // credit, its record.
+    enum class SaveOutcome { Written, BeforeFailed, SaveFailed, AfterFailed };
+    static void SaveToPersistantBetween(std::function<bool()> before, std::function<bool()> after,
+                                        std::function<void(SaveOutcome)> done);
+
+    // The quit's save: a save, then WaitForWrites.
+    static bool SaveAndWait();
+    // Waits until the writer has written and told everything handed to it. False when a save
+    // failed since the last wait. For the end of the process, and tests; never for a frame.
+    static bool WaitForWrites();
+    // WaitForWrites, then ends the writer's thread, while the libraries it used are still up
+    // (the end of the process; a later save starts a new writer).
+    static bool EndWriter();
+    // The writer has work not yet told.
+    static bool Writing();
+    // Replaces the writer (after the current one has finished its work): the main-loop writer
+    // on a platform without threads.
+    static void UseWriter(std::unique_ptr<SaveWriter> writer);
 
     static constexpr const char* kFellBackNotice = "Your last save could not be read; the one before it was loaded";
     static constexpr const char* kStartedOverNotice = "Your save could not be read; the game starts anew";
@@ -120,15 +155,53 @@ private:
     // Renames a staged digest over the old one when it completes the pair with the data file;
     // drops one that completes no pair.
     static void FinishInterruptedSave(const engine::DataAsset& asset);
+    // What a save hands to the writer: every asset's text as it was when the save was asked for.
+    struct Snapshot {
+        struct Entry {
+            int index;
+            std::string name;
+            std::filesystem::path data, hash;
+            std::string json;
+        };
+        std::vector<Entry> entries;
+        std::string key;
+        int32_t salt = 0;
+        std::filesystem::path folder;
+        bool complete = true;  // false when an entry of the list was missing
+    };
+    // The writer's log lines, told on the main thread with the outcome.
+    struct Report {
+        std::vector<std::pair<engine::LogType, std::string>> lines;
+        SaveOutcome outcome = SaveOutcome::SaveFailed;
+        void Add(engine::LogType type, std::string text) { lines.emplace_back(type, std::move(text)); }
+    };
+    enum class WriteResult { Written, Unchanged, Failed };
+
+    // Every asset of the list, or only the one at `only` when it is not negative.
+    static Snapshot TakeSnapshot(int only);
+    static void SaveSnapshot(Snapshot snapshot, std::function<bool()> before, std::function<bool()> after,
+                             std::function<void(SaveOutcome)> done);
+    static void Post(SaveWriter::Work work, SaveWriter::Done done);
+    static std::unique_ptr<SaveWriter> MakeDefaultWriter();
+    // On the writer: writes the assets of a snapshot, one folder flush for all of them.
+    static bool WriteSnapshot(const Snapshot& snapshot, Report& report);
+    static WriteResult WriteEntry(const Snapshot::Entry& entry, const Snapshot& snapshot, Report& report);
     // Makes the pair on disk the previous generation (links, so the pair never goes missing).
-    static void KeepPrevious(const engine::DataAsset& asset);
+    static void KeepPrevious(const std::string& name, const std::filesystem::path& dataPath,
+                             const std::filesystem::path& hashPath, Report& report);
     // Moves the asset's files (with the previous generation's when `withPrevious`) into a new
     // "<name>.pso.damaged-<UTC time>" folder; false (with an error logged) when they could not be
     // moved, and then nothing may overwrite them.
-    static bool KeepAside(const engine::DataAsset& asset, bool withPrevious);
-    // Writes one asset's two files; the folder's entries are flushed by the caller when
-    // `syncFolder` is false (one flush covers a whole save).
-    static bool Save(int index, bool syncFolder);
+    static bool KeepAside(const std::string& name, const std::filesystem::path& dataPath,
+                          const std::filesystem::path& hashPath, bool withPrevious, Report& report);
+
+    static inline std::unique_ptr<SaveWriter> writer_;
+    static inline int writerProcess_ = 0;  // the process whose thread the writer holds
+    static inline bool failedSinceWait_ = false;
+    static inline bool loadWanted_ = false;  // a load waits for the writer to finish
+    // Guards what the main thread's loads and the writer's saves both know of the files on
+    // disk: keepAside_, goodOnDisk_ and lastWritten_.
+    static inline std::mutex diskMutex_;
 
     static inline std::vector<std::optional<int32_t>> savedObjectHashes_;
     // Per asset index: files on disk that did not load and must be kept aside before a write.
@@ -136,6 +209,8 @@ private:
     static inline std::vector<Aside> keepAside_;
     // Per asset index: the pair on disk read back well or was written in this run.
     static inline std::vector<bool> goodOnDisk_;
+    // Per asset index: the text the pair on disk holds, when it is known (written or loaded).
+    static inline std::vector<std::optional<std::string>> lastWritten_;
     // Per asset index: this run has put the player's values (or a new player's) in memory.
     static inline std::vector<bool> loadedOnce_;
 };

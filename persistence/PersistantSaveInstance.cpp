@@ -59,7 +59,10 @@ void PersistantSaveInstance::Awake() {
 
 void PersistantSaveInstance::OnApplicationPause(bool paused) {
     if (paused) {
+        // A paused game may be stopped by the system without another word: its save is on disk
+        // before the pause returns. No frame is drawn while paused.
         SaveFromLifeCycle();
+        PersistantSave::WaitForWrites();
     } else if (initialized) {
         PersistantSave::LoadFromPersistant();
     }
@@ -73,9 +76,22 @@ void PersistantSaveInstance::OnApplicationFocus(bool focused) {
     }
 }
 
-void PersistantSaveInstance::OnDisable() { SaveFromLifeCycle(); }
-void PersistantSaveInstance::OnDestroy() { SaveFromLifeCycle(); }
-void PersistantSaveInstance::OnApplicationQuit() { SaveFromLifeCycle(); }
+// A quit saves once, and the process ends only after the writer is done. The disable and the
+// destruction that follow a quit have nothing new to save.
+void PersistantSaveInstance::OnDisable() {
+    if (!quitSaved_) SaveFromLifeCycle();
+}
+
+void PersistantSaveInstance::OnDestroy() {
+    if (!quitSaved_) SaveFromLifeCycle();
+    PersistantSave::EndWriter();
+}
+
+void PersistantSaveInstance::OnApplicationQuit() {
+    SaveFromLifeCycle();
+    PersistantSave::WaitForWrites();
+    quitSaved_ = true;
+}
 
 static const engine::StaticReset resetStatics("PersistantSaveInstance", [] { PersistantSaveInstance::ResetForTests(); });
 

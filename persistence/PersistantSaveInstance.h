@@ -5,9 +5,10 @@
 //   created                 Init(), then loading is switched on (useLoad). The first Init
 //                           therefore loads nothing; the first real load comes with the focus
 //                           notification the engine delivers right after start.
-//   paused                  save all              resumed: load all (once initialized)
+//   paused                  save all, and wait for the save writer    resumed: load all (once initialized)
 //   focus gained            load all (once initialized); any other focus change: save all
-//   disabled, destroyed, quit   save all
+//   quit                    save all, and wait for the save writer to finish
+//   disabled, destroyed     save all, unless a quit has saved; a destruction waits for the writer
 //
 // Init hands the settings to PersistantSave once per process. With an empty list it retries on
 // each of the next frames, up to 101 times, then logs "[PS] Init failed" and gives up.
@@ -51,6 +52,7 @@ public:
 
 private:
     engine::Routine InitOnNextFrame();
+    bool quitSaved_ = false;
 };
 
 }  // namespace Quarn::Utils::PersistantSave

@@ -5,9 +5,9 @@
 
 namespace progression {
 
-void SaveLocal() {
+void SaveLocal(std::function<void(bool written)> thenShow) {
     CloudSave::CountPlayTime();  // the save holds the time played up to this gain
-    Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
+    Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant(std::move(thenShow));
 }
 
 void UploadToCloud() { CloudSave::Save(); }

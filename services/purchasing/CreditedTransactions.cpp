@@ -22,13 +22,17 @@ CreditedTransactions::CreditedTransactions(std::string path) : path_(std::move(p
 bool CreditedTransactions::Record(const std::string& transactionId) {
     if (transactionId.empty() || transactionId.find('\n') != std::string::npos || Contains(transactionId)) return false;
     std::string text;
-    for (const auto& id : ids_) text += id + "\n";
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& id : ids_) text += id + "\n";
+    }
     text += transactionId + "\n";
     std::string error;
     if (!WriteFileAtomic(path_, text, &error)) {
         engine::Debug::LogError("[Purchasing] " + error);
         return false;
     }
+    std::lock_guard lock(mutex_);
     ids_.insert(transactionId);
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The transaction ids the game has credited, kept in a file in the data folder (one id per
 // line, replaced atomically), so a receipt offered twice (a restore, a replay) is credited
-// once. Main thread only.
+// once. The ids may be read and recorded from different threads (a credit is recorded by the
+// save writer, after its save).
 
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,11 +19,17 @@ public:
     CreditedTransactions();
     explicit CreditedTransactions(std::string path);
 
-    bool Contains(const std::string& transactionId) const { return ids_.count(transactionId) > 0; }
+    bool Contains(const std::string& transactionId) const {
+        std::lock_guard lock(mutex_);
+        return ids_.count(transactionId) > 0;
+    }
     // Records the id; false when it was credited already (or is empty) or cannot be saved, in
     // which case nothing must be credited.
     bool Record(const std::string& transactionId);
-    size_t size() const { return ids_.size(); }
+    size_t size() const {
+        std::lock_guard lock(mutex_);
+        return ids_.size();
+    }
 
     // A credit on its way to the save: the transaction and a token that tells, at the next
     // start, whether the save holding the credit reached the disk (the caller's choice: the
@@ -38,6 +46,7 @@ public:
 
 private:
     std::string path_;
+    mutable std::mutex mutex_;
     std::set<std::string> ids_;
 };
 

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
@@ -15,6 +18,7 @@
 #include "campaign/ActiveMissionData.h"
 #include "campaign/MissionController.h"
 #include "engine/core/GameObject.h"
+#include "engine/files/AtomicFile.h"
 #include "monetization/MenuRewardAdsButton.h"
 #include "persistence/DataFolderLock.h"
 #include "progression/play/ChestManager.h"
@@ -47,6 +51,27 @@ TEST_F(GainsKeptTest, TheKillStepSavesNothingOnTheWayOut) {
     PlayerDataSO::Shared().diamonds(77);
     ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 77) << "a quit saves";
+}
+
+// The quit, its disabling and its destruction of every object: one write of the one save file
+// that changed, counted as the writer stages the files.
+TEST_F(GainsKeptTest, AQuitWritesOnceAndOnlyTheSaveThatChanged) {
+    std::mutex mutex;
+    std::vector<std::string> staged;
+    files::StagedFile::SetStepHook([&](files::CommitStep step, const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        if (step == files::CommitStep::Staged && name.find(".pso") != std::string::npos) {
+            std::lock_guard lock(mutex);
+            staged.push_back(name);
+        }
+        return true;
+    });
+    PlayerDataSO::Shared().diamonds(21);
+    const std::string error = Step("restart\nwait-scene MainMenu");
+    files::StagedFile::SetStepHook(nullptr);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(staged, (std::vector<std::string>{"PlayerDataSO.pso", "PlayerDataSO.pso.hash"}));
+    EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 21);
 }
 
 TEST_F(GainsKeptTest, AFirstWinIsSavedBeforeItsResultShows) {
@@ -130,11 +155,12 @@ TEST_F(GainsKeptTest, AVideosDiamondsAreSavedBeforeTheBalanceShowsThem) {
 TEST_F(GainsKeptTest, ADamagedSaveFallsBackAndTheMenuTellsThePlayer) {
     PlayerDataSO::Shared().diamonds(9);
     ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
+    PlayerDataSO::Shared().diamonds(10);
+    ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
     std::ofstream(std::filesystem::path(Application::persistentDataPath()) / "PersistantSave" / "PlayerDataSO.pso",
                   std::ios::trunc);
     ASSERT_NO_FATAL_FAILURE(Kill());
-    // The quit saves more than once, so the generation before the damaged pair holds the same
-    // progress: nothing is lost.
+    // The generation before the damaged pair: the save before the last one.
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 9);
     EXPECT_EQ(Step("expect-active Popup_Info on\n"
                    "expect-text Popup_Info/Frame/Text Your last save could not be read; the one before it was loaded\n"

@@ -72,8 +72,12 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }
+    // Frames, each followed by the save writer's work: a credit counts once its save is told.
     static void Frames(int n = 3) {
-        for (int i = 0; i < n; ++i) Engine::Tick(0.016f);
+        for (int i = 0; i < n; ++i) {
+            Engine::Tick(0.016f);
+            Quarn::Utils::PersistantSave::PersistantSave::WaitForWrites();
+        }
     }
     bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 
@@ -127,6 +131,9 @@ TEST_F(MonetizationTest, APackIsCreditedOnceWithBothEventsAndACloudSave) {
     }
     EXPECT_EQ(analytics->CountOf("BuyProductId_store_diamond_250"), 1u);
     EXPECT_EQ(cloud->commits.size(), 1u);
+    // Answered Pending, and finished once the credit was on disk.
+    EXPECT_EQ(store->processed, std::vector<services::PurchaseProcessingResult>{services::PurchaseProcessingResult::Pending});
+    EXPECT_EQ(store->confirmed, std::vector<std::string>{"T-1"});
 
     // The same receipt again: a replay in this run, then the store of a later run offering it.
     store->Complete("store_diamond_250", "T-1", receipt);
@@ -203,8 +210,11 @@ TEST_F(MonetizationTest, APurchaseRefusedForWantOfTheKeyIsCreditedAtTheNextStart
     store->Complete("store_diamond_100", "T-7", receipt);  // and a replay of it
     Frames();
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 100);
-    EXPECT_EQ(store->processed, (std::vector<services::PurchaseProcessingResult>{services::PurchaseProcessingResult::Complete,
-                                                                                  services::PurchaseProcessingResult::Complete}));
+    // The replay came while the credit was being written: both wait for it, and the store is
+    // told once, when it is on disk.
+    EXPECT_EQ(store->processed, (std::vector<services::PurchaseProcessingResult>{services::PurchaseProcessingResult::Pending,
+                                                                                  services::PurchaseProcessingResult::Pending}));
+    EXPECT_EQ(store->confirmed, std::vector<std::string>{"T-7"});
 }
 
 TEST_F(MonetizationTest, ACreditThatCannotBeRecordedStaysWithTheStore) {
@@ -250,7 +260,9 @@ TEST_F(MonetizationTest, ACreditThatCannotBeSavedIsTakenBackAndStaysWithTheStore
         store->Complete("store_diamond_50", id, Signed(id, "store_diamond_50"));
         Frames();
         ASSERT_EQ(store->processed.size(), 1u);
-        EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Complete);
+        EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Pending);
+        EXPECT_EQ(store->confirmed, std::vector<std::string>{id});
+        store->confirmed.clear();
         EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 50);
         EXPECT_NE(SaveFile::Read(data, "wqxe7093PLMK2461").value_or("").find("\"_diamonds\":50"), std::string::npos);
         PlayerDataSO::Shared().diamonds(0);
@@ -302,8 +314,10 @@ TEST_F(MonetizationTest, AKillAtAnyStepOfACreditLeavesItSavedOnceOrPending) {
         store->Complete("store_diamond_50", "T-K", receipt);  // never finished: offered again
         Frames();
         EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 50);
+        // Finished either way: as a replay of a credit already saved, or once credited now.
         ASSERT_EQ(store->processed.size(), 1u);
-        EXPECT_EQ(store->processed[0], services::PurchaseProcessingResult::Complete);
+        const bool replay = store->processed[0] == services::PurchaseProcessingResult::Complete;
+        EXPECT_EQ(store->confirmed.size(), replay ? 0u : 1u);
     }
 }
 

@@ -139,7 +139,9 @@ protected:
             if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
         return out;
     }
+    // What the data file holds once the save writer is done.
     std::string SavedJson() const {
+        Quarn::Utils::PersistantSave::PersistantSave::WaitForWrites();
         return Quarn::Utils::PersistantSave::SaveFile::Read(dataDir / "PersistantSave" / "PlayerDataSO.pso", kKey).value_or("");
     }
     static constexpr const char* kKey = "wqxe7093PLMK2461";

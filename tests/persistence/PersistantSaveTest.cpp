@@ -48,7 +48,7 @@ TEST_F(PersistantSaveTest, FirstStartCreatesTheFolderAndWritesBothFilesFromMemor
     ASSERT_FALSE(test::fs::exists(root));
     progress._diamonds = 30;
     StartProcess();
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
 
     EXPECT_TRUE(test::fs::is_directory(Folder()));
     EXPECT_EQ(DataFile(progress), Folder() / "PlayerDataSO.pso");
@@ -65,12 +65,12 @@ TEST_F(PersistantSaveTest, SecondLoadInARowIsNotNecessaryAndLeavesMemoryAlone) {
     progress._diamonds = 12;
     flags.music = true;
     StartProcess();
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
 
     StartProcess();
     progress._diamonds = 0;
     flags.music = false;
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(progress._diamonds, 12);
     EXPECT_TRUE(flags.music);
     EXPECT_EQ(progress.loadedCalls, 1);
@@ -78,7 +78,7 @@ TEST_F(PersistantSaveTest, SecondLoadInARowIsNotNecessaryAndLeavesMemoryAlone) {
 
     progress._diamonds = 99;
     log.clear();
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(Lines(LogType::Log, "[PS] Load"),
               (Strings{"[PS] Load not necessary for:\n PlayerDataSO", "[PS] Load not necessary for:\n SettingsSO"}));
     EXPECT_EQ(progress._diamonds, 99);
@@ -87,16 +87,16 @@ TEST_F(PersistantSaveTest, SecondLoadInARowIsNotNecessaryAndLeavesMemoryAlone) {
 
 TEST_F(PersistantSaveTest, LoadAfterASaveReadsTheFilesAgainAndRunsOnLoadAgain) {
     StartProcess();
-    PersistantSave::SaveToPersistant();
-    PersistantSave::LoadFromPersistant();
+    PersistantSave::SaveAndWait();
+    test::LoadAndWait();
     ASSERT_EQ(progress.loadedCalls, 1);
 
     progress._diamonds = 250;
     progress.userCardData = {{1, 3, 2}};
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     progress._diamonds = 0;
     progress.userCardData.clear();
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(progress._diamonds, 250);
     ASSERT_EQ(progress.userCardData.size(), 1u);
     EXPECT_EQ(progress.userCardData[0].level, 2);
@@ -106,18 +106,18 @@ TEST_F(PersistantSaveTest, LoadAfterASaveReadsTheFilesAgainAndRunsOnLoadAgain) {
 TEST_F(PersistantSaveTest, ADigestFromAnotherSaltFailsTheCheckAndTheFilesAreRewritten) {
     progress._diamonds = 5;
     StartProcess(/*salt=*/1);
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
 
     progress._diamonds = 7;  // the state in memory when the other build starts
     StartProcess(/*salt=*/2);
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(Lines(LogType::Error, "[PS] Load failed. Invalid file:"),
               (Strings{"[PS] Load failed. Invalid file:\n PlayerDataSO", "[PS] Load failed. Invalid file:\n SettingsSO"}));
     EXPECT_EQ(progress._diamonds, 7);
 
     StartProcess(/*salt=*/2);
     progress._diamonds = 0;
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(progress._diamonds, 7);
     EXPECT_TRUE(Lines(LogType::Error).empty());
 }
@@ -126,7 +126,7 @@ TEST_F(PersistantSaveTest, AByteChangedInTheJsonIsRefusedAndReplacedFromMemory) 
     progress._diamonds = 5;
     flags.effect = true;
     StartProcess();
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
 
     // A player "gives" themselves diamonds, enciphering the edited text with the right key.
     std::string json = Stored(progress);
@@ -136,7 +136,7 @@ TEST_F(PersistantSaveTest, AByteChangedInTheJsonIsRefusedAndReplacedFromMemory) 
     progress._diamonds = 5;
     flags.effect = false;
     StartProcess();
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(Lines(LogType::Error), (Strings{"[PS] Load failed. Invalid file:\n PlayerDataSO"}));
     EXPECT_EQ(progress._diamonds, 5);
     EXPECT_EQ(progress.loadedCalls, 0);
@@ -197,14 +197,14 @@ TEST_F(PersistantSaveTest, EachKindOfDamageLeavesTheNeighbourLoadedAndTheDamaged
         progress._diamonds = 40;
         flags.music = true;
         StartProcess();
-        PersistantSave::SaveToPersistant();
+        PersistantSave::SaveAndWait();
         const std::string dataBefore = test::ReadAll(DataFile(progress));
         c.damage(DataFile(progress), HashFile(progress));
 
         progress._diamonds = 41;
         flags.music = false;
         StartProcess();
-        PersistantSave::LoadFromPersistant();
+        test::LoadAndWait();
 
         EXPECT_TRUE(flags.music) << "the neighbour loads";
         EXPECT_EQ(progress._diamonds, 41) << "memory is not overwritten by a file that did not load";
@@ -216,7 +216,7 @@ TEST_F(PersistantSaveTest, EachKindOfDamageLeavesTheNeighbourLoadedAndTheDamaged
         }
 
         // Whether rewritten at once (mismatch) or at the next save, the damaged pair is kept aside.
-        PersistantSave::SaveToPersistant();
+        PersistantSave::SaveAndWait();
         const Strings kept = Lines(LogType::Warning, "[PS] The unreadable save of PlayerDataSO is kept aside as ");
         ASSERT_EQ(kept.size(), 1u);
         const test::fs::path aside = kept[0].substr(kept[0].rfind(' ') + 1);
@@ -230,7 +230,7 @@ TEST_F(PersistantSaveTest, EachKindOfDamageLeavesTheNeighbourLoadedAndTheDamaged
         EXPECT_EQ(Stored(progress), progress.ToJson());
         progress._diamonds = 0;
         StartProcess();
-        PersistantSave::LoadFromPersistant();
+        test::LoadAndWait();
         EXPECT_EQ(progress._diamonds, 41);
         EXPECT_TRUE(Lines(LogType::Error).empty());
         if (test::fs::exists(aside / "PlayerDataSO.pso")) test::fs::permissions(aside / "PlayerDataSO.pso", test::fs::perms::owner_all);
@@ -240,14 +240,14 @@ TEST_F(PersistantSaveTest, EachKindOfDamageLeavesTheNeighbourLoadedAndTheDamaged
 TEST_F(PersistantSaveTest, AnotherKeyKeepsEveryPairAsideAndTheOldKeyStillReadsThem) {
     progress._diamonds = 40;
     StartProcess();
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
 
     progress._diamonds = 0;
     StartProcess(kSalt, "0123456789abcdef");
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(Lines(LogType::Error).size(), 2u);
     EXPECT_TRUE(Lines(LogType::Log, "[PS] Save:").empty()) << "nothing is rewritten unseen";
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     const Strings kept = Lines(LogType::Warning, "[PS] The unreadable save of ");
     ASSERT_EQ(kept.size(), 2u);
     const test::fs::path aside = kept[0].substr(kept[0].rfind(' ') + 1);
@@ -257,11 +257,11 @@ TEST_F(PersistantSaveTest, AnotherKeyKeepsEveryPairAsideAndTheOldKeyStillReadsTh
 TEST_F(PersistantSaveTest, OnlyTheNewestThreeDamagedCopiesAreKept) {
     for (int round = 0; round < 5; ++round) {
         StartProcess();
-        PersistantSave::SaveToPersistant();
+        PersistantSave::SaveAndWait();
         test::WriteAll(HashFile(progress), "");
         StartProcess();
-        PersistantSave::LoadFromPersistant();
-        PersistantSave::SaveToPersistant();
+        test::LoadAndWait();
+        PersistantSave::SaveAndWait();
     }
     int copies = 0;
     for (const auto& entry : test::fs::directory_iterator(Folder()))
@@ -287,7 +287,7 @@ TEST_F(PersistantSaveTest, AKillAtAnyStepOfTheCommitLeavesAPairThatLoads) {
         test::fs::remove_all(root);
         progress._diamonds = 100;
         StartProcess();
-        PersistantSave::SaveToPersistant();
+        PersistantSave::SaveAndWait();
 
         const test::fs::path target = Folder() / c.file;
         EXPECT_EXIT(
@@ -297,20 +297,20 @@ TEST_F(PersistantSaveTest, AKillAtAnyStepOfTheCommitLeavesAPairThatLoads) {
                     return true;
                 });
                 progress._diamonds = 1;
-                PersistantSave::SaveToPersistant();
+                PersistantSave::SaveAndWait();
                 std::_Exit(3);
             },
             ::testing::ExitedWithCode(0), "");
 
         progress._diamonds = 0;
         StartProcess();
-        PersistantSave::LoadFromPersistant();
+        test::LoadAndWait();
         EXPECT_EQ(progress._diamonds, c.expected);
         EXPECT_TRUE(Lines(LogType::Error).empty()) << testing::PrintToString(Lines(LogType::Error));
         EXPECT_TRUE(Lines(LogType::Warning, "[PS] The unreadable").empty());
 
         progress._diamonds = 2;  // the next save goes through over any leftover
-        PersistantSave::SaveToPersistant();
+        PersistantSave::SaveAndWait();
         EXPECT_EQ(Stored(progress), progress.ToJson());
         EXPECT_FALSE(test::fs::exists(StagedFile::TempPath(DataFile(progress))));
         EXPECT_FALSE(test::fs::exists(StagedFile::TempPath(HashFile(progress))));
@@ -320,18 +320,18 @@ TEST_F(PersistantSaveTest, AKillAtAnyStepOfTheCommitLeavesAPairThatLoads) {
 TEST_F(PersistantSaveTest, AFailedSecondRenameIsFinishedAtTheNextLoad) {
     progress._diamonds = 100;
     StartProcess();
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     StagedFile::SetStepHook([this](CommitStep step, const test::fs::path& file) {
         return !(step == CommitStep::BeforeRename && file == HashFile(progress));
     });
     progress._diamonds = 1;
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     StagedFile::SetStepHook(nullptr);
     ASSERT_EQ(Lines(LogType::Error).size(), 1u);
 
     progress._diamonds = 0;
     StartProcess();
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(progress._diamonds, 1);
     EXPECT_EQ(Lines(LogType::Warning), (Strings{"[PS] Finished the interrupted save of PlayerDataSO"}));
     EXPECT_TRUE(Lines(LogType::Error).empty());
@@ -351,7 +351,7 @@ TEST_F(PersistantSaveTest, TheFirstSettingsHandedInStayForTheProcess) {
 TEST_F(PersistantSaveTest, SavingSkipsAMissingAssetWithAWarning) {
     ResetProcess();
     PersistantSave::Init(kSalt, kKey, "PersistantSave", {nullptr, &flags});
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     EXPECT_EQ(Lines(LogType::Warning), (Strings{"[PS] Saving failed. Object[0] is null"}));
     EXPECT_TRUE(test::fs::exists(DataFile(flags)));
 }
@@ -359,15 +359,16 @@ TEST_F(PersistantSaveTest, SavingSkipsAMissingAssetWithAWarning) {
 TEST_F(PersistantSaveTest, AFailedWriteLogsOneErrorAndKeepsThePreviousFiles) {
     progress._diamonds = 3;
     StartProcess();
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     const std::string dataBefore = test::ReadAll(DataFile(progress));
     const std::string hashBefore = test::ReadAll(HashFile(progress));
 
     // Something in the way of the temporary file: the write cannot even start.
     test::fs::create_directory(StagedFile::TempPath(HashFile(progress)));
     progress._diamonds = 4;
+    flags.music = !flags.music;  // the neighbour changed too, and is still written
     log.clear();
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     const Strings errors = Lines(LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(HashFile(progress).string()), std::string::npos) << errors[0];
@@ -393,7 +394,7 @@ protected:
 TEST_F(PersistantSaveInstanceTest, FirstLoadComesWithFocusAndTheLifeCycleSaves) {
     progress._diamonds = 8;
     StartProcess();
-    PersistantSave::SaveToPersistant();  // a save from an earlier run
+    PersistantSave::SaveAndWait();  // a save from an earlier run
     ResetProcess();
     progress._diamonds = 0;
     log.clear();
@@ -410,12 +411,12 @@ TEST_F(PersistantSaveInstanceTest, FirstLoadComesWithFocusAndTheLifeCycleSaves) 
         {"pause", [] { engine::Engine::SendPause(true); }},
         {"focus lost", [] { engine::Engine::SendFocus(false); }},
         {"quit", [] { engine::Engine::SendQuit(); }},
-        {"destroy", [] { engine::GameObject::DestroyImmediate(engine::GameObject::Find("PersistantSave")); }},
     };
     for (const auto& [name, send] : savers) {
         SCOPED_TRACE(name);
         ++progress._diamonds;
         send();
+        PersistantSave::WaitForWrites();
         EXPECT_EQ(Stored(progress), progress.ToJson());
     }
 }

@@ -69,12 +69,12 @@ TEST_F(ProjectPrefsTest, PrefsSurviveTheSaveFilesAndRegisterWhenLoaded) {
     prefs.Strings().Set("greeting", "hi");
     PersistantSave::Init(1, "wqxe7093PLMK2461", "PersistantSave", {&prefs});
     PersistantSaveInstance::useLoad = true;
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
 
     prefs.ResetData();
     EXPECT_EQ(prefs.Ints().Get("launches"), 0);
     EXPECT_NE(prefs.ToJson().find(R"("ints":{"json":"[\n\t]"})"), std::string::npos) << prefs.ToJson();
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(prefs.Ints().Get("launches"), 3);
     EXPECT_EQ(prefs.Strings().Get("greeting"), "hi");
     EXPECT_EQ(ProjectPrefs::InBuild(), &prefs);

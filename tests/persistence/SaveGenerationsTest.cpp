@@ -45,13 +45,13 @@ protected:
         flags = Flags();
         PersistantSave::Init(kSalt, kKey, "PersistantSave", {&progress, &flags});
         PersistantSaveInstance::useLoad = true;
-        PersistantSave::LoadFromPersistant();
+        test::LoadAndWait();
     }
     // Plays one run that ends with `diamonds` saved.
     void PlayTo(int32_t diamonds) {
         Launch();
         progress._diamonds = diamonds;
-        PersistantSave::SaveToPersistant();
+        PersistantSave::SaveAndWait();
     }
     test::fs::path Folder() const { return root / "PersistantSave"; }
     test::fs::path Data() const { return Folder() / "PlayerDataSO.pso"; }
@@ -150,7 +150,7 @@ TEST_F(SaveGenerationsTest, WhenNoGenerationReadsTheGameStartsAnewAndSaysSo) {
     Launch();
     EXPECT_EQ(progress._diamonds, 0);
     EXPECT_EQ(Notices(), (Strings{PersistantSave::kStartedOverNotice}));
-    PersistantSave::SaveToPersistant();
+    PersistantSave::SaveAndWait();
     EXPECT_EQ(AsideFolders(), 1);
     // Both generations are kept aside together, never overwritten.
     const auto aside = [&] {
@@ -178,7 +178,7 @@ TEST_F(SaveGenerationsTest, LaterInARunMemoryWinsOverThePreviousGeneration) {
     PlayTo(20);
     progress._diamonds = 25;
     test::WriteAll(Data(), SaveFile::Bytes("{\"_diamonds\":9}", kKey));
-    PersistantSave::LoadFromPersistant();
+    test::LoadAndWait();
     EXPECT_EQ(progress._diamonds, 25);
     EXPECT_TRUE(Notices().empty());
 }

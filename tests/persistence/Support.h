@@ -63,6 +63,12 @@ inline void WriteAll(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A load, and the rewrites it hands to the save writer on disk.
+inline void LoadAndWait() {
+    Quarn::Utils::PersistantSave::PersistantSave::LoadFromPersistant();
+    Quarn::Utils::PersistantSave::PersistantSave::WaitForWrites();
+}
+
 // A fresh data folder per test, the log recorded, and the process state reset.
 class PersistenceTest : public GameTest {
 protected:

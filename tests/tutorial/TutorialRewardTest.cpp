@@ -59,7 +59,10 @@ protected:
         result->gemText = GameObject::Create("GemText")->AddComponent<engine::ui::Text>();
         screen = result;
     }
-    bool Saved() const { return fs::exists(PersistantSave::GetPersistantPath(player())); }
+    bool Saved() const {
+        PersistantSave::WaitForWrites();
+        return fs::exists(PersistantSave::GetPersistantPath(player()));
+    }
     // The tutorial's own events, leaving out the chest's and the user properties.
     std::vector<std::string> TutorialEvents() const {
         std::vector<std::string> out;
@@ -95,6 +98,7 @@ TEST_F(TutorialReward, AFirstFinishGivesThirtyDiamondsAndAnIronChestAndSaves) {
 
 TEST_F(TutorialReward, FinishingItAgainGivesNothing) {
     tutorial->ShowTutorialResult();
+    PersistantSave::WaitForWrites();
     fs::remove_all(folder);
     ChestManager::lastAdd = ChestType::STEEL;  // what the first finish would leave is overwritten
 
