@@ -147,4 +147,18 @@ void ApplyCommonOptions(const Invocation& inv) {
     }
 }
 
+std::optional<int32_t> MissionOption(const Invocation& inv) {
+    const bool number = inv.Has("--mission"), index = inv.Has("--mission-index");
+    if (number && index) throw UsageError("--mission and --mission-index name the same thing: give one");
+    if (number) return static_cast<int32_t>(ParseInteger("--mission", inv.Get("--mission"), 1, 1000000) - 1);
+    if (index) return static_cast<int32_t>(ParseInteger("--mission-index", inv.Get("--mission-index"), 0, 999999));
+    return std::nullopt;
+}
+
+Option MissionOptionHelp(const std::string& what) {
+    return {"--mission", "N", what + ", by its number on the mission map (from 1)"};
+}
+
+Option MissionIndexOptionHelp() { return {"--mission-index", "I", "the same mission counted from 0 (older scripts)"}; }
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The options every command takes, and the parser that splits a command's arguments.
 
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,5 +26,14 @@ void ApplyCommonOptions(const Invocation& inv);
 // Number parsing for option values, with the option's name in the error.
 int64_t ParseInteger(const std::string& option, const std::string& text, int64_t min, int64_t max);
 uint64_t ParseSeed(const std::string& text);
+
+// The mission a command is pointed at, as an index into the mission list, or none when neither
+// option is given. `--mission N` counts from 1, as the mission map, the briefing and every
+// table do; `--mission-index I` names the same mission counted from 0, the numbering the
+// command line used before, kept for older scripts. Both at once is a usage error.
+std::optional<int32_t> MissionOption(const Invocation& inv);
+// The help lines of the two options, for a command's option list.
+Option MissionOptionHelp(const std::string& what);
+Option MissionIndexOptionHelp();
 
 }  // namespace app

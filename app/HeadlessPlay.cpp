@@ -40,7 +40,7 @@ bool OpenScene(HeadlessGame& game, const std::string& scene, std::string& error)
         return false;
     }
     if (scene == "GameMap" && !BalanceManager::GetMissionConfig()) {
-        error = "no mission " + std::to_string(ActiveMissionData::levelId) + " in the mission list";
+        error = "no mission " + std::to_string(ActiveMissionData::levelId + 1) + " in the mission list";
         return false;
     }
     if (ActiveName() != scene) {
@@ -79,13 +79,14 @@ int RunHeadlessPlay(const Invocation& inv) {
     const int64_t frameLimit = inv.Has("--frames") ? ParseInteger("--frames", inv.Get("--frames"), 0, 100000000)
                                                    : (scripted ? -1 : kDefaultFrames);
     const std::string scene = inv.Get("--scene");
-    if (inv.Has("--mission") && scene != "GameMap") throw UsageError("--mission is for --scene GameMap");
+    const std::optional<int32_t> mission = MissionOption(inv);
+    if (mission && scene != "GameMap") throw UsageError("--mission is for --scene GameMap");
     if (inv.Has("--scene")) {
         scenes::RegisterAll();
         if (!engine::SceneManager::IsRegistered(scene))
             throw UsageError("unknown scene '" + scene + "' (scenes: " + SceneNames() + ")");
     }
-    ActiveMissionData::levelId = static_cast<int32_t>(ParseInteger("--mission", inv.Get("--mission", "0"), 0, 1000000));
+    ActiveMissionData::levelId = mission.value_or(0);
 
     // The whole script is read and checked before the game starts.
     const std::string scriptFile = inv.Get("--script");

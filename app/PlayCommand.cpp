@@ -56,7 +56,7 @@ int Play(engine::render::Window::Options options) {
 int RunPlay(const Invocation& inv) {
     if (inv.Has("--debug-log")) Quarn::Utils::Components::Debug::DebugBase::keep = true;
     if (inv.Has("--headless")) return RunHeadlessPlay(inv);
-    for (const char* only : {"--frames", "--script", "--out", "--scene", "--mission"})
+    for (const char* only : {"--frames", "--script", "--out", "--scene", "--mission", "--mission-index"})
         if (inv.Has(only)) throw UsageError(std::string(only) + " is for --headless play");
     engine::render::Window::Options options;
     options.icon = engine::Application::assetsPath() + "/realms.svg";
@@ -86,7 +86,8 @@ Command PlayCommand() {
         {"--script", "FILE", "headless: play the steps of FILE (see the README)"},
         {"--out", "F.png", "headless: write the last frame as a PNG"},
         {"--scene", "NAME", "headless: once the services have started, open NAME instead of the menu"},
-        {"--mission", "N", "headless, with --scene GameMap: the mission to open (default 0)"},
+        MissionOptionHelp("headless, with --scene GameMap: the mission to open (default 1)"),
+        MissionIndexOptionHelp(),
     };
     c.run = RunPlay;
     return c;

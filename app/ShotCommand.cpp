@@ -42,8 +42,9 @@ int RunShot(const Invocation& inv) {
     const engine::Vec2Int size = ParseSize("--size", inv.Get("--size", "540x960"));
     const int frames = static_cast<int>(ParseInteger("--frames", inv.Get("--frames", "3"), 0, 100000));
     const bool campaign = scene == "GameMap";
-    if (inv.Has("--mission") && !campaign) throw UsageError("--mission is for the GameMap scene");
-    ActiveMissionData::levelId = static_cast<int32_t>(ParseInteger("--mission", inv.Get("--mission", "0"), 0, 1000000));
+    const std::optional<int32_t> mission = MissionOption(inv);
+    if (mission && !campaign) throw UsageError("--mission is for the GameMap scene");
+    ActiveMissionData::levelId = mission.value_or(0);
 
     scenes::RegisterAll();
     if (!engine::SceneManager::IsRegistered(scene))
@@ -63,7 +64,7 @@ int RunShot(const Invocation& inv) {
     }
     if (campaign) {
         if (!BalanceManager::GetMissionConfig())
-            throw UsageError("no mission " + std::to_string(ActiveMissionData::levelId) + " in the mission list");
+            throw UsageError("no mission " + std::to_string(ActiveMissionData::levelId + 1) + " in the mission list");
         LoadThroughSceneLoader(scene);
     } else {
         engine::SceneManager::LoadSceneImmediate(scene);
@@ -95,7 +96,8 @@ Command ShotCommand() {
         {"--out", "F.png", "the PNG file to write (required)"},
         {"--size", "WxH", "picture size in pixels (default 540x960)"},
         {"--frames", "N", "frames to run before the picture (default 3)"},
-        {"--mission", "N", "GameMap only: the mission to show (default 0)"},
+        MissionOptionHelp("GameMap only: the mission to show (default 1)"),
+        MissionIndexOptionHelp(),
     };
     c.run = RunShot;
     return c;

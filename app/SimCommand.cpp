@@ -38,7 +38,7 @@ void LoadProfile(const std::string& file) {
 
 // Every mission with the typical player of its place, and the difficulty table.
 int RunAll(const Invocation& inv) {
-    if (inv.Has("--mission")) throw UsageError("--all and --mission exclude each other");
+    if (MissionOption(inv)) throw UsageError("--all and --mission exclude each other");
     if (inv.Has("--profile")) throw UsageError("--all plays each mission with its typical player; --profile does not apply");
     if (inv.Has("--markdown") && inv.Has("--json")) throw UsageError("--markdown and --json exclude each other");
     const auto runs = static_cast<int32_t>(ParseInteger("--runs", inv.Get("--runs", "100"), 1, 1000000));
@@ -67,17 +67,18 @@ int RunAll(const Invocation& inv) {
 int RunSim(const Invocation& inv) {
     if (inv.Has("--all")) return RunAll(inv);
     if (inv.Has("--markdown")) throw UsageError("--markdown writes the difficulty page: it goes with --all");
-    if (!inv.Has("--mission")) throw UsageError("--mission N is required (or --all)");
+    const std::optional<int32_t> mission = MissionOption(inv);
+    if (!mission) throw UsageError("--mission N is required (or --all)");
     sim::RunOptions options;
-    options.mission = static_cast<int32_t>(ParseInteger("--mission", inv.Get("--mission"), -1000000, 1000000));
+    options.mission = *mission;
     options.runs = static_cast<int32_t>(ParseInteger("--runs", inv.Get("--runs", "1"), 1, 1000000));
     options.maxYears = static_cast<int32_t>(ParseInteger("--years", inv.Get("--years", "0"), 0, 1000000));
     options.seed = inv.Has("--seed") ? ParseSeed(inv.Get("--seed")) : 1;
 
     if (!sim::MissionRunner::IsMission(options.mission)) {
         const int32_t count = sim::MissionRunner::MissionCount();
-        throw UsageError("no mission " + std::to_string(options.mission) + " (the mission list holds " +
-                         std::to_string(count) + (count > 0 ? ": 0 to " + std::to_string(count - 1) : "") + ")");
+        throw UsageError("no mission " + std::to_string(options.mission + 1) + " (the mission list holds " +
+                         std::to_string(count) + (count > 0 ? ": 1 to " + std::to_string(count) : "") + ")");
     }
     if (inv.Has("--profile")) LoadProfile(inv.Get("--profile"));
 
@@ -102,7 +103,8 @@ Command SimCommand() {
         "Loads the mission's campaign scene as the game does and lets a bot play it until it is won or lost. "
         "Run i is seeded with S + i (S defaults to 1), so the same seed gives the same results.";
     c.options = {
-        {"--mission", "N", "the mission's index in the mission list"},
+        MissionOptionHelp("the mission to play"),
+        MissionIndexOptionHelp(),
         {"--all", "", "every mission with the typical player of its place: the difficulty table (default 100 runs each)"},
         {"--runs", "K", "how many runs (default 1)"},
         {"--years", "Y", "stop a run unfinished after Y year ends (default: play to the end)"},

@@ -27,6 +27,6 @@ echo "|---|---|---|"
 for size in 540x960 1080x2340 1536x2048; do
     rm -rf "$work/data"
     menu=$(peak --size "$size" --scene MainMenu --script "$here/bench/memory_play.txt")
-    mission=$(peak --size "$size" --scene GameMap --mission 24 --script "$work/mission.txt")
+    mission=$(peak --size "$size" --scene GameMap --mission 25 --script "$work/mission.txt")
     echo "| $size | $menu | $mission |"
 done

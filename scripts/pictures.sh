@@ -22,7 +22,7 @@ run() {
 
 run menu main_menu_screens.txt --scene MainMenu
 run chests between_chests.txt --scene MainMenu
-run mission campaign_screens.txt --scene GameMap --mission 0
+run mission campaign_screens.txt --scene GameMap --mission 1
 
 cp "$work/menu/map.png" "$out/mission-map.png"
 cp "$work/mission/march.png" "$out/mission.png"

@@ -22,7 +22,7 @@ std::string ReportTable(const RunOptions& options, const std::vector<RunResult>&
         out += "run " + std::to_string(r.run) + "  seed " + std::to_string(r.seed) + "  " + OutcomeName(r.outcome) +
                "  years " + std::to_string(r.years) + "\n";
     const Summary s = MissionRunner::Summarize(results);
-    out += "mission " + std::to_string(options.mission) + ": " + std::to_string(s.runs) + " runs, " +
+    out += "mission " + std::to_string(options.mission + 1) + ": " + std::to_string(s.runs) + " runs, " +
            std::to_string(s.won) + " won, " + std::to_string(s.lost) + " lost, " + std::to_string(s.unfinished) +
            " unfinished; win rate " + Fixed(100 * s.winRate, 1) + "%, years mean " + Fixed(s.meanYears, 2) +
            " (range " + std::to_string(s.minYears) + "-" + std::to_string(s.maxYears) + ")\n";
@@ -31,7 +31,7 @@ std::string ReportTable(const RunOptions& options, const std::vector<RunResult>&
 
 std::string ReportJson(const RunOptions& options, const std::vector<RunResult>& results) {
     nlohmann::ordered_json doc;
-    doc["mission"] = options.mission;
+    doc["mission"] = options.mission + 1;  // its number, as on the mission map
     doc["runs"] = options.runs;
     doc["seed"] = options.seed;
     doc["years"] = options.maxYears > 0 ? nlohmann::ordered_json(options.maxYears) : nlohmann::ordered_json();
@@ -67,7 +67,7 @@ std::string ReportAllJson(int32_t runs, uint64_t seed, const std::vector<Mission
     auto& list = doc["missions"] = nlohmann::ordered_json::array();
     for (const MissionRow& r : rows) {
         const Summary& s = r.summary;
-        list.push_back({{"mission", r.mission},         {"winRate", s.winRate},         {"meanYears", s.meanYears},
+        list.push_back({{"mission", r.mission + 1},     {"winRate", s.winRate},         {"meanYears", s.meanYears},
                         {"won", s.won},                 {"lostYearLimit", s.lostYearLimit}, {"lostRealm", s.lostRealm},
                         {"unfinished", s.unfinished},   {"earliestWin", s.minWonYears}});
     }

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Figures of the browser build in headless Chromium as a phone (390 x 844 at pixel ratio 3,
 1170 x 2532 device pixels): the time from the page's navigation to its first frame, the frames
-of the campaign screen on the largest map (mission 29, 40 regions) while a finger pans it, the
+of the campaign screen on the largest map (mission 30, 40 regions) while a finger pans it, the
 frames drawn on a still screen, and the transfer size of the page gzipped. Prints the figures;
 asserts nothing (the browser test checks behaviour, this measures).
 
-    python3 bench/web/frame_budget.py [--web build/web] [--mission 29]
+    python3 bench/web/frame_budget.py [--web build/web] [--mission 30]
 
 A frame's time is the main loop's tick and drawing as the page sees it (the animation frame's
 callback); the browser's own compositing comes after it.
@@ -29,7 +29,7 @@ import browser_test as bt  # noqa: E402
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web", default="build/web")
-    parser.add_argument("--mission", type=int, default=29)
+    parser.add_argument("--mission", type=int, default=30, help="the mission's number, as on the mission map")
     args = parser.parse_args()
 
     sizes = {name: os.path.getsize(os.path.join(args.web, name)) for name in sorted(os.listdir(args.web))}
@@ -47,7 +47,7 @@ def main():
         page.wait("the first frame", lambda: page.js("Module.realmsFirstFrameAt || 0"))
         print(f"first frame: {page.js('Module.realmsFirstFrameAt'):.0f} ms after the navigation")
 
-        assert page.js(f"Module.ccall('realms_open_scene', 'number', ['string', 'number'], ['GameMap', {args.mission}])")
+        assert page.js(f"Module.ccall('realms_open_scene', 'number', ['string', 'number'], ['GameMap', {args.mission - 1}])")
         page.wait_scene("GameMap", 60)
         time.sleep(2.0)
         before = page.js("Module.realmsFrames")

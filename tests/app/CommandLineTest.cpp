@@ -55,7 +55,7 @@ TEST(CommandLine, AnInstalledTreeWithoutItsAssetsStopsWithTheFoldersSearched) {
         return test::Realms("", env + " " + args + " --data-dir " + (dir.path() / "data").string() + " 2>&1; exit $? ||");
     };
 
-    for (const char* args : {"play --headless --frames 5", "shot Title --out x.png", "sim --mission 0 --runs 1",
+    for (const char* args : {"play --headless --frames 5", "shot Title --out x.png", "sim --mission 1 --runs 1",
                              "check-balance"}) {
         const test::Outcome out = run(args);
         EXPECT_EQ(out.code, 2) << args << ": " << out.output;

@@ -97,7 +97,7 @@ TEST(HeadlessPlay, TheSameSeedAndScriptPrintTheSameTree) {
 TEST(HeadlessPlay, SceneOpensAMissionOnceTheServicesHaveStarted) {
     Scratch dir;
     const std::string script = dir.Write("mission.txt", "wait-scene GameMap 0\n");
-    const auto run = Realms(dir, "play --headless --size 108x192 --scene GameMap --mission 1 --data-dir " +
+    const auto run = Realms(dir, "play --headless --size 108x192 --scene GameMap --mission 2 --data-dir " +
                                      (dir / "data").string() + " --script " + script + " --out " + (dir / "m.png").string());
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(IsPng(dir / "m.png"));

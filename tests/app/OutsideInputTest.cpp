@@ -121,7 +121,7 @@ TEST_F(OutsideInput, ADeeplyNestedDocumentIsRefusedAtEveryDoor) {
     EXPECT_TRUE(Logged(LogType::Error, kRefusal));
 
     // The command line's documents.
-    EXPECT_EQ(Run({"sim", "--mission", "0", "--profile", Write("profile.json", nested)}), 2);
+    EXPECT_EQ(Run({"sim", "--mission", "1", "--profile", Write("profile.json", nested)}), 2);
     EXPECT_NE(out.find(kRefusal), std::string::npos) << out;
     EXPECT_EQ(Run({"check-balance", "--remote", Write("remote.json", nested)}), 1);
     EXPECT_NE(out.find(kRefusal), std::string::npos) << out;

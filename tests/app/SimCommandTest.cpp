@@ -39,9 +39,9 @@ protected:
 };
 
 TEST_F(SimCommand, JsonReportsEveryRunAndTheTotals) {
-    ASSERT_EQ(Run({"--mission", "0", "--runs", "3", "--seed", "5", "--json"}), 0) << err;
+    ASSERT_EQ(Run({"--mission", "1", "--runs", "3", "--seed", "5", "--json"}), 0) << err;
     const auto doc = nlohmann::json::parse(out);  // one JSON document, nothing else
-    EXPECT_EQ(doc["mission"], 0);
+    EXPECT_EQ(doc["mission"], 1) << "the mission's number, as on the mission map";
     ASSERT_EQ(doc["results"].size(), 3u);
     int won = 0;
     for (const auto& r : doc["results"]) {
@@ -58,29 +58,31 @@ TEST_F(SimCommand, JsonReportsEveryRunAndTheTotals) {
 
     // The same seed gives the same document.
     const std::string first = out;
-    ASSERT_EQ(Run({"--mission", "0", "--runs", "3", "--seed", "5", "--json"}), 0);
+    ASSERT_EQ(Run({"--mission", "1", "--runs", "3", "--seed", "5", "--json"}), 0);
     EXPECT_EQ(out, first);
 }
 
 TEST_F(SimCommand, TheTableEndsWithTheTotals) {
-    ASSERT_EQ(Run({"--mission", "2", "--runs", "2"}), 0) << err;
+    ASSERT_EQ(Run({"--mission", "3", "--runs", "2"}), 0) << err;
     EXPECT_NE(out.find("run 0  seed 1  "), std::string::npos) << out;
-    EXPECT_NE(out.find("mission 2: 2 runs, "), std::string::npos) << out;
+    EXPECT_NE(out.find("mission 3: 2 runs, "), std::string::npos) << out;
     EXPECT_NE(out.find("win rate "), std::string::npos) << out;
 }
 
 TEST_F(SimCommand, BadInputIsOneLineAndANonZeroExit) {
     const std::string count = std::to_string(sim::MissionRunner::MissionCount());
-    const std::string last = std::to_string(sim::MissionRunner::MissionCount() - 1);
+    const std::string beyond = std::to_string(sim::MissionRunner::MissionCount() + 1);
     const struct {
         std::vector<std::string> args;
         std::string says;
     } cases[] = {
-        {{"--mission", count}, "no mission " + count + " (the mission list holds " + count + ": 0 to " + last + ")"},
-        {{"--mission", "-1"}, "no mission -1"},
+        {{"--mission", beyond}, "no mission " + beyond + " (the mission list holds " + count + ": 1 to " + count + ")"},
+        {{"--mission", "0"}, "--mission needs a whole number from 1"},
+        {{"--mission-index", "-1"}, "--mission-index needs a whole number from 0"},
+        {{"--mission", "1", "--mission-index", "0"}, "give one"},
         {{"--runs", "2"}, "--mission N is required"},
-        {{"--mission", "0", "--runs", "0"}, "--runs needs a whole number"},
-        {{"--mission", "0", "--profile", "/nonexistent/profile.json"}, "--profile: cannot read"},
+        {{"--mission", "1", "--runs", "0"}, "--runs needs a whole number"},
+        {{"--mission", "1", "--profile", "/nonexistent/profile.json"}, "--profile: cannot read"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(Run(c.args), 0) << c.says;
@@ -88,6 +90,15 @@ TEST_F(SimCommand, BadInputIsOneLineAndANonZeroExit) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_TRUE(out.empty()) << out;
     }
+}
+
+// Missions are numbered from 1 on the command line as on the mission map; the old count from 0
+// is still taken as --mission-index.
+TEST_F(SimCommand, TheOldIndexNamesTheSameMission) {
+    ASSERT_EQ(Run({"--mission", "3", "--runs", "2", "--json"}), 0) << err;
+    const std::string byNumber = out;
+    ASSERT_EQ(Run({"--mission-index", "2", "--runs", "2", "--json"}), 0) << err;
+    EXPECT_EQ(out, byNumber);
 }
 
 }  // namespace
