@@ -1,5 +1,7 @@
 #include "sim/BalancePage.h"
 
+#include <iterator>
+
 #include "sim/SimReport.h"
 
 namespace sim {
@@ -22,6 +24,8 @@ const char* const kIntro =
     "60 %, none below 20 %, none won in its first two years. The table below meets all four.\n"
     "\n";
 
+const std::string kTitles[] = {"Typical player", "Skilled player", "Plain plan"};
+
 const char* const kNotes =
     "## Notes\n"
     "\n"
@@ -43,17 +47,29 @@ const char* const kNotes =
 
 }  // namespace
 
-std::string BalancePage(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows,
-                        const std::vector<MissionRow>& checkRows) {
+std::string CheckTables(const std::vector<std::vector<MissionRow>>& check) {
+    std::string out;
+    for (size_t i = 0; i < check.size() && i < std::size(kPlayers); ++i) {
+        if (i) out += "\n";
+        out += ReportAllTable(kCheckRuns, kCheckSeed, check[i], kPlayers[i]);
+    }
+    return out;
+}
+
+std::string BalancePage(int32_t runs, uint64_t seed, const PageTables& tables) {
     std::string page = kIntro;
-    page += ReportAllTable(runs, seed, rows);
-    page += "\n\n";
+    for (size_t i = 0; i < tables.rows.size() && i < std::size(kPlayers); ++i) {
+        page += "## " + kTitles[i] + "\n\n";
+        page += ReportAllTable(runs, seed, tables.rows[i], kPlayers[i]);
+        page += "\n";
+    }
+    page += "\n";
     page += kNotes;
     page += "\n";
     page += kCheckHeading;
-    page += "\n\nThe test suite plays these few runs again and compares them with this table; when they differ, "
+    page += "\n\nThe test suite plays these few runs again and compares them with these tables; when they differ, "
             "write this page anew with the command above.\n\n";
-    page += ReportAllTable(kCheckRuns, kCheckSeed, checkRows);
+    page += CheckTables(tables.check);
     return page;
 }
 

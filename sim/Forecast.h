@@ -1,0 +1,57 @@
+#pragma once
+// The realm's economy as figures the skilled player can play forward: the stocks, and per
+// resource the sum of its factories and its rate, production as the year end computes it
+// (gold also scaled by the population), food less what the people eat. Buying an upgrade adds
+// its factory and its rate step, as the upgrade command does. The population and the map are
+// held as they are: the forecast prices the economy alone.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "balance/MissionConfig.h"
+#include "balance/Upgrades.h"
+#include "campaign/EFactoryType.h"
+#include "sim/SavingPlan.h"
+
+namespace sim {
+
+class Forecast {
+public:
+    // The realm in play now.
+    static Forecast OfRealm();
+
+    Stocks stock{};
+    std::array<double, 4> base{};  // the factories' yearly sum
+    std::array<double, 4> rate{};
+    double goldShare = 1;          // population over the population at which gold yields in full
+    int64_t eaten = 0;             // food the people eat a year
+
+    Stocks Production() const;
+    Stocks Income() const;  // production, food less what is eaten
+    // Pays the price and adds the upgrade; false, changing nothing, when the stocks fall short.
+    bool Buy(EFactoryType kind, const UpgradeParams& upgrade);
+    void EndYear();
+};
+
+// The resource a collect or growth target counts; a value outside the four kinds for the
+// other targets (StockIndex gives it -1).
+EFactoryType ResourceOf(MissionType type);
+bool IsGrowth(MissionType type);
+
+// The economic targets of a mission: stocks to collect and yearly production to reach.
+class EconomicGoals {
+public:
+    EconomicGoals() = default;
+    explicit EconomicGoals(const std::vector<MissionTarget>& targets);
+
+    bool Any() const;
+    bool Met(const Forecast& f) const;
+    // How far the forecast is toward every target, 0 to 1 (the mean of each target's share).
+    double Progress(const Forecast& f) const;
+
+private:
+    Stocks collect{}, growth{};  // 0: no target of that resource
+};
+
+}  // namespace sim

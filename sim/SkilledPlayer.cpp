@@ -1,0 +1,191 @@
+#include "sim/SkilledPlayer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "balance/BalanceManager.h"
+#include "campaign/ArmiesManager.h"
+#include "campaign/Commands.h"
+#include "campaign/GameData.h"
+#include "campaign/MissionController.h"
+#include "campaign/Region.h"
+#include "campaign/RegionController.h"
+#include "sim/Realm.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int32_t kMostPurchases = 30;  // of one upgrade in a year, real or forecast
+constexpr int32_t kPayback = 10;         // years an upgrade must pay back in without economic targets
+
+std::vector<MissionTarget> Targets() {
+    if (MissionController::controller) return MissionController::controller->GetMissionsTarget();
+    const Mission* mission = BalanceManager::GetMissionConfig();
+    return mission ? mission->missions : std::vector<MissionTarget>{};
+}
+
+// How good a forecast plan is: the economic targets met soonest, else nearest at the end,
+// else (no economic target) the most left in store.
+struct Score {
+    int32_t metAt = SavingPlan::kNever;
+    double value = 0;
+    bool operator<(const Score& o) const { return metAt != o.metAt ? metAt > o.metAt : value < o.value; }
+};
+
+struct Option {
+    EFactoryType kind;
+    int32_t index;
+    UpgradeParams upgrade;
+};
+
+// Plays the economy forward `years` year ends, stacking `option` (when given) in each of the
+// first `stackYears` years, and scores the outcome.
+Score PlayForward(Forecast f, const EconomicGoals& goals, const Option* option, int32_t stackYears, int32_t years) {
+    for (int32_t y = 0; y < years; ++y) {
+        if (option && y < stackYears)
+            for (int32_t n = 0; n < kMostPurchases && f.Buy(option->kind, option->upgrade); ++n) {}
+        f.EndYear();
+        if (goals.Any() && goals.Met(f)) return {y + 1, 0};
+    }
+    if (goals.Any()) return {SavingPlan::kNever, goals.Progress(f)};
+    return {SavingPlan::kNever, static_cast<double>(f.stock[0] + f.stock[1] + f.stock[2])};
+}
+
+std::vector<Option> Offer() {
+    std::vector<Option> options;
+    for (EFactoryType kind : {EFactoryType::GOLD, EFactoryType::WOOD, EFactoryType::IRON, EFactoryType::FOOD}) {
+        const std::vector<UpgradeParams> offer = commands::UpgradesOf(kind);
+        for (size_t i = 0; i < offer.size(); ++i) options.push_back({kind, static_cast<int32_t>(i), offer[i]});
+    }
+    return options;
+}
+
+// The army kinds of the deck, cheapest first by their gold price.
+std::vector<ArmiesType> CheapestFirst() {
+    std::vector<ArmiesType> kinds = BotPlayer::DeckKinds();
+    const auto gold = [](ArmiesType kind) {
+        int64_t sum = 0;
+        if (const std::vector<cost>* price = PriceOf(kind))
+            for (const cost& c : *price) sum += c.value;
+        return sum;
+    };
+    std::stable_sort(kinds.begin(), kinds.end(), [&](ArmiesType a, ArmiesType b) { return gold(a) < gold(b); });
+    return kinds;
+}
+
+int32_t Horizon(const EconomicGoals& goals) {
+    return goals.Any() ? std::max(1, YearsLeft()) : std::min(kPayback, std::max(1, YearsLeft()));
+}
+
+struct Plan {
+    Score score;
+    int32_t pick = -1;  // the option to stack first; -1: save
+};
+
+// The best of saving and of stacking each option for some first years.
+Plan BestPlan(const Forecast& now, const EconomicGoals& goals, const std::vector<Option>& options) {
+    const int32_t years = Horizon(goals);
+    Plan best{PlayForward(now, goals, nullptr, 0, years), -1};
+    for (size_t i = 0; i < options.size(); ++i) {
+        const Option& o = options[i];
+        for (int32_t stack = 1; stack <= years; ++stack) {
+            const Score s = PlayForward(now, goals, &o, stack, years);
+            if (best.score < s) best = {s, static_cast<int32_t>(i)};
+        }
+    }
+    return best;
+}
+
+// Whether paying the price leaves the economic targets met no later.
+bool Spare(const EconomicGoals& goals, const std::vector<cost>& price) {
+    if (!goals.Any()) return true;
+    const std::vector<Option> options = Offer();
+    Forecast after = Forecast::OfRealm();
+    const Plan before = BestPlan(after, goals, options);
+    for (const cost& c : price)
+        if (const int32_t i = StockIndex(c.Type); i >= 0) after.stock[static_cast<size_t>(i)] -= c.value;
+    for (int64_t v : after.stock)
+        if (v < 0) return false;
+    return BestPlan(after, goals, options).score.metAt <= before.score.metAt;
+}
+
+}  // namespace
+
+bool SkilledPlayer::Military() const {
+    for (const MissionTarget& t : Targets())
+        if (t.types == MissionType::HoldOutForYears || t.types == MissionType::TakeOverContinent ||
+            t.types == MissionType::StatePopulation || t.types == MissionType::AnnualGrowthGold)
+            return true;
+    return false;
+}
+
+void SkilledPlayer::PlayYear() {
+    armies.plan = SavingPlan::ForCurrentMission();
+    goals = EconomicGoals(Targets());
+    const int32_t left = std::max(1, YearsLeft());
+    const SavingPlan& plan = armies.plan;
+    // Free land's people pay gold every year and count toward the population; it is taken as
+    // long as the collected stocks still come in by the limit. Where land wins the mission it
+    // comes first, else what the upgrades leave pays for it.
+    const auto takeLand = [&] {
+        TakeFreeLand(CheapestFirst(), [&](const std::vector<cost>& price) {
+            return plan.Allows(Now(), Income(), price, {}, left);
+        });
+    };
+    const bool military = Military();
+    if (military) takeLand();
+    // Without economic targets the forecast has nothing to meet: the upgrades are then the
+    // typical player's, every food and gold one, which feed the people the land brings.
+    if (goals.Any()) {
+        BuyUpgrades();
+    } else {
+        armies.BuyUpgrades();
+    }
+    if (!military) takeLand();
+    if (military) {
+        armies.RaiseAndMarch();
+        armies.BuyRegions();
+    } else {
+        GuardBorders();
+    }
+    commands::Execute(commands::EndYear{});
+}
+
+int32_t SkilledPlayer::BuyUpgrades() {
+    const std::vector<Option> options = Offer();
+    int32_t bought = 0;
+    for (int32_t n = 0; n < kMostPurchases; ++n) {
+        std::vector<Option> open;
+        for (const Option& o : options)
+            if (commands::Check(commands::BuyUpgrade{o.kind, o.index})) open.push_back(o);
+        const Plan best = BestPlan(Forecast::OfRealm(), goals, open);
+        if (getenv("DBG")) { auto f = Forecast::OfRealm(); fprintf(stderr, "y%d open %zu pick %d met %d val %f gold %ld prod %ld share %f base %f rate %f\n", GameData::currenYear(), open.size(), best.pick, best.score.metAt, best.score.value, (long)f.stock[0], (long)f.Production()[0], f.goldShare, f.base[0], f.rate[0]); }
+        if (best.pick < 0) break;
+        const Option& o = open[static_cast<size_t>(best.pick)];
+        if (!commands::Execute(commands::BuyUpgrade{o.kind, o.index})) break;
+        ++bought;
+    }
+    return bought;
+}
+
+void SkilledPlayer::GuardBorders() {
+    ArmiesManager* manager = ArmiesManager::instance;
+    if (!manager || !RegionController::controller) return;
+    const std::vector<ArmiesType> kinds = CheapestFirst();
+    const int32_t left = YearsLeft();
+    const std::vector<engine::Ref<Region>> mine = GameData::regions;
+    for (const auto& r : mine) {
+        if (!r || !BordersRival(*r) || HasArmy(*r) || r->GetFreeArmyPoint() < 1) continue;
+        for (ArmiesType kind : kinds) {
+            const std::vector<cost>* price = PriceOf(kind);
+            if (!price || !commands::Afford(*price) || !armies.plan.Allows(Now(), Income(), *price, {}, left) ||
+                !Spare(goals, *price))
+                continue;
+            commands::Execute(commands::RaiseArmy{r->regionId, r->GetFreeArmyPoint(), kind});
+            break;
+        }
+    }
+}
+
+}  // namespace sim
