@@ -23,10 +23,11 @@ Forecast Forecast::OfRealm() {
         f.base[i] = ProgressController::GetBaseProduction(kKinds[i]);
         f.rate[i] = CampaignRules::RateOf(kKinds[i]);
     }
+    f.people = ProgressController::SumPopulation(GameData::regions);
     if (const ProgressController* p = ProgressController::controller) {
-        const int32_t people = ProgressController::SumPopulation(GameData::regions);
-        f.goldShare = static_cast<double>(people) / std::max(1.0f, p->populationForOneGoldRate);
-        f.eaten = people / std::max(1, p->foodPerOnePopulation);
+        f.perGold = std::max(1.0f, p->populationForOneGoldRate);
+        f.perFood = std::max(1, p->foodPerOnePopulation);
+        f.growth = p->populationGrowRate;
     }
     return f;
 }
@@ -34,7 +35,7 @@ Forecast Forecast::OfRealm() {
 Stocks Forecast::Production() const {
     Stocks out{};
     for (size_t i = 0; i < out.size(); ++i) {
-        const double sum = i == 0 ? std::trunc(goldShare * base[i]) : base[i];
+        const double sum = i == 0 ? std::trunc(people / perGold * base[i]) : base[i];
         out[i] = static_cast<int64_t>(rate[i] * sum);
     }
     return out;
@@ -42,7 +43,7 @@ Stocks Forecast::Production() const {
 
 Stocks Forecast::Income() const {
     Stocks out = Production();
-    out[3] -= eaten;
+    out[3] -= Eaten();
     return out;
 }
 
@@ -62,9 +63,19 @@ bool Forecast::Buy(EFactoryType kind, const UpgradeParams& upgrade) {
     return true;
 }
 
+int64_t Forecast::Eaten() const { return static_cast<int64_t>(people / perFood); }
+
 void Forecast::EndYear() {
-    const Stocks income = Income();
-    for (size_t i = 0; i < stock.size(); ++i) stock[i] = std::max<int64_t>(0, stock[i] + income[i]);
+    const Stocks made = Production();
+    for (size_t i = 0; i < stock.size(); ++i) stock[i] += made[i];
+    const int64_t left = stock[3] - Eaten();
+    if (left < 0) {
+        people = std::max(0.0, people + perFood * static_cast<double>(left));
+        stock[3] = 0;
+    } else {
+        stock[3] = left;
+        people += std::trunc(growth * people);
+    }
 }
 
 EFactoryType ResourceOf(MissionType type) {
@@ -95,6 +106,10 @@ EconomicGoals::EconomicGoals(const std::vector<MissionTarget>& targets) {
 bool EconomicGoals::Any() const {
     return std::any_of(collect.begin(), collect.end(), [](int64_t g) { return g > 0; }) ||
            std::any_of(growth.begin(), growth.end(), [](int64_t g) { return g > 0; });
+}
+
+bool EconomicGoals::Grows() const {
+    return std::any_of(growth.begin(), growth.end(), [](int64_t g) { return g > 0; });
 }
 
 bool EconomicGoals::Met(const Forecast& f) const {

@@ -2,8 +2,8 @@
 // The realm's economy as figures the skilled player can play forward: the stocks, and per
 // resource the sum of its factories and its rate, production as the year end computes it
 // (gold also scaled by the population), food less what the people eat. Buying an upgrade adds
-// its factory and its rate step, as the upgrade command does. The population and the map are
-// held as they are: the forecast prices the economy alone.
+// its factory and its rate step, as the upgrade command does. The people eat at each year end
+// and grow when fed or starve, as the year end has it; the map is held as it is.
 
 #include <array>
 #include <cstdint>
@@ -24,8 +24,12 @@ public:
     Stocks stock{};
     std::array<double, 4> base{};  // the factories' yearly sum
     std::array<double, 4> rate{};
-    double goldShare = 1;          // population over the population at which gold yields in full
-    int64_t eaten = 0;             // food the people eat a year
+    double people = 0;
+    double perGold = 1000000;  // the population at which gold factories yield in full
+    double perFood = 100;      // people one food feeds a year
+    double growth = 0;         // a fed population's yearly growth
+
+    int64_t Eaten() const;
 
     Stocks Production() const;
     Stocks Income() const;  // production, food less what is eaten
@@ -46,6 +50,7 @@ public:
     explicit EconomicGoals(const std::vector<MissionTarget>& targets);
 
     bool Any() const;
+    bool Grows() const;  // some yearly production to reach
     bool Met(const Forecast& f) const;
     // How far the forecast is toward every target, 0 to 1 (the mean of each target's share).
     double Progress(const Forecast& f) const;

@@ -4,6 +4,7 @@
 
 #include "balance/BalanceManager.h"
 #include "campaign/Commands.h"
+#include "campaign/Region.h"
 #include "sim/Forecast.h"
 #include "sim/Realm.h"
 
@@ -22,7 +23,7 @@ int64_t Total(const std::vector<cost>& price) {
 }  // namespace
 
 void PlainPlayer::PlayYear() {
-    TakeFreeLand({ArmiesType::VILLAGER}, [](const std::vector<cost>&) { return true; });
+    TakeFreeLand({ArmiesType::VILLAGER}, [](const std::vector<cost>&, const Region&) { return true; });
     if (const Mission* mission = BalanceManager::GetMissionConfig())
         for (const MissionTarget& t : mission->missions)
             if (StockIndex(ResourceOf(t.types)) >= 0) StackCheapest(ResourceOf(t.types));

@@ -85,7 +85,7 @@ const std::vector<cost>* PriceOf(ArmiesType kind) {
     return nullptr;
 }
 
-void TakeFreeLand(const std::vector<ArmiesType>& kinds, const std::function<bool(const std::vector<cost>&)>& allow) {
+void TakeFreeLand(const std::vector<ArmiesType>& kinds, const std::function<bool(const std::vector<cost>&, const Region&)>& allow) {
     if (!RegionController::controller) return;
     const std::vector<engine::Ref<Region>> mine = GameData::regions;
     for (const auto& r : mine) {
@@ -97,7 +97,7 @@ void TakeFreeLand(const std::vector<ArmiesType>& kinds, const std::function<bool
             const int32_t defence = Defence(*n);
             for (ArmiesType kind : kinds) {
                 const std::vector<cost>* price = PriceOf(kind);
-                if (!price || PowerOf(kind) <= defence || !commands::Afford(*price) || !allow(*price)) continue;
+                if (!price || PowerOf(kind) <= defence || !commands::Afford(*price) || !allow(*price, *n)) continue;
                 if (commands::Execute(commands::RaiseArmy{r->regionId, slot, kind}))
                     commands::Execute(commands::OrderMarch{r->regionId, slot, n->regionId});
                 break;

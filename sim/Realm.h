@@ -49,7 +49,7 @@ namespace sim {
 
 // Raises an army in a region of the realm and orders it into each free region on the border
 // that no army of the player's is marching on: the first kind of `kinds` that outmatches what
-// stands there, whose price the stocks cover and `allow` accepts.
-void TakeFreeLand(const std::vector<ArmiesType>& kinds, const std::function<bool(const std::vector<cost>&)>& allow);
+// stands there, whose price the stocks cover and `allow` accepts for that region.
+void TakeFreeLand(const std::vector<ArmiesType>& kinds, const std::function<bool(const std::vector<cost>&, const Region&)>& allow);
 
 }  // namespace sim

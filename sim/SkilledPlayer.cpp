@@ -8,6 +8,7 @@
 #include "campaign/Commands.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
+#include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "sim/Realm.h"
@@ -61,6 +62,17 @@ std::vector<Option> Offer() {
     return options;
 }
 
+// What a region adds to the yearly income once it is the realm's: its people's gold, less the
+// food they eat.
+Stocks LandGain(const Region& region) {
+    Stocks gain{};
+    const int32_t people = ProgressController::SumPopulation(GameData::regions);
+    if (people > 0) gain[0] = Income()[0] * region.regionPopulation / people;
+    if (const ProgressController* p = ProgressController::controller)
+        gain[3] = -region.regionPopulation / std::max(1, p->foodPerOnePopulation);
+    return gain;
+}
+
 // The army kinds of the deck, cheapest first by their gold price.
 std::vector<ArmiesType> CheapestFirst() {
     std::vector<ArmiesType> kinds = BotPlayer::DeckKinds();
@@ -112,6 +124,12 @@ bool Spare(const EconomicGoals& goals, const std::vector<cost>& price) {
 
 }  // namespace
 
+bool SkilledPlayer::Peopled() const {
+    for (const MissionTarget& t : Targets())
+        if (t.types == MissionType::StatePopulation) return true;
+    return false;
+}
+
 bool SkilledPlayer::Military() const {
     for (const MissionTarget& t : Targets())
         if (t.types == MissionType::HoldOutForYears || t.types == MissionType::TakeOverContinent ||
@@ -125,30 +143,35 @@ void SkilledPlayer::PlayYear() {
     goals = EconomicGoals(Targets());
     const int32_t left = std::max(1, YearsLeft());
     const SavingPlan& plan = armies.plan;
-    // Free land's people pay gold every year and count toward the population; it is taken as
-    // long as the collected stocks still come in by the limit. Where land wins the mission it
-    // comes first, else what the upgrades leave pays for it.
+    // Free land's people pay gold every year and count toward the population, and eat: it is
+    // taken when the collected stocks then come no later, or still by the limit. It comes
+    // first where land is what wins (a population target, with the people fed; no economic
+    // target; gold to collect), else after the upgrades.
     const auto takeLand = [&] {
-        TakeFreeLand(CheapestFirst(), [&](const std::vector<cost>& price) {
-            return plan.Allows(Now(), Income(), price, {}, left);
+        TakeFreeLand(CheapestFirst(), [&](const std::vector<cost>& price, const Region& target) {
+            const Stocks now = Now(), income = Income(), gain = LandGain(target);
+            return plan.Allows(now, income, price, gain) || plan.Allows(now, income, price, gain, left);
         });
     };
-    const bool military = Military();
-    if (military) takeLand();
+    const bool fed = Income()[3] >= 0;
+    const bool landFirst = Peopled() ? fed : !goals.Any() || (!goals.Grows() && plan.Collects(EFactoryType::GOLD));
+    if (landFirst) takeLand();
     // Without economic targets the forecast has nothing to meet: the upgrades are then the
     // typical player's, every food and gold one, which feed the people the land brings.
     if (goals.Any()) {
+        FeedPeople();
         BuyUpgrades();
     } else {
         armies.BuyUpgrades();
     }
-    if (!military) takeLand();
-    if (military) {
+    if (!landFirst) takeLand();
+    if (Military()) {
         armies.RaiseAndMarch();
         armies.BuyRegions();
     } else {
         GuardBorders();
     }
+    if (getenv("DBG")) { auto f = Forecast::OfRealm(); fprintf(stderr, "  end y%d stock %ld %ld %ld %ld regions %zu\n", GameData::currenYear(), (long)f.stock[0], (long)f.stock[1], (long)f.stock[2], (long)f.stock[3], GameData::regions.size()); }
     commands::Execute(commands::EndYear{});
 }
 
@@ -160,13 +183,29 @@ int32_t SkilledPlayer::BuyUpgrades() {
         for (const Option& o : options)
             if (commands::Check(commands::BuyUpgrade{o.kind, o.index})) open.push_back(o);
         const Plan best = BestPlan(Forecast::OfRealm(), goals, open);
-        if (getenv("DBG")) { auto f = Forecast::OfRealm(); fprintf(stderr, "y%d open %zu pick %d met %d val %f gold %ld prod %ld share %f base %f rate %f\n", GameData::currenYear(), open.size(), best.pick, best.score.metAt, best.score.value, (long)f.stock[0], (long)f.Production()[0], f.goldShare, f.base[0], f.rate[0]); }
+        if (getenv("DBG")) { auto f = Forecast::OfRealm(); fprintf(stderr, "y%d open %zu pick %d met %d val %f stock %ld %ld %ld %ld prod %ld %ld %ld %ld\n", GameData::currenYear(), open.size(), best.pick, best.score.metAt, best.score.value, (long)f.stock[0], (long)f.stock[1], (long)f.stock[2], (long)f.stock[3], (long)f.Production()[0], (long)f.Production()[1], (long)f.Production()[2], (long)f.Production()[3]); }
         if (best.pick < 0) break;
         const Option& o = open[static_cast<size_t>(best.pick)];
         if (!commands::Execute(commands::BuyUpgrade{o.kind, o.index})) break;
         ++bought;
     }
     return bought;
+}
+
+void SkilledPlayer::FeedPeople() {
+    const std::vector<UpgradeParams> offer = commands::UpgradesOf(EFactoryType::FOOD);
+    for (int32_t n = 0; n < kMostPurchases && Income()[3] < 0; ++n) {
+        int32_t best = -1;
+        double bestPerPrice = 0;
+        for (size_t i = 0; i < offer.size(); ++i) {
+            if (!commands::Check(commands::BuyUpgrade{EFactoryType::FOOD, static_cast<int32_t>(i)})) continue;
+            int64_t price = 1;
+            for (const cost& c : offer[i].Value) price += c.value;
+            const double perPrice = static_cast<double>(UpgradeGain(EFactoryType::FOOD, offer[i])[3]) / price;
+            if (perPrice > bestPerPrice) best = static_cast<int32_t>(i), bestPerPrice = perPrice;
+        }
+        if (best < 0 || !commands::Execute(commands::BuyUpgrade{EFactoryType::FOOD, best})) break;
+    }
 }
 
 void SkilledPlayer::GuardBorders() {

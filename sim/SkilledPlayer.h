@@ -26,8 +26,12 @@ public:
     int32_t BuyUpgrades();
 
 private:
+    // While the people eat more than the realm grows, the food upgrade of the most food for
+    // its price: a starving realm loses the people its gold and its targets count.
+    void FeedPeople();
     void GuardBorders();
-    bool Military() const;
+    bool Military() const;  // a target that armies, land or regions bring nearer
+    bool Peopled() const;   // a population target
 
     BotPlayer armies;  // its raising, marching and offers, and the saving plan they respect
     EconomicGoals goals;
