@@ -1,6 +1,7 @@
 #include "sim/SkilledPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "balance/BalanceManager.h"
@@ -38,14 +39,45 @@ struct Option {
     EFactoryType kind;
     int32_t index;
     UpgradeParams upgrade;
+    bool feed = false;  // when its price runs short of wood, iron or food, buy what makes more
 };
 
+struct Purchase {
+    EFactoryType kind = EFactoryType::GOLD;
+    int32_t index = -1;  // -1: none
+};
+
+int64_t Total(const std::vector<cost>& price) {
+    int64_t sum = 0;
+    for (const cost& c : price) sum += c.value;
+    return sum;
+}
+
+// The cheapest upgrade of each resource, the one that feeds a stacked upgrade's price.
+using Feeders = std::array<const Option*, 4>;
+
+// The first resource of the price the forecast's stocks do not cover; -1 when none.
+int32_t Short(const Forecast& f, const std::vector<cost>& price) {
+    for (const cost& c : price)
+        if (const int32_t i = StockIndex(c.Type); i >= 0 && f.stock[static_cast<size_t>(i)] < c.value) return i;
+    return -1;
+}
+
 // Plays the economy forward `years` year ends, stacking `option` (when given) in each of the
-// first `stackYears` years, and scores the outcome.
-Score PlayForward(Forecast f, const EconomicGoals& goals, const Option* option, int32_t stackYears, int32_t years) {
+// first `stackYears` years, and scores the outcome; `first` hears the plan's first purchase
+// of this year.
+Score PlayForward(Forecast f, const EconomicGoals& goals, const Option* option, const Feeders& feeders,
+                  int32_t stackYears, int32_t years, Purchase* first = nullptr) {
     for (int32_t y = 0; y < years; ++y) {
-        if (option && y < stackYears)
-            for (int32_t n = 0; n < kMostPurchases && f.Buy(option->kind, option->upgrade); ++n) {}
+        for (int32_t n = 0; option && y < stackYears && n < kMostPurchases; ++n) {
+            const Option* buy = option;
+            if (!f.Buy(option->kind, option->upgrade)) {
+                const int32_t lack = option->feed ? Short(f, option->upgrade.Value) : -1;
+                buy = lack > 0 ? feeders[static_cast<size_t>(lack)] : nullptr;
+                if (!buy || buy == option || !f.Buy(buy->kind, buy->upgrade)) break;
+            }
+            if (first && y == 0 && first->index < 0) *first = {buy->kind, buy->index};
+        }
         f.EndYear();
         if (goals.Any() && goals.Met(f)) return {y + 1, 0};
     }
@@ -57,7 +89,8 @@ std::vector<Option> Offer() {
     std::vector<Option> options;
     for (EFactoryType kind : {EFactoryType::GOLD, EFactoryType::WOOD, EFactoryType::IRON, EFactoryType::FOOD}) {
         const std::vector<UpgradeParams> offer = commands::UpgradesOf(kind);
-        for (size_t i = 0; i < offer.size(); ++i) options.push_back({kind, static_cast<int32_t>(i), offer[i]});
+        for (size_t i = 0; i < offer.size(); ++i)
+            for (bool feed : {false, true}) options.push_back({kind, static_cast<int32_t>(i), offer[i], feed});
     }
     return options;
 }
@@ -92,18 +125,28 @@ int32_t Horizon(const EconomicGoals& goals) {
 
 struct Plan {
     Score score;
-    int32_t pick = -1;  // the option to stack first; -1: save
+    Purchase first;  // this year's first purchase of the best plan; none: save
 };
+
+Feeders FeedersOf(const std::vector<Option>& options) {
+    Feeders cheapest{};
+    for (const Option& o : options) {
+        const auto i = static_cast<size_t>(StockIndex(o.kind));
+        if (!cheapest[i] || Total(o.upgrade.Value) < Total(cheapest[i]->upgrade.Value)) cheapest[i] = &o;
+    }
+    return cheapest;
+}
 
 // The best of saving and of stacking each option for some first years.
 Plan BestPlan(const Forecast& now, const EconomicGoals& goals, const std::vector<Option>& options) {
     const int32_t years = Horizon(goals);
-    Plan best{PlayForward(now, goals, nullptr, 0, years), -1};
-    for (size_t i = 0; i < options.size(); ++i) {
-        const Option& o = options[i];
+    const Feeders feeders = FeedersOf(options);
+    Plan best{PlayForward(now, goals, nullptr, feeders, 0, years), {}};
+    for (const Option& o : options) {
         for (int32_t stack = 1; stack <= years; ++stack) {
-            const Score s = PlayForward(now, goals, &o, stack, years);
-            if (best.score < s) best = {s, static_cast<int32_t>(i)};
+            Purchase first;
+            const Score s = PlayForward(now, goals, &o, feeders, stack, years, &first);
+            if (first.index >= 0 && best.score < s) best = {s, first};
         }
     }
     return best;
@@ -171,7 +214,6 @@ void SkilledPlayer::PlayYear() {
     } else {
         GuardBorders();
     }
-    if (getenv("DBG")) { auto f = Forecast::OfRealm(); fprintf(stderr, "  end y%d stock %ld %ld %ld %ld regions %zu\n", GameData::currenYear(), (long)f.stock[0], (long)f.stock[1], (long)f.stock[2], (long)f.stock[3], GameData::regions.size()); }
     commands::Execute(commands::EndYear{});
 }
 
@@ -179,14 +221,8 @@ int32_t SkilledPlayer::BuyUpgrades() {
     const std::vector<Option> options = Offer();
     int32_t bought = 0;
     for (int32_t n = 0; n < kMostPurchases; ++n) {
-        std::vector<Option> open;
-        for (const Option& o : options)
-            if (commands::Check(commands::BuyUpgrade{o.kind, o.index})) open.push_back(o);
-        const Plan best = BestPlan(Forecast::OfRealm(), goals, open);
-        if (getenv("DBG")) { auto f = Forecast::OfRealm(); fprintf(stderr, "y%d open %zu pick %d met %d val %f stock %ld %ld %ld %ld prod %ld %ld %ld %ld\n", GameData::currenYear(), open.size(), best.pick, best.score.metAt, best.score.value, (long)f.stock[0], (long)f.stock[1], (long)f.stock[2], (long)f.stock[3], (long)f.Production()[0], (long)f.Production()[1], (long)f.Production()[2], (long)f.Production()[3]); }
-        if (best.pick < 0) break;
-        const Option& o = open[static_cast<size_t>(best.pick)];
-        if (!commands::Execute(commands::BuyUpgrade{o.kind, o.index})) break;
+        const Plan best = BestPlan(Forecast::OfRealm(), goals, options);
+        if (best.first.index < 0 || !commands::Execute(commands::BuyUpgrade{best.first.kind, best.first.index})) break;
         ++bought;
     }
     return bought;
