@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "campaign/CampaignRules.h"
 #include "campaign/GameData.h"
@@ -119,13 +120,17 @@ bool EconomicGoals::Met(const Forecast& f) const {
     return true;
 }
 
-double EconomicGoals::Progress(const Forecast& f) const {
+double EconomicGoals::Progress(const Forecast& f) const { return Share(f, 1); }
+
+double EconomicGoals::Margin(const Forecast& f) const { return Share(f, std::numeric_limits<double>::infinity()); }
+
+double EconomicGoals::Share(const Forecast& f, double cap) const {
     const Stocks made = f.Production();
     double sum = 0;
     int32_t count = 0;
     for (size_t i = 0; i < collect.size(); ++i) {
-        if (collect[i] > 0) sum += std::min(1.0, static_cast<double>(f.stock[i]) / collect[i]), ++count;
-        if (growth[i] > 0) sum += std::min(1.0, static_cast<double>(made[i]) / growth[i]), ++count;
+        if (collect[i] > 0) sum += std::min(cap, static_cast<double>(f.stock[i]) / collect[i]), ++count;
+        if (growth[i] > 0) sum += std::min(cap, static_cast<double>(made[i]) / growth[i]), ++count;
     }
     return count ? sum / count : 1;
 }

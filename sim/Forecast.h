@@ -54,8 +54,12 @@ public:
     bool Met(const Forecast& f) const;
     // How far the forecast is toward every target, 0 to 1 (the mean of each target's share).
     double Progress(const Forecast& f) const;
+    // The same without the cap: how far beyond the targets the forecast goes.
+    double Margin(const Forecast& f) const;
 
 private:
+    double Share(const Forecast& f, double cap) const;
+
     Stocks collect{}, growth{};  // 0: no target of that resource
 };
 

@@ -79,7 +79,7 @@ Score PlayForward(Forecast f, const EconomicGoals& goals, const Option* option, 
             if (first && y == 0 && first->index < 0) *first = {buy->kind, buy->index};
         }
         f.EndYear();
-        if (goals.Any() && goals.Met(f)) return {y + 1, 0};
+        if (goals.Any() && goals.Met(f)) return {y + 1, goals.Margin(f)};
     }
     if (goals.Any()) return {SavingPlan::kNever, goals.Progress(f)};
     return {SavingPlan::kNever, static_cast<double>(f.stock[0] + f.stock[1] + f.stock[2])};
