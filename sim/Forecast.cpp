@@ -7,6 +7,7 @@
 #include "campaign/CampaignRules.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
+#include "campaign/Saturating.h"
 
 namespace sim {
 
@@ -36,8 +37,9 @@ Forecast Forecast::OfRealm() {
 Stocks Forecast::Production() const {
     Stocks out{};
     for (size_t i = 0; i < out.size(); ++i) {
-        const double sum = i == 0 ? std::trunc(people / perGold * base[i]) : base[i];
-        out[i] = static_cast<int64_t>(rate[i] * sum);
+        int32_t sum = base[i];
+        if (i == 0) sum = saturating::Truncate(static_cast<float>(people) / perGold * static_cast<float>(sum));
+        out[i] = saturating::Truncate(rate[i] * static_cast<float>(sum));
     }
     return out;
 }
@@ -59,23 +61,23 @@ bool Forecast::Buy(EFactoryType kind, const UpgradeParams& upgrade) {
         if (after[static_cast<size_t>(i)] < 0) return false;
     }
     stock = after;
-    base[static_cast<size_t>(at)] += upgrade.baseProduction;
+    base[static_cast<size_t>(at)] = saturating::Add(base[static_cast<size_t>(at)], upgrade.baseProduction);
     rate[static_cast<size_t>(at)] += upgrade.addRate;
     return true;
 }
 
-int64_t Forecast::Eaten() const { return static_cast<int64_t>(people / perFood); }
+int64_t Forecast::Eaten() const { return people / perFood; }
 
 void Forecast::EndYear() {
     const Stocks made = Production();
     for (size_t i = 0; i < stock.size(); ++i) stock[i] += made[i];
     const int64_t left = stock[3] - Eaten();
     if (left < 0) {
-        people = std::max(0.0, people + perFood * static_cast<double>(left));
+        people = static_cast<int32_t>(std::max<int64_t>(0, people + perFood * left));
         stock[3] = 0;
     } else {
         stock[3] = left;
-        people += std::trunc(growth * people);
+        people = saturating::Add(people, saturating::Truncate(growth * static_cast<float>(people)));
     }
 }
 

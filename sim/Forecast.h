@@ -22,12 +22,13 @@ public:
     static Forecast OfRealm();
 
     Stocks stock{};
-    std::array<double, 4> base{};  // the factories' yearly sum
-    std::array<double, 4> rate{};
-    double people = 0;
-    double perGold = 1000000;  // the population at which gold factories yield in full
-    double perFood = 100;      // people one food feeds a year
-    double growth = 0;         // a fed population's yearly growth
+    // In the year end's own number types, so that the forecast's figures are the game's.
+    std::array<int32_t, 4> base{};  // the factories' yearly sum
+    std::array<float, 4> rate{};
+    int32_t people = 0;
+    float perGold = 1000000;  // the population at which gold factories yield in full
+    int32_t perFood = 100;    // people one food feeds a year
+    float growth = 0;         // a fed population's yearly growth
 
     int64_t Eaten() const;
 

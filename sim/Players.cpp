@@ -24,8 +24,8 @@ std::string PlayerRule(Player player) {
                    "and marches it into a foreign neighbour, and buys a bordering region it can well afford";
         case Player::Skilled:
             return "the skilled bot values each upgrade by playing the economy forward to the year limit and "
-                   "stacks the best one, takes free land early, and raises armies and buys regions when a target "
-                   "asks to hold out, take over or grow the people";
+                   "stacks the best one, takes free land early, keeps its people fed, and raises armies and buys "
+                   "regions when a target asks to hold out, take over, grow the people or grow the gold";
         case Player::Plain:
             return "the plain plan stacks the cheapest production upgrade of each target's resource and sends "
                    "villagers into free land";
