@@ -1,16 +1,20 @@
 #pragma once
 // A player who plays the economy well. Each year it:
-//  - takes the free land on its border early, with the cheapest army that outmatches what
-//    stands there, as long as the mission's collected stocks are still in by the year limit;
+//  - takes the free land on its border with the cheapest army that outmatches what stands
+//    there, when the collected stocks then come no later, or still by the year limit; first
+//    where land is what wins (a population target with the people fed, no economic target,
+//    gold to collect), else after its upgrades;
+//  - keeps its people fed (the food upgrade of the most food for its price);
 //  - values every production upgrade by playing the economy forward to the year limit
-//    (Forecast): for each upgrade, stacking it for the first few years and then saving. It
-//    buys the upgrade of the best plan (the one that meets the economic targets soonest, or
-//    comes nearest to them by the limit, or without such targets leaves the most in store
-//    after its payback years) while that plan begins by buying, and buys nothing when
-//    saving does as well;
-//  - when a target asks it to hold out, take over or grow the people, raises and marches
-//    armies and offers for regions as the typical player does (BotPlayer); otherwise it only
-//    keeps one army at home in each region on a rival's border.
+//    (Forecast): for each upgrade, stacking it for the first few years, buying the cheapest
+//    upgrade of the wood, iron or food its price runs short of, then saving. It makes the
+//    first purchase of the best plan (the one that meets the economic targets soonest and
+//    furthest beyond them, or comes nearest to them by the limit) and plans again; it buys
+//    nothing when saving does as well. Without economic targets it buys the typical player's
+//    upgrades, every food and gold one it can pay for;
+//  - when a target asks it to hold out, take over, grow the people or grow the gold, raises
+//    and marches armies and offers for regions as the typical player does (BotPlayer);
+//    otherwise it only keeps one army at home in each region on a rival's border.
 // It acts through the campaign's commands and draws no random numbers.
 
 #include "sim/BotPlayer.h"
