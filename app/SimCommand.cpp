@@ -1,5 +1,6 @@
-// `realms sim --mission N [--runs K] [--seed S] [--years Y] [--json] [--profile FILE]`: plays
-// a mission headless with the bot player, K times, and prints each run's outcome and the
+// `realms sim --mission N [--runs K] [--seed S] [--years Y] [--player P] [--json] [--profile FILE]`:
+// plays a mission headless with a bot player (typical, skilled or plain), K times, and prints
+// each run's outcome and the
 // totals (win rate, mean years and their range), or one JSON document. With --all, every
 // mission: the difficulty table, or with --markdown the whole page docs/balance.md.
 
@@ -23,6 +24,12 @@ namespace app {
 
 namespace {
 
+sim::Player PlayerOption(const Invocation& inv) {
+    const std::string name = inv.Get("--player", "typical");
+    if (const auto player = sim::PlayerNamed(name)) return *player;
+    throw UsageError("--player: no player \"" + name + "\" (typical, skilled or plain)");
+}
+
 // The simulated player's progress (upgraded cards, boosts) from a player-data JSON file.
 void LoadProfile(const std::string& file) {
     const engine::files::FileRead read = engine::files::ReadRegularFile(file, engine::files::kMaxStoredFileBytes);
@@ -43,24 +50,33 @@ int RunAll(const Invocation& inv) {
     if (inv.Has("--markdown") && inv.Has("--json")) throw UsageError("--markdown and --json exclude each other");
     const auto runs = static_cast<int32_t>(ParseInteger("--runs", inv.Get("--runs", "100"), 1, 1000000));
     const uint64_t seed = inv.Has("--seed") ? ParseSeed(inv.Get("--seed")) : 1;
+    const sim::Player player = PlayerOption(inv);
+    if (inv.Has("--markdown") && inv.Has("--player"))
+        throw UsageError("--markdown writes the page with every player's table; --player does not apply");
     scenes::RegisterAll();
     const bool echo = engine::Debug::EchoToStderr();
     engine::Debug::SetEchoToStderr(false);
     const auto progress = [](int32_t mission, int32_t count) {
         std::cerr << "\rplaying mission " << mission + 1 << " of " << count << std::flush;
     };
-    const auto rows = sim::MissionRunner::PlayAll(runs, seed, progress);
-    std::cerr << "\n";
     if (inv.Has("--markdown")) {
-        // The page also carries the few runs the test suite plays again.
-        const auto check = sim::MissionRunner::PlayAll(sim::kCheckRuns, sim::kCheckSeed, progress);
-        std::cerr << "\n";
+        // Every player's table, and the few runs of each the test suite plays again.
+        sim::PageTables tables;
+        for (sim::Player p : sim::kPlayers) {
+            tables.rows.push_back(sim::MissionRunner::PlayAll(runs, seed, progress, p));
+            std::cerr << "\n";
+            tables.check.push_back(sim::MissionRunner::PlayAll(sim::kCheckRuns, sim::kCheckSeed, progress, p));
+            std::cerr << "\n";
+        }
         engine::Debug::SetEchoToStderr(echo);
-        std::cout << sim::BalancePage(runs, seed, rows, check);
+        std::cout << sim::BalancePage(runs, seed, tables);
         return kExitOk;
     }
+    const auto rows = sim::MissionRunner::PlayAll(runs, seed, progress, player);
+    std::cerr << "\n";
     engine::Debug::SetEchoToStderr(echo);
-    std::cout << (inv.Has("--json") ? sim::ReportAllJson(runs, seed, rows) : sim::ReportAllTable(runs, seed, rows));
+    std::cout << (inv.Has("--json") ? sim::ReportAllJson(runs, seed, rows, player)
+                                    : sim::ReportAllTable(runs, seed, rows, player));
     return kExitOk;
 }
 
@@ -74,6 +90,7 @@ int RunSim(const Invocation& inv) {
     options.runs = static_cast<int32_t>(ParseInteger("--runs", inv.Get("--runs", "1"), 1, 1000000));
     options.maxYears = static_cast<int32_t>(ParseInteger("--years", inv.Get("--years", "0"), 0, 1000000));
     options.seed = inv.Has("--seed") ? ParseSeed(inv.Get("--seed")) : 1;
+    options.player = PlayerOption(inv);
 
     if (!sim::MissionRunner::IsMission(options.mission)) {
         const int32_t count = sim::MissionRunner::MissionCount();
@@ -98,18 +115,20 @@ Command SimCommand() {
     Command c;
     c.name = "sim";
     c.summary = "play a mission headless with a bot player and print the results";
-    c.usage = "realms sim (--mission N | --all) [--runs K] [--seed S] [--years Y] [--json | --markdown] [--profile FILE]";
+    c.usage = "realms sim (--mission N | --all) [--runs K] [--seed S] [--years Y] [--player P] [--json | --markdown] [--profile FILE]";
     c.details =
         "Loads the mission's campaign scene as the game does and lets a bot play it until it is won or lost. "
-        "Run i is seeded with S + i (S defaults to 1), so the same seed gives the same results.";
+        "Run i is seeded with SplitMix64(SplitMix64(S) + i) (S defaults to 1), so the same seed gives the same "
+        "results and different seeds give independent runs.";
     c.options = {
         MissionOptionHelp("the mission to play"),
         MissionIndexOptionHelp(),
         {"--all", "", "every mission with the typical player of its place: the difficulty table (default 100 runs each)"},
         {"--runs", "K", "how many runs (default 1)"},
         {"--years", "Y", "stop a run unfinished after Y year ends (default: play to the end)"},
+        {"--player", "P", "typical (the default), skilled, or plain (the cheapest upgrade of each target's resource, villagers into free land)"},
         {"--json", "", "print one JSON document instead of the table"},
-        {"--markdown", "", "with --all: print the whole difficulty page (docs/balance.md), with its check table"},
+        {"--markdown", "", "with --all: print the whole difficulty page (docs/balance.md): every player's table, with check tables"},
         {"--profile", "FILE", "player data JSON for the simulated player (cards, boosts)"},
     };
     c.run = RunSim;

@@ -16,6 +16,7 @@
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "progression/cards/CardManager.h"
+#include "sim/Realm.h"
 
 namespace sim {
 
@@ -24,51 +25,6 @@ namespace {
 bool Priced(ArmiesType kind) {
     for (const ArmiesConfig& c : ArmiesConfigSO::Shared().armiesConfigs)
         if (c.armiesType == kind) return true;
-    return false;
-}
-
-// The stocks now, and their change at the next year end: production, and for food less what
-// the realm eats.
-Stocks Now() { return {GameData::Gold(), GameData::Wood(), GameData::Iron(), GameData::Food()}; }
-
-Stocks Income() {
-    const ProgressController* p = ProgressController::controller;
-    if (!p) return {};
-    const int32_t eaten = ProgressController::SumPopulation(GameData::regions) / std::max(1, p->foodPerOnePopulation);
-    return {p->CalcNextYearProduction(EFactoryType::GOLD), p->CalcNextYearProduction(EFactoryType::WOOD),
-            p->CalcNextYearProduction(EFactoryType::IRON), p->CalcNextYearProduction(EFactoryType::FOOD) - eaten};
-}
-
-// The yearly production an upgrade adds: its factory joins the kind's factories and its rate
-// step multiplies them all.
-Stocks UpgradeGain(EFactoryType kind, const UpgradeParams& upgrade) {
-    Stocks gain{};
-    const ProgressController* p = ProgressController::controller;
-    const int32_t i = StockIndex(kind);
-    const int32_t base = ProgressController::GetBaseProduction(kind);
-    const float rate = CampaignRules::RateOf(kind);
-    if (!p || i < 0 || base <= 0 || rate <= 0) return gain;
-    const float now = static_cast<float>(p->CalcNextYearProduction(kind));
-    const float factories = static_cast<float>(base + upgrade.baseProduction) / static_cast<float>(base);
-    const float after = now * (rate + upgrade.addRate) / rate * factories;
-    gain[static_cast<size_t>(i)] = static_cast<int64_t>(after - now);
-    return gain;
-}
-
-// Year ends left before the mission's year limit passes, counting this year's.
-int32_t YearsLeft() {
-    const Mission* mission = BalanceManager::GetMissionConfig();
-    return mission ? std::max(0, mission->yearsLimit - GameData::currenYear() + 1) : 0;
-}
-
-bool BordersRival(const Region& region) {
-    return std::any_of(region.neigborRegions.begin(), region.neigborRegions.end(),
-                       [](const auto& n) { return n && (n->ownerId() == 1 || n->ownerId() == 2); });
-}
-
-bool HasArmy(Region& region) {
-    for (int32_t slot = 1; slot <= RegionController::MAX_ARMIES; ++slot)
-        if (Army* a = region.GetArmy(slot); a && a->ownerId() == 0) return true;
     return false;
 }
 

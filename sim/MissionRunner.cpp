@@ -19,7 +19,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "progression/records/PlayerDataSO.h"
-#include "sim/BotPlayer.h"
 #include "sim/HeadlessMission.h"
 #include "sim/TypicalPlayer.h"
 #include "startup/SceneLoader.h"
@@ -103,7 +102,7 @@ RunResult PlayRun(int32_t run, uint64_t seed, const RunOptions& options) {
     engine::Random::InitState(seed);
     Referee referee;
     if (MissionRunner::EnterMission(options.mission)) {
-        BotPlayer bot;
+        AnyPlayer bot(options.player);
         const int32_t cap = options.maxYears > 0 ? options.maxYears : kYearCap;
         while (!referee.over() && result.years < cap) {
             bot.PlayYear();
@@ -117,6 +116,17 @@ RunResult PlayRun(int32_t run, uint64_t seed, const RunOptions& options) {
 }
 
 }  // namespace
+
+namespace {
+uint64_t SplitMix64(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+}  // namespace
+
+uint64_t RunSeed(uint64_t seed, int32_t run) { return SplitMix64(SplitMix64(seed) + static_cast<uint64_t>(run)); }
 
 std::string OutcomeName(Outcome outcome) {
     switch (outcome) {
@@ -138,7 +148,7 @@ std::vector<RunResult> MissionRunner::Play(const RunOptions& options) {
     for (int32_t i = 0; i < options.runs; ++i) {
         engine::Engine::Shutdown();
         start.Restore();
-        results.push_back(PlayRun(i, options.seed + static_cast<uint64_t>(i), options));
+        results.push_back(PlayRun(i, RunSeed(options.seed, i), options));
     }
     engine::Engine::Shutdown();
     start.Restore();
@@ -146,8 +156,8 @@ std::vector<RunResult> MissionRunner::Play(const RunOptions& options) {
 }
 
 std::vector<MissionRow> MissionRunner::PlayAll(int32_t runs, uint64_t seed,
-                                               const std::function<void(int32_t, int32_t)>& progress) {
-    const PlayerDataSO player = PlayerDataSO::Shared();
+                                               const std::function<void(int32_t, int32_t)>& progress, Player player) {
+    const PlayerDataSO before = PlayerDataSO::Shared();
     std::vector<MissionRow> rows;
     const int32_t count = MissionCount();
     for (int32_t m = 0; m < count; ++m) {
@@ -157,9 +167,10 @@ std::vector<MissionRow> MissionRunner::PlayAll(int32_t runs, uint64_t seed,
         options.mission = m;
         options.runs = runs;
         options.seed = seed;
+        options.player = player;
         rows.push_back({m, Summarize(Play(options))});
     }
-    PlayerDataSO::Shared() = player;
+    PlayerDataSO::Shared() = before;
     return rows;
 }
 

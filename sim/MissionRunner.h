@@ -4,7 +4,7 @@
 // (HeadlessMission.h), lets the bot play year after year
 // until the mission is won or lost, or a year cap passes, and reports the outcome.
 //
-// Runs are independent and replayable: run i is seeded with seed + i, and every run starts
+// Runs are independent and replayable: run i is seeded with RunSeed(seed, i), and every run starts
 // from the same process state (the engine shut down, the balance, the player data and the
 // selected boosts as they were when Play began).
 
@@ -13,7 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "sim/Players.h"
+
 namespace sim {
+
+// The seed of run i of a block of runs seeded with S: SplitMix64(SplitMix64(S) + i), SplitMix64
+// being the 64-bit finaliser of that generator. Each block of seeds is its own stream, so the
+// runs of seed 1 and of seed 2 are independent samples rather than sharing all but one run.
+uint64_t RunSeed(uint64_t seed, int32_t run);
 
 enum class Outcome { Won, Lost, Unfinished };
 std::string OutcomeName(Outcome outcome);  // "won", "lost", "unfinished"
@@ -34,6 +41,7 @@ struct RunOptions {
     int32_t runs = 1;
     uint64_t seed = 0;
     int32_t maxYears = 0;  // stop a run unfinished after this many year ends; 0: no cap
+    Player player = Player::Typical;
 };
 
 struct Summary {
@@ -45,7 +53,7 @@ struct Summary {
     int32_t minWonYears = 0;  // the earliest win; 0 without one
 };
 
-// One line of the difficulty table: a mission played by the typical player of its place.
+// One line of the difficulty table: a mission played with the typical progress of its place.
 struct MissionRow {
     int32_t mission = 0;
     Summary summary;
@@ -68,7 +76,8 @@ public:
     // player data a player typically has there (TypicalPlayer); `progress` hears each mission
     // as it starts. The player data is put back afterwards.
     static std::vector<MissionRow> PlayAll(int32_t runs, uint64_t seed,
-                                           const std::function<void(int32_t mission, int32_t count)>& progress = {});
+                                           const std::function<void(int32_t mission, int32_t count)>& progress = {},
+                                           Player player = Player::Typical);
     static Summary Summarize(const std::vector<RunResult>& results);
 };
 

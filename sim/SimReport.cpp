@@ -45,9 +45,11 @@ std::string ReportJson(const RunOptions& options, const std::vector<RunResult>& 
     return doc.dump(2) + "\n";
 }
 
-std::string ReportAllTable(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows) {
+std::string ReportAllTable(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows, Player player) {
     std::string out = "Difficulty table: " + std::to_string(runs) + " runs per mission, seeds from " + std::to_string(seed) +
-                      ".\nTypical player: " + TypicalPlayerRule() + ".\n\n";
+                      ".\nTypical player: " + TypicalPlayerRule() + ".\n";
+    if (player != Player::Typical) out += "Played by the " + PlayerName(player) + " player: " + PlayerRule(player) + ".\n";
+    out += "\n";
     out += "| mission | win % | mean years | lost: year limit | lost: realm lost | unfinished | earliest win |\n";
     out += "|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const MissionRow& r : rows) {
@@ -59,10 +61,11 @@ std::string ReportAllTable(int32_t runs, uint64_t seed, const std::vector<Missio
     return out;
 }
 
-std::string ReportAllJson(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows) {
+std::string ReportAllJson(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows, Player player) {
     nlohmann::ordered_json doc;
     doc["runs"] = runs;
     doc["seed"] = seed;
+    if (player != Player::Typical) doc["player"] = PlayerName(player);
     doc["typicalPlayer"] = TypicalPlayerRule();
     auto& list = doc["missions"] = nlohmann::ordered_json::array();
     for (const MissionRow& r : rows) {

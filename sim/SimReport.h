@@ -14,7 +14,10 @@ std::string ReportJson(const RunOptions& options, const std::vector<RunResult>& 
 
 // The difficulty table of `realms sim --all`: a header stating the typical-player rule, then
 // one row per mission (win rate, mean years, losses by cause, earliest win); or one JSON document.
-std::string ReportAllTable(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows);
-std::string ReportAllJson(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows);
+// A player other than the typical one is named under that header, with how it plays.
+std::string ReportAllTable(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows,
+                           Player player = Player::Typical);
+std::string ReportAllJson(int32_t runs, uint64_t seed, const std::vector<MissionRow>& rows,
+                          Player player = Player::Typical);
 
 }  // namespace sim

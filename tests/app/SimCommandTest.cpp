@@ -64,7 +64,7 @@ TEST_F(SimCommand, JsonReportsEveryRunAndTheTotals) {
 
 TEST_F(SimCommand, TheTableEndsWithTheTotals) {
     ASSERT_EQ(Run({"--mission", "3", "--runs", "2"}), 0) << err;
-    EXPECT_NE(out.find("run 0  seed 1  "), std::string::npos) << out;
+    EXPECT_NE(out.find("run 0  seed " + std::to_string(sim::RunSeed(1, 0)) + "  "), std::string::npos) << out;
     EXPECT_NE(out.find("mission 3: 2 runs, "), std::string::npos) << out;
     EXPECT_NE(out.find("win rate "), std::string::npos) << out;
 }
@@ -83,6 +83,8 @@ TEST_F(SimCommand, BadInputIsOneLineAndANonZeroExit) {
         {{"--runs", "2"}, "--mission N is required"},
         {{"--mission", "1", "--runs", "0"}, "--runs needs a whole number"},
         {{"--mission", "1", "--profile", "/nonexistent/profile.json"}, "--profile: cannot read"},
+        {{"--mission", "1", "--player", "expert"}, "--player: no player \"expert\" (typical, skilled or plain)"},
+        {{"--all", "--markdown", "--player", "plain"}, "--player does not apply"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(Run(c.args), 0) << c.says;

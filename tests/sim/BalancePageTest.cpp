@@ -35,9 +35,9 @@ TEST_F(BalancePage, TheCheckTableIsWhatTheToolPrints) {
     ASSERT_FALSE(page.empty()) << "docs/balance.md is missing";
     const std::string onPage = sim::CheckTableOf(page);
     ASSERT_FALSE(onPage.empty()) << "docs/balance.md has no check table";
-    const std::string printed =
-        sim::ReportAllTable(sim::kCheckRuns, sim::kCheckSeed, MissionRunner::PlayAll(sim::kCheckRuns, sim::kCheckSeed));
-    EXPECT_EQ(onPage, printed);
+    std::vector<std::vector<sim::MissionRow>> check;
+    for (sim::Player p : sim::kPlayers) check.push_back(MissionRunner::PlayAll(sim::kCheckRuns, sim::kCheckSeed, {}, p));
+    EXPECT_EQ(onPage, sim::CheckTables(check));
 }
 
 TEST_F(BalancePage, TheCheckTableIsFoundOnlyUnderItsHeading) {

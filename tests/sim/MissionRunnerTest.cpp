@@ -137,7 +137,7 @@ TEST_P(MissionRuns, ASeededMissionPlaysToItsEndAndReplaysTheSame) {
         EXPECT_NE(r.outcome, Outcome::Unfinished) << "run " << r.run;
         EXPECT_GE(r.years, 1);
         EXPECT_LE(r.years, MissionAt(level).yearsLimit) << "a mission ends by its year limit";
-        EXPECT_EQ(r.seed, 11u + static_cast<uint64_t>(r.run));
+        EXPECT_EQ(r.seed, sim::RunSeed(11, r.run));
     }
     // A won run advances the player's progress in the game; between runs it must not.
     EXPECT_EQ(PlayerDataSO::Shared().lastLevel(), 0);
@@ -167,6 +167,15 @@ TEST_F(MissionRuns, TheBotSavesTowardCollectTargets) {
     const sim::Summary s = MissionRunner::Summarize(MissionRunner::Play({0, 20, 1, 0}));
     EXPECT_GE(s.won, 18);
     EXPECT_LT(s.meanYears, MissionAt(0).yearsLimit * 0.75) << "saving wins well before the year limit";
+}
+
+// Tables of neighbouring seeds are independent samples: no run seed is shared between the
+// blocks, nor repeated within one.
+TEST(RunSeeds, BlocksOfNeighbouringSeedsShareNoRun) {
+    std::set<uint64_t> seen;
+    for (uint64_t block : {0ull, 1ull, 2ull, 3ull, 101ull})
+        for (int32_t run = 0; run < 100; ++run) EXPECT_TRUE(seen.insert(sim::RunSeed(block, run)).second) << block << " " << run;
+    EXPECT_EQ(sim::RunSeed(7, 3), sim::RunSeed(7, 3));
 }
 
 TEST(MissionSummary, CountsOutcomesAndYears) {
