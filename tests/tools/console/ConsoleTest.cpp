@@ -94,6 +94,7 @@ protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         Part("Console")->SetActive(true);
+        Frame();  // the console laid out: the list knows its view
         log = LogController::instance;
         log->ClearClick();
         // A fixed list: two equal errors, a warning, a log, the same error again, an exception.
@@ -106,7 +107,9 @@ protected:
     }
     std::vector<std::string> Rows() const {
         std::vector<std::string> out;
-        for (const auto& slot : log->slots) {
+        for (size_t i = 0; i < log->slots.size(); ++i) {
+            const LogSlot* slot = log->SlotAt(i);
+            if (!slot) return {"row " + std::to_string(i) + " has no object"};
             std::string row = slot->message->text;
             if (!slot->countText->text.empty()) row += " x" + slot->countText->text;
             out.push_back(row);
@@ -140,9 +143,9 @@ TEST_F(LogList, FiltersAndCollapseRebuildTheRowsButNeverTheCounters) {
     EXPECT_EQ(Rows(), (Rows_{"boom", "boom", "hello", "boom", "thrown"}));
 
     // A tapped row shows its message and trace; the rows stack one under another.
-    ASSERT_TRUE(log->slots[4]->gameObject()->GetComponent<engine::ui::Button>()->Click());
+    ASSERT_TRUE(log->SlotAt(4)->gameObject()->GetComponent<engine::ui::Button>()->Click());
     EXPECT_EQ(log->traceText->text, "thrown\n\nat x");
-    EXPECT_EQ(engine::ui::RectTransform::Of(log->slots[4]->gameObject())->anchoredPosition.y, 4 * log->rowHeight);
+    EXPECT_EQ(engine::ui::RectTransform::Of(log->SlotAt(4)->gameObject())->anchoredPosition.y, 4 * log->rowHeight);
 
     ASSERT_TRUE(Press("Console/Safe/Panels/Panel_Log/Filters/Clear"));
     EXPECT_TRUE(Rows().empty());
@@ -153,15 +156,18 @@ TEST_F(LogList, FiltersAndCollapseRebuildTheRowsButNeverTheCounters) {
 TEST_F(LogList, EntriesWhileClosedShowWhenItOpensAgain) {
     Part("Console")->SetActive(false);
     log->HandleLog("while closed", "", LogType::Log);
-    EXPECT_EQ(log->slots.size(), 6u);  // no rows made off screen
+    ASSERT_EQ(log->slots.size(), 7u);
+    EXPECT_EQ(log->SlotAt(6), nullptr);  // no row objects made off screen
     EXPECT_EQ(log->LogCountText->text, "2");
     Part("Console")->SetActive(true);
     Frame();
-    ASSERT_EQ(log->slots.size(), 7u);
-    EXPECT_EQ(log->slots.back()->message->text, "while closed");
+    ASSERT_NE(log->SlotAt(6), nullptr);
+    EXPECT_EQ(log->SlotAt(6)->message->text, "while closed");
     // The list hears the engine's log itself.
     engine::Debug::LogWarning("from the engine");
-    EXPECT_EQ(log->slots.back()->message->text, "from the engine");
+    ASSERT_EQ(log->slots.size(), 8u);
+    ASSERT_NE(log->SlotAt(7), nullptr);
+    EXPECT_EQ(log->SlotAt(7)->message->text, "from the engine");
 }
 
 TEST_F(ConsoleTest, EachCheatButtonReachesItsOperationOnce) {
