@@ -6,6 +6,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "progression/play/ChestManager.h"
 #include "tests/tools/console/ConsoleFixture.h"
 #include "tools/console/CanvasSwitcher.h"
@@ -168,6 +170,40 @@ TEST_F(LogList, EntriesWhileClosedShowWhenItOpensAgain) {
     ASSERT_EQ(log->slots.size(), 8u);
     ASSERT_NE(log->SlotAt(7), nullptr);
     EXPECT_EQ(log->SlotAt(7)->message->text, "from the engine");
+}
+
+// A long session: thousands of lines cost a screenful of row objects, and the rows at the far
+// end of the list show, count and open their own lines.
+TEST_F(LogList, ALongLogKeepsOnlyTheRowsInViewAsObjects) {
+    for (int i = 0; i < 3000; ++i) log->HandleLog("line " + std::to_string(i), "at " + std::to_string(i), LogType::Log);
+    Frame();
+    ASSERT_EQ(log->slots.size(), 3006u);
+    auto* rows = log->logContent->GetComponent<engine::ui::RecyclingList>();
+    ASSERT_NE(rows, nullptr);
+    const size_t made = rows->madeRows();
+    EXPECT_GT(made, 5u);
+    EXPECT_LT(made, 40u);
+    EXPECT_EQ(log->logContent->childCount(), static_cast<int>(made));
+
+    auto* scroll = Part("Console/Safe/Panels/Panel_Log/List")->GetComponent<engine::ui::ScrollView>();
+    scroll->verticalNormalizedPosition(0);  // the newest lines
+    Frame();
+    ASSERT_NE(log->SlotAt(3005), nullptr);
+    EXPECT_EQ(log->SlotAt(3005)->message->text, "line 2999");
+    EXPECT_EQ(log->SlotAt(0), nullptr);
+    ASSERT_TRUE(log->SlotAt(3004)->gameObject()->GetComponent<engine::ui::Button>()->Click());
+    EXPECT_EQ(log->traceText->text, "line 2998\n\nat 2998");
+
+    // Collapsed, a repeat of a line in view raises the count its row shows.
+    ASSERT_TRUE(Press("Console/Safe/Panels/Panel_Log/Filters/Collapse"));
+    scroll->verticalNormalizedPosition(0);
+    Frame();
+    const size_t last = log->slots.size() - 1;
+    ASSERT_NE(log->SlotAt(last), nullptr);
+    log->HandleLog("line 2999", "at 2999", LogType::Log);
+    EXPECT_EQ(log->slots.size(), last + 1);
+    EXPECT_EQ(log->SlotAt(last)->countText->text, "2");
+    EXPECT_EQ(rows->madeRows(), made);
 }
 
 TEST_F(ConsoleTest, EachCheatButtonReachesItsOperationOnce) {
