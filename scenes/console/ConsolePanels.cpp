@@ -6,6 +6,7 @@
 #include "balance/ChestConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "progression/play/CheatManager.h"
@@ -42,8 +43,7 @@ GameObject* PanelRoot(GameObject* parent, const std::string& name, float spacing
 LogSlot* LogRow(GameObject* content) {
     GameObject* row = GameObject::Create("LogSlot", content);
     RectTransform::Ensure(row);
-    auto* back = row->AddComponent<Image>();
-    back->color = content->childCount() % 2 ? palette::kNight2 : palette::kNight;
+    row->AddComponent<Image>()->color = palette::kNight;  // striped by RowStripe
     GameObject* mark = Box(row, "Icon", {0, 0.5f}, {20, 0}, {12, 56});
     RectTransform::Of(mark)->pivot = {0, 0.5f};
     auto* icon = mark->AddComponent<Image>();
@@ -65,6 +65,11 @@ LogSlot* LogRow(GameObject* content) {
         if (LogSlot* s = ref.get()) s->ClickAction();
     });
     return slot;
+}
+
+// The log list's rows alternate their background, counted from the top.
+void RowStripe(LogSlot* slot, size_t row) {
+    if (auto* back = slot->gameObject()->GetComponent<Image>()) back->color = row % 2 == 0 ? palette::kNight2 : palette::kNight;
 }
 
 // A button of the filter bar: its name on top, a line for a figure under it and a lamp along
@@ -149,8 +154,13 @@ GameObject* LogPanel(GameObject* parent, LogController* log) {
     auto* scroll = list->AddComponent<ScrollView>();
     scroll->viewport = RectTransform::Of(viewport);
     scroll->content = RectTransform::Of(content);
+    // Only the rows in view exist; they are handed other lines as the list scrolls.
+    auto* rows = content->AddComponent<RecyclingList>();
+    rows->rowHeight = log->rowHeight;
+    rows->scroll(scroll);
     log->logContent = content;
     log->slotPrefab = LogRow;
+    log->slotShown = RowStripe;
 
     // The trace of the tapped row, under a caption that says what fills it.
     GameObject* trace = Fill(panel, "Trace");

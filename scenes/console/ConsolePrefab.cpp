@@ -129,7 +129,7 @@ GameObject* PinPad(GameObject* root, ConsoleReach* reach) {
 
 GameObject* ConsoleWindow(GameObject* root, ConsoleReach* reach, LogController* log) {
     GameObject* window = Fill(root, "Console");
-    window->AddComponent<Image>()->color = Color{palette::kNight.r, palette::kNight.g, palette::kNight.b, 0.97f};
+    window->AddComponent<Image>()->color = palette::kNight;
     GameObject* safe = Safe(window);
     kit::ColumnOn(safe, kit::Theme::gap);
 

@@ -2,8 +2,6 @@
 
 #include "engine/core/StaticReset.h"
 
-#include "engine/ui/RectTransform.h"
-
 using engine::LogType;
 
 namespace {
@@ -26,18 +24,27 @@ void LogController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void LogController::Update() {
-    if (stale_ && OnScreen()) FillLog();
-}
-
-bool LogController::OnScreen() const {
-    const engine::GameObject* content = logContent.get();
-    return content && content->activeInHierarchy();
+engine::ui::RecyclingList* LogController::List() {
+    if (engine::ui::RecyclingList* l = list_.get()) return l;
+    engine::GameObject* content = logContent.get();
+    if (!content) return nullptr;
+    auto* l = content->GetComponent<engine::ui::RecyclingList>();
+    if (!l) l = content->AddComponent<engine::ui::RecyclingList>();
+    l->rowHeight = rowHeight;
+    l->makeRow = [self = engine::Ref<LogController>(this)](engine::GameObject*) -> engine::GameObject* {
+        LogController* log = self.get();
+        LogSlot* slot = log ? log->GetSlot(LogItem{}) : nullptr;
+        return slot ? slot->gameObject() : nullptr;
+    };
+    l->bindRow = [self = engine::Ref<LogController>(this)](engine::GameObject* row, size_t index) {
+        if (const LogController* log = self.get()) log->Bind(row, index);
+    };
+    list_ = l;
+    return l;
 }
 
 void LogController::HandleLog(const std::string& logString, const std::string& stackTrace, LogType type) {
-    LogItem item{logString, logString + "\n\n" + stackTrace, type};
-    items.push_back(item);
+    items.push_back(LogItem{logString, logString + "\n\n" + stackTrace, type});
     if (type == LogType::Log) {
         ++logCount_;
     } else if (type == LogType::Warning) {
@@ -45,11 +52,7 @@ void LogController::HandleLog(const std::string& logString, const std::string& s
     } else if (IsErrorKind(type)) {
         ++errorCount_;
     }
-    if (OnScreen()) {
-        AddMessage(items.back());
-    } else {
-        stale_ = true;
-    }
+    AddMessage(items.back());
     UpdateCount();
     E_MesageResive.Invoke();
 }
@@ -61,28 +64,38 @@ bool LogController::Shows(LogType type) const {
     return false;
 }
 
-void LogController::AddMessage(const LogItem& item) {
+size_t LogController::AddRow(size_t item) {
+    const LogItem& entry = items[item];
     if (colapse_) {
-        if (auto it = rowOfStack_.find(item.stack); it != rowOfStack_.end()) {
-            if (LogSlot* row = slots[it->second].get()) {
-                row->SetCount(row->count + 1);
-                return;
-            }
+        if (auto it = rowOfStack_.find(entry.stack); it != rowOfStack_.end()) {
+            ++slots[it->second].count;
+            return it->second;
         }
     }
-    if (!Shows(item.type)) return;
-    LogSlot* row = GetSlot(item);
-    if (!row) return;
-    if (auto* rt = engine::ui::RectTransform::Of(row->gameObject())) {
-        rt->SetAnchors({0, 0}, {1, 0});
-        rt->pivot = {0.5f, 0};
-        rt->anchoredPosition = {0, rowHeight * static_cast<float>(slots.size())};
-        rt->sizeDelta = {0, rowHeight};
+    if (!Shows(entry.type)) return kNoRow;
+    if (colapse_) rowOfStack_.emplace(entry.stack, slots.size());
+    slots.push_back(Row{item, 1});
+    return slots.size() - 1;
+}
+
+void LogController::AddMessage(const LogItem& item) {
+    // The entry's place in items: the newest in the usual case.
+    size_t index = items.size();
+    for (size_t i = items.size(); i-- > 0;)
+        if (&items[i] == &item) {
+            index = i;
+            break;
+        }
+    if (index == items.size()) return;
+    const size_t shown = slots.size();
+    const size_t row = AddRow(index);
+    engine::ui::RecyclingList* list = List();
+    if (!list || row == kNoRow) return;
+    if (slots.size() != shown) {
+        list->SetCount(slots.size());
+    } else {
+        list->RefreshRow(row);  // a collapsed row counted one more
     }
-    rowOfStack_.emplace(item.stack, slots.size());
-    slots.emplace_back(row);
-    row->SetData(item.output, item.stack, item.type);
-    SizeContent();
 }
 
 LogSlot* LogController::GetSlot(const LogItem& /*item*/) {
@@ -91,28 +104,33 @@ LogSlot* LogController::GetSlot(const LogItem& /*item*/) {
     return slotPrefab(content);
 }
 
-void LogController::SizeContent() {
-    engine::GameObject* content = logContent.get();
-    auto* rt = content ? engine::ui::RectTransform::Of(content) : nullptr;
-    if (!rt) return;
-    rt->SetAnchors({0, 0}, {1, 0});
-    rt->pivot = {0.5f, 0};
-    rt->sizeDelta = {0, rowHeight * static_cast<float>(slots.size())};
+LogSlot* LogController::SlotAt(size_t row) const {
+    const engine::ui::RecyclingList* list = list_.get();
+    engine::GameObject* go = list ? list->RowObject(row) : nullptr;
+    return go ? go->GetComponent<LogSlot>() : nullptr;
+}
+
+void LogController::Bind(engine::GameObject* row, size_t index) const {
+    LogSlot* slot = row->GetComponent<LogSlot>();
+    if (!slot || index >= slots.size()) return;
+    const Row& shown = slots[index];
+    const LogItem& item = items[shown.item];
+    slot->SetData(item.output, item.stack, item.type);
+    slot->SetCount(shown.count);
+    if (slotShown) slotShown(slot, index);
 }
 
 void LogController::ClearLog() {
     if (engine::ui::Text* t = traceText.get()) t->text.clear();
     slots.clear();
     rowOfStack_.clear();
-    if (engine::GameObject* content = logContent.get())
-        for (engine::GameObject* child : content->children()) engine::GameObject::DestroyImmediate(child);
-    SizeContent();
+    if (engine::ui::RecyclingList* list = List()) list->SetCount(0);
 }
 
 void LogController::FillLog() {
     ClearLog();
-    stale_ = false;
-    for (const LogItem& item : items) AddMessage(item);
+    for (size_t i = 0; i < items.size(); ++i) AddRow(i);
+    if (engine::ui::RecyclingList* list = List()) list->SetCount(slots.size());
     UpdateCount();
 }
 

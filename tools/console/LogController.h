@@ -6,10 +6,10 @@
 // to the trace view.
 //
 // It lives on the console's kept object, so it hears the log while the console is closed.
-// Rows are made only while the list is on screen: a closed list just keeps the entries and is
-// rebuilt from them when it shows again, so a long session costs nothing until looked at.
-// Rows are placed one under another by the list itself, a fixed height each, and the list's
-// scroll view draws only those in view; thousands of rows stay cheap.
+// The rows shown are plain data (`slots`: an entry and how many equal ones it stands for);
+// only the rows in view exist as objects, made from the template by a recycling list on
+// `logContent` and handed other rows as the list scrolls. A long session costs a screenful of
+// row objects while the list is open, and none until it first shows.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +22,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "tools/console/LogSlot.h"
 
@@ -44,10 +45,19 @@ public:
     engine::Ref<engine::ui::Text> ErrorCountText;
     // The row template: builds a row under the parent and returns its LogSlot.
     std::function<LogSlot*(engine::GameObject* parent)> slotPrefab;
+    // Called after a row object takes row `row` (a row object shows many rows in turn): the
+    // look that depends on the place, such as alternating backgrounds.
+    std::function<void(LogSlot* slot, size_t row)> slotShown;
     float rowHeight = 96;  // canvas units
 
+    // A row shown: the entry (an index into items) and, with collapse on, its count.
+    struct Row {
+        size_t item = 0;
+        int count = 1;
+    };
+
     std::vector<LogItem> items;
-    std::vector<engine::Ref<LogSlot>> slots;
+    std::vector<Row> slots;  // the rows shown, top to bottom
 
     bool showLogType() const { return showLogType_; }
     void showLogType(bool on) { showLogType_ = on; }
@@ -71,29 +81,37 @@ public:
     void UpdateCount();
     // Entries received of a type; error counts error, assert and exception together.
     int CountByType(engine::LogType type) const;
-    // Empties the trace view and removes every row at once.
+    // Empties the trace view and forgets every row at once.
     void ClearLog();
+    // Adds the item's row (or, collapsed, raises the count of its equal row); it must be one
+    // of items.
     void AddMessage(const LogItem& item);
-    // A new row for the item (none when the list has no content or template).
+    // A new row object (none when the list has no content or template); the recycling list
+    // asks for one when the view needs more rows than it has.
     LogSlot* GetSlot(const LogItem& item);
+    // The object showing row `row`, while that row is in view.
+    LogSlot* SlotAt(size_t row) const;
     void HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type);
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void Update() override;
 
 private:
     bool Shows(engine::LogType type) const;
-    bool OnScreen() const;
-    void SizeContent();
+    static constexpr size_t kNoRow = static_cast<size_t>(-1);
+    // Adds the item's row, or counts it on its collapsed row, without telling the list
+    // (FillLog tells it once); returns the row changed, or kNoRow when the item is not shown.
+    size_t AddRow(size_t item);
+    void Bind(engine::GameObject* row, size_t index) const;
+    engine::ui::RecyclingList* List();
 
     bool showLogType_ = true;
     bool showWarningType_ = true;
     bool showErrorType_ = true;
     bool colapse_ = false;
-    bool stale_ = false;  // entries arrived while the list was off screen
     int logCount_ = 0, warningCount_ = 0, errorCount_ = 0;
     std::unordered_map<std::string, size_t> rowOfStack_;  // collapse: a stack's row in slots
+    engine::Ref<engine::ui::RecyclingList> list_;
 };

@@ -6,6 +6,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "progression/play/ChestManager.h"
 #include "tests/tools/console/ConsoleFixture.h"
 #include "tools/console/CanvasSwitcher.h"
@@ -94,6 +96,7 @@ protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         Part("Console")->SetActive(true);
+        Frame();  // the console laid out: the list knows its view
         log = LogController::instance;
         log->ClearClick();
         // A fixed list: two equal errors, a warning, a log, the same error again, an exception.
@@ -106,7 +109,9 @@ protected:
     }
     std::vector<std::string> Rows() const {
         std::vector<std::string> out;
-        for (const auto& slot : log->slots) {
+        for (size_t i = 0; i < log->slots.size(); ++i) {
+            const LogSlot* slot = log->SlotAt(i);
+            if (!slot) return {"row " + std::to_string(i) + " has no object"};
             std::string row = slot->message->text;
             if (!slot->countText->text.empty()) row += " x" + slot->countText->text;
             out.push_back(row);
@@ -140,9 +145,9 @@ TEST_F(LogList, FiltersAndCollapseRebuildTheRowsButNeverTheCounters) {
     EXPECT_EQ(Rows(), (Rows_{"boom", "boom", "hello", "boom", "thrown"}));
 
     // A tapped row shows its message and trace; the rows stack one under another.
-    ASSERT_TRUE(log->slots[4]->gameObject()->GetComponent<engine::ui::Button>()->Click());
+    ASSERT_TRUE(log->SlotAt(4)->gameObject()->GetComponent<engine::ui::Button>()->Click());
     EXPECT_EQ(log->traceText->text, "thrown\n\nat x");
-    EXPECT_EQ(engine::ui::RectTransform::Of(log->slots[4]->gameObject())->anchoredPosition.y, 4 * log->rowHeight);
+    EXPECT_EQ(engine::ui::RectTransform::Of(log->SlotAt(4)->gameObject())->anchoredPosition.y, 4 * log->rowHeight);
 
     ASSERT_TRUE(Press("Console/Safe/Panels/Panel_Log/Filters/Clear"));
     EXPECT_TRUE(Rows().empty());
@@ -153,15 +158,52 @@ TEST_F(LogList, FiltersAndCollapseRebuildTheRowsButNeverTheCounters) {
 TEST_F(LogList, EntriesWhileClosedShowWhenItOpensAgain) {
     Part("Console")->SetActive(false);
     log->HandleLog("while closed", "", LogType::Log);
-    EXPECT_EQ(log->slots.size(), 6u);  // no rows made off screen
+    ASSERT_EQ(log->slots.size(), 7u);
+    EXPECT_EQ(log->SlotAt(6), nullptr);  // no row objects made off screen
     EXPECT_EQ(log->LogCountText->text, "2");
     Part("Console")->SetActive(true);
     Frame();
-    ASSERT_EQ(log->slots.size(), 7u);
-    EXPECT_EQ(log->slots.back()->message->text, "while closed");
+    ASSERT_NE(log->SlotAt(6), nullptr);
+    EXPECT_EQ(log->SlotAt(6)->message->text, "while closed");
     // The list hears the engine's log itself.
     engine::Debug::LogWarning("from the engine");
-    EXPECT_EQ(log->slots.back()->message->text, "from the engine");
+    ASSERT_EQ(log->slots.size(), 8u);
+    ASSERT_NE(log->SlotAt(7), nullptr);
+    EXPECT_EQ(log->SlotAt(7)->message->text, "from the engine");
+}
+
+// A long session: thousands of lines cost a screenful of row objects, and the rows at the far
+// end of the list show, count and open their own lines.
+TEST_F(LogList, ALongLogKeepsOnlyTheRowsInViewAsObjects) {
+    for (int i = 0; i < 3000; ++i) log->HandleLog("line " + std::to_string(i), "at " + std::to_string(i), LogType::Log);
+    Frame();
+    ASSERT_EQ(log->slots.size(), 3006u);
+    auto* rows = log->logContent->GetComponent<engine::ui::RecyclingList>();
+    ASSERT_NE(rows, nullptr);
+    const size_t made = rows->madeRows();
+    EXPECT_GT(made, 5u);
+    EXPECT_LT(made, 40u);
+    EXPECT_EQ(log->logContent->childCount(), static_cast<int>(made));
+
+    auto* scroll = Part("Console/Safe/Panels/Panel_Log/List")->GetComponent<engine::ui::ScrollView>();
+    scroll->verticalNormalizedPosition(0);  // the newest lines
+    Frame();
+    ASSERT_NE(log->SlotAt(3005), nullptr);
+    EXPECT_EQ(log->SlotAt(3005)->message->text, "line 2999");
+    EXPECT_EQ(log->SlotAt(0), nullptr);
+    ASSERT_TRUE(log->SlotAt(3004)->gameObject()->GetComponent<engine::ui::Button>()->Click());
+    EXPECT_EQ(log->traceText->text, "line 2998\n\nat 2998");
+
+    // Collapsed, a repeat of a line in view raises the count its row shows.
+    ASSERT_TRUE(Press("Console/Safe/Panels/Panel_Log/Filters/Collapse"));
+    scroll->verticalNormalizedPosition(0);
+    Frame();
+    const size_t last = log->slots.size() - 1;
+    ASSERT_NE(log->SlotAt(last), nullptr);
+    log->HandleLog("line 2999", "at 2999", LogType::Log);
+    EXPECT_EQ(log->slots.size(), last + 1);
+    EXPECT_EQ(log->SlotAt(last)->countText->text, "2");
+    EXPECT_EQ(rows->madeRows(), made);
 }
 
 TEST_F(ConsoleTest, EachCheatButtonReachesItsOperationOnce) {
