@@ -59,13 +59,15 @@ GameObject* BuildArmiesScreen(GameObject* frame) {
 
     // The deck on top, the upgrade button at the bottom, the cards scrolling between them.
     // The hint above the deck takes two lines of captions: what the deck is and how to fill it.
-    constexpr float kDeckHeight = 88 + 16 + kCard.y + 16 + 64;
+    // Two lines of captions hold at the largest text size.
+    constexpr float kHintHeight = 104;
+    constexpr float kDeckHeight = kHintHeight + 16 + kCard.y + 16 + 64;
     constexpr float kUpgradeHeight = kit::Theme::buttonHeight + 8 + 48;
     GameObject* deck = kit::Dock(root, "Deck", kit::Edge::Top, kDeckHeight);
     kit::ColumnOn(deck, 16)->childAlignment = TextAnchor::UpperCenter;
     Text* hint = kit::Caption(deck, "Text_DeckHint",
-                              "Your deck: the kinds you can raise in a mission. To change it, tap a card, then a slot.");
-    kit::Size(hint->gameObject(), -1, 88);
+                              "Your deck: the kinds you can raise. To change it, tap a card, then a slot.");
+    kit::Size(hint->gameObject(), -1, kHintHeight);
     std::vector<Ref<GameObject>> slots = DeckSlots(deck);
     kit::Heading(deck, "Text_Cards", "Cards");
 

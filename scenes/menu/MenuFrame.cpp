@@ -60,7 +60,7 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     LinearLayoutGroup* videoRow = kit::Row(row, "Button_Video", 8);
     videoRow->childAlignment = TextAnchor::MiddleCenter;
     GameObject* videoObject = videoRow->gameObject();
-    kit::Size(videoObject, 320, kit::Theme::touchTarget);
+    kit::Size(videoObject, 360, kit::Theme::touchTarget);  // its label whole at the largest text size
     kit::Flexible(videoObject, 0, 0);
     auto* videoArea = videoObject->AddComponent<Image>();  // clear, but the whole row takes the tap
     videoArea->color = Color::Clear();

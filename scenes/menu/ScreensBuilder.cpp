@@ -41,7 +41,7 @@ GameObject* PackEntry(GameObject* parent) {
     // Fixed columns, so the counts, their unit and the Buy buttons line up down the list
     // whatever the figures' widths.
     slot->count = kit::Figure(row, "Text_Count", "", kit::Theme::gold);
-    kit::Size(slot->count->gameObject(), 128, -1);
+    kit::Size(slot->count->gameObject(), 168, -1);  // "2500" whole at the largest text size
     kit::Flexible(slot->count->gameObject(), 0, -1);
     kit::Caption(row, "Text_Unit", "diamonds");
     kit::Spacer(row);
