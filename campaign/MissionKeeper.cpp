@@ -1,0 +1,183 @@
+#include "campaign/MissionKeeper.h"
+
+#include "balance/MissionListSO.h"
+#include "campaign/ActiveMissionData.h"
+#include "campaign/GameData.h"
+#include "campaign/MissionSnapshot.h"
+#include "campaign/RegionController.h"
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "engine/json/JsonError.h"
+#include "persistence/MissionSave.h"
+
+using Quarn::Utils::PersistantSave::MissionSave;
+
+bool MissionKeeper::saving = false;
+
+namespace {
+SavedMission yearStart;
+std::optional<SavedMission> chosen;  // by Continue, for the next campaign scene
+bool over = false;                   // the mission in play is decided
+bool inPlay = false;                 // a mission has started in this scene
+
+const engine::StaticReset resetStatics("MissionKeeper", [] {
+    MissionKeeper::saving = false;
+    yearStart = {};
+    chosen.reset();
+    over = false;
+    inPlay = false;
+});
+
+void Write() {
+    if (!MissionKeeper::saving || !inPlay || over) return;
+    SavedMission record = yearStart;
+    record.journal = Journal::Current();
+    MissionSave::Write(record.ToJson());
+}
+
+// Gives the entries of this year again, in order, through the commands.
+void Replay(const std::vector<JournalEntry>& entries) {
+    using namespace commands;
+    for (const JournalEntry& e : entries) {
+        const auto arg = [&e](size_t i) { return i < e.args.size() ? e.args[i] : -1; };
+        switch (e.kind) {
+            case CommandKind::RaiseArmy: Execute(RaiseArmy{arg(0), arg(1), static_cast<ArmiesType>(arg(2))}); break;
+            case CommandKind::OrderMarch: Execute(OrderMarch{arg(0), arg(1), arg(2)}); break;
+            case CommandKind::MakeOffer: Execute(MakeOffer{arg(0), arg(1)}); break;
+            case CommandKind::BuyUpgrade: Execute(BuyUpgrade{static_cast<EFactoryType>(arg(0)), arg(1)}); break;
+            case CommandKind::EndYear: Execute(EndYear{}); break;
+        }
+    }
+}
+
+// This year's entries, which are all after the year's start.
+std::vector<JournalEntry> ThisYear() {
+    const std::vector<JournalEntry>& all = Journal::Current().entries;
+    const size_t from = std::min(yearStart.journal.entries.size(), all.size());
+    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+}
+
+// Puts the year's start back and gives `entries` again.
+bool Rewind(const std::vector<JournalEntry>& entries, std::string& error) {
+    if (!snapshot::Restore(yearStart, error)) return false;
+    Replay(entries);
+    return true;
+}
+}  // namespace
+
+void MissionKeeper::MissionStarted() {
+    over = false;
+    inPlay = true;
+    if (chosen) {
+        SavedMission record = std::move(*chosen);
+        chosen.reset();
+        std::vector<JournalEntry> year(record.journal.entries.begin(), record.journal.entries.end());
+        std::erase_if(year, [&](const JournalEntry& e) { return e.year != record.year; });
+        // The record's journal up to the year's start is the year start's own.
+        record.journal.entries.resize(record.journal.entries.size() - year.size());
+        yearStart = std::move(record);
+        std::string error;
+        if (Rewind(year, error)) {
+            engine::Debug::Log("[Mission] Continued: " + yearStart.mapName + ", year " + std::to_string(yearStart.year));
+            return;
+        }
+        engine::Debug::LogWarning("[Mission] The saved mission does not fit its map (" + error + "); a new one starts");
+        if (saving) MissionSave::KeepAside(error);
+    }
+    yearStart = snapshot::Capture();
+    Write();
+}
+
+void MissionKeeper::YearEnded() {
+    if (!inPlay || over) return;
+    yearStart = snapshot::Capture();
+    Write();
+}
+
+void MissionKeeper::MissionOver() {
+    over = true;
+    if (saving) MissionSave::Remove();
+}
+
+void MissionKeeper::SaveNow() { Write(); }
+
+Verdict MissionKeeper::CheckUndo() {
+    if (!inPlay || over) return Verdict::Refused("No mission to take back");
+    for (const JournalEntry& e : ThisYear())
+        if (e.done && e.kind != CommandKind::EndYear) return Verdict::Done();
+    return Verdict::Refused("Nothing to take back this year");
+}
+
+Verdict MissionKeeper::Undo() {
+    if (Verdict v = CheckUndo(); !v) return v;
+    std::vector<JournalEntry> year = ThisYear();
+    while (!year.empty() && !year.back().done) year.pop_back();
+    if (!year.empty()) year.pop_back();
+    std::string error;
+    if (!Rewind(year, error)) {
+        engine::Debug::LogError("[Mission] Undo failed: " + error);
+        return Verdict::Refused("It cannot be taken back");
+    }
+    Write();
+    return Verdict::Done();
+}
+
+std::optional<SavedMission> MissionKeeper::Saved() {
+    if (!saving) return std::nullopt;
+    std::string fault;
+    const std::optional<std::string> json = MissionSave::Read(fault);
+    if (!json) {
+        if (!fault.empty()) MissionSave::KeepAside(fault);
+        return std::nullopt;
+    }
+    SavedMission record;
+    try {
+        record = SavedMission::FromJson(*json);
+    } catch (const engine::json::JsonError& e) {
+        MissionSave::KeepAside(std::string("not a saved mission: ") + e.what());
+        return std::nullopt;
+    }
+    if (record.format != SavedMission::kFormat) {
+        MissionSave::KeepAside("format " + std::to_string(record.format) + ", this game reads format " +
+                               std::to_string(SavedMission::kFormat));
+        return std::nullopt;
+    }
+    const auto& missions = MissionListSO::Shared().mission;
+    if (record.levelId < 0 || static_cast<size_t>(record.levelId) >= missions.size()) {
+        MissionSave::KeepAside("no mission " + std::to_string(record.levelId));
+        return std::nullopt;
+    }
+    return record;
+}
+
+void MissionKeeper::Continue(SavedMission saved) {
+    ActiveMissionData::levelId = saved.levelId;
+    ActiveMissionData::boosts.clear();
+    chosen = std::move(saved);
+}
+
+const SavedMission& MissionKeeper::YearStart() { return yearStart; }
+
+void KeepMission::Update() {
+    if (started_) return;
+    const RegionController* rc = RegionController::controller;
+    if (!rc || rc->regions.empty() || !rc->map) return;
+    started_ = true;
+    MissionKeeper::MissionStarted();
+}
+
+void KeepMission::OnApplicationPause(bool paused) {
+    if (paused) MissionKeeper::SaveNow();
+}
+
+void KeepMission::OnApplicationFocus(bool focused) {
+    if (!focused) MissionKeeper::SaveNow();
+}
+
+void KeepMission::OnApplicationQuit() { MissionKeeper::SaveNow(); }
+
+void KeepMission::OnDestroy() {
+    if (!started_) return;
+    MissionKeeper::SaveNow();
+    inPlay = false;
+}
