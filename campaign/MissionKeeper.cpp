@@ -30,9 +30,7 @@ const engine::StaticReset resetStatics("MissionKeeper", [] {
 
 void Write() {
     if (!MissionKeeper::saving || !inPlay || over) return;
-    SavedMission record = yearStart;
-    record.journal = Journal::Current();
-    MissionSave::Write(record.ToJson());
+    MissionSave::Write(MissionKeeper::Current().ToJson());
 }
 
 // Gives the entries of this year again, in order, through the commands.
@@ -50,11 +48,16 @@ void Replay(const std::vector<JournalEntry>& entries) {
     }
 }
 
-// This year's entries, which are all after the year's start.
+// Where this year's entries begin: they are the last ones, given in the year of the year's start.
+size_t YearBegins(const Journal& journal, int32_t year) {
+    size_t from = journal.entries.size();
+    while (from > 0 && journal.entries[from - 1].year == year) --from;
+    return from;
+}
+
 std::vector<JournalEntry> ThisYear() {
     const std::vector<JournalEntry>& all = Journal::Current().entries;
-    const size_t from = std::min(yearStart.journal.entries.size(), all.size());
-    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+    return {all.begin() + static_cast<std::ptrdiff_t>(YearBegins(Journal::Current(), yearStart.year)), all.end()};
 }
 
 // Puts the year's start back and gives `entries` again.
@@ -71,10 +74,11 @@ void MissionKeeper::MissionStarted() {
     if (chosen) {
         SavedMission record = std::move(*chosen);
         chosen.reset();
-        std::vector<JournalEntry> year(record.journal.entries.begin(), record.journal.entries.end());
-        std::erase_if(year, [&](const JournalEntry& e) { return e.year != record.year; });
-        // The record's journal up to the year's start is the year start's own.
-        record.journal.entries.resize(record.journal.entries.size() - year.size());
+        // The record's journal up to this year's entries is the year start's own.
+        const size_t from = YearBegins(record.journal, record.year);
+        const std::vector<JournalEntry> year(record.journal.entries.begin() + static_cast<std::ptrdiff_t>(from),
+                                             record.journal.entries.end());
+        record.journal.entries.resize(from);
         yearStart = std::move(record);
         std::string error;
         if (Rewind(year, error)) {
@@ -157,6 +161,12 @@ void MissionKeeper::Continue(SavedMission saved) {
 }
 
 const SavedMission& MissionKeeper::YearStart() { return yearStart; }
+
+SavedMission MissionKeeper::Current() {
+    SavedMission record = yearStart;
+    record.journal = Journal::Current();
+    return record;
+}
 
 void KeepMission::Update() {
     if (started_) return;

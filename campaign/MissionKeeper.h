@@ -50,6 +50,8 @@ public:
     static void Continue(SavedMission saved);
     // The year's start of the mission in play.
     static const SavedMission& YearStart();
+    // What the saved mission holds now: the year's start with the journal so far.
+    static SavedMission Current();
 };
 
 #include "engine/core/Component.h"

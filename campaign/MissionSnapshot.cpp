@@ -168,7 +168,7 @@ bool Check(const SavedMission& s, Fit& fit, std::string& error) {
     const auto army = [&](int32_t i) { return i >= 0 && static_cast<size_t>(i) < s.armies.size(); };
     for (const SavedRegion& r : s.regions) {
         if (!region(r.id)) return error = "no region " + std::to_string(r.id), false;
-        if (r.owner < 0 || r.owner > kRivals) return error = "an owner out of range", false;
+        if (r.owner < 0) return error = "an owner out of range", false;
         for (int32_t i : r.ordered)
             if (!army(i)) return error = "an order out of range", false;
     }

@@ -6,7 +6,6 @@
 #include "campaign/EventManager.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
-#include "campaign/MissionKeeper.h"
 #include "campaign/Region.h"
 #include "campaign/Saturating.h"
 #include "engine/core/StaticReset.h"
@@ -122,7 +121,6 @@ void ProgressController::EndYear() {
     FeedPopulation();                         // 7. the people eat, then starve or grow
     ShowYear(start, e);                       // 8. the year result
     CheckMission();                           // 9. won or lost
-    MissionKeeper::YearEnded();               // 10. the next year's start is kept (and saved)
 }
 
 ProgressController::YearStart ProgressController::NoteYearStart() const {
