@@ -274,6 +274,8 @@ bool Restore(const SavedMission& s, std::string& error) {
         Region* region_ = region(r.id);
         region_->ownerId(r.owner);
         region_->regionPopulation = r.population;
+        // The map shows the state put back as it stood, not easing toward it.
+        if (region_->image) region_->image->color = region_->targetColor;
     }
     // The owner lists in their saved order: the rivals' draws pick from them by position.
     GameData::regions.clear();

@@ -27,7 +27,7 @@ void BuildContinue(const MenuFrame& frame) {
     LinearLayoutGroup* row = kit::Row(frame.board, "Continue", kit::Theme::gap, kit::Pad(kit::Theme::gap));
     row->childAlignment = TextAnchor::MiddleCenter;
     kit::Flexible(row->gameObject(), 1, 0);
-    Button* button = kit::PrimaryButton(row->gameObject(), "Button_Continue", ContinueLabel(*saved));
+    Button* button = kit::PrimaryButton(row->gameObject(), "Button_ContinueMission", ContinueLabel(*saved));
     kit::Flexible(button->gameObject(), 1, 0);
     button->onClick.AddListener([record = std::move(*saved)] {
         if (!SceneLoader::instance || SceneLoader::instance->loading()) return;

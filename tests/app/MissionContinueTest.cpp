@@ -50,10 +50,10 @@ TEST_F(MissionContinueTest, KilledInYearFiveItContinuesWhereItStood) {
     ASSERT_NO_FATAL_FAILURE(PlayToYear(5));
     SavedMission before = snapshot::Capture();
     ASSERT_EQ(Step("kill\nwait-scene MainMenu\nframes 5"), "");
-    ASSERT_EQ(Step("expect-text Button_Continue/Text Continue: " + before.mapName + ", year 5 of " +
+    ASSERT_EQ(Step("expect-text Button_ContinueMission/Text Continue: " + before.mapName + ", year 5 of " +
                    std::to_string(before.yearsLimit)),
               "");
-    ASSERT_EQ(Step("tap Button_Continue\nwait-scene GameMap\nframes 5"), "");
+    ASSERT_EQ(Step("tap Button_ContinueMission\nwait-scene GameMap\nframes 5"), "");
     EXPECT_EQ(GameData::currenYear(), 5);
     const SavedMission after = snapshot::Capture();
     EXPECT_EQ(after.gold, before.gold);
@@ -67,21 +67,21 @@ TEST_F(MissionContinueTest, TheMainMenuKeepsItAndAWinOrARestartEndsIt) {
     ASSERT_NO_FATAL_FAILURE(PlayToYear(2));
     ASSERT_EQ(Step("tap Button_Pause\nframes 10\ntap Button_Exit\nframes 10\ntap Popup_ConfirmExit/Frame/Buttons/Button_Go\nwait-scene MainMenu\nframes 5"), "")
         << out.str();
-    ASSERT_EQ(Step("expect-active Button_Continue on"), "");
+    ASSERT_EQ(Step("expect-active Button_ContinueMission on"), "");
     ASSERT_NO_FATAL_FAILURE(PlayToYear(3));  // another start: the saved mission is this one now
     ASSERT_TRUE(MissionController::controller);
     MissionController::controller->MissionSuccess();
     ASSERT_EQ(Step("frames 2\nrestart\nwait-scene MainMenu\nframes 5"), "");
-    EXPECT_FALSE(GameObject::Find("Button_Continue")) << "a won mission is not offered again";
+    EXPECT_FALSE(GameObject::Find("Button_ContinueMission")) << "a won mission is not offered again";
 }
 
 TEST_F(MissionContinueTest, ASavedMissionThatDoesNotReadIsKeptAsideAndNotOffered) {
     ASSERT_NO_FATAL_FAILURE(PlayToYear(2));
     ASSERT_EQ(Step("kill\nwait-scene MainMenu\nframes 5"), "");
-    ASSERT_TRUE(GameObject::Find("Button_Continue"));
+    ASSERT_TRUE(GameObject::Find("Button_ContinueMission"));
     std::ofstream(MissionSave::DataPath(), std::ios::binary | std::ios::trunc) << "not a save";
     ASSERT_EQ(Step("restart\nwait-scene MainMenu\nframes 5"), "");
-    EXPECT_FALSE(GameObject::Find("Button_Continue"));
+    EXPECT_FALSE(GameObject::Find("Button_ContinueMission"));
     EXPECT_FALSE(std::filesystem::exists(MissionSave::DataPath()));
     int aside = 0;
     for (const auto& e : std::filesystem::directory_iterator(MissionSave::DataPath().parent_path()))
