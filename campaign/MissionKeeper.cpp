@@ -33,18 +33,31 @@ void Write() {
     MissionSave::Write(MissionKeeper::Current().ToJson());
 }
 
-// Gives the entries of this year again, in order, through the commands.
-void Replay(const std::vector<JournalEntry>& entries) {
+Verdict Give(const JournalEntry& e) {
     using namespace commands;
+    const auto arg = [&e](size_t i) { return i < e.args.size() ? e.args[i] : -1; };
+    switch (e.kind) {
+        case CommandKind::RaiseArmy: return Execute(RaiseArmy{arg(0), arg(1), static_cast<ArmiesType>(arg(2))});
+        case CommandKind::OrderMarch: return Execute(OrderMarch{arg(0), arg(1), arg(2)});
+        case CommandKind::MakeOffer: return Execute(MakeOffer{arg(0), arg(1)});
+        case CommandKind::BuyUpgrade: return Execute(BuyUpgrade{static_cast<EFactoryType>(arg(0)), arg(1)});
+        case CommandKind::EndYear: return Execute(EndYear{});
+    }
+    return Verdict::Refused("No such action");
+}
+
+// Gives the entries of this year again, in order. The done ones go through the commands; a
+// refused one changed nothing when it was given, so it is only written into the journal again
+// (giving it again would show its refusal once more).
+void Replay(const std::vector<JournalEntry>& entries) {
     for (const JournalEntry& e : entries) {
-        const auto arg = [&e](size_t i) { return i < e.args.size() ? e.args[i] : -1; };
-        switch (e.kind) {
-            case CommandKind::RaiseArmy: Execute(RaiseArmy{arg(0), arg(1), static_cast<ArmiesType>(arg(2))}); break;
-            case CommandKind::OrderMarch: Execute(OrderMarch{arg(0), arg(1), arg(2)}); break;
-            case CommandKind::MakeOffer: Execute(MakeOffer{arg(0), arg(1)}); break;
-            case CommandKind::BuyUpgrade: Execute(BuyUpgrade{static_cast<EFactoryType>(arg(0)), arg(1)}); break;
-            case CommandKind::EndYear: Execute(EndYear{}); break;
+        if (!e.done) {
+            Journal::Current().Record(e);
+            continue;
         }
+        if (!Give(e))
+            engine::Debug::LogWarning("[Mission] An action of the year is refused when given again: kind " +
+                                      std::to_string(static_cast<int32_t>(e.kind)));
     }
 }
 
@@ -99,6 +112,8 @@ void MissionKeeper::YearEnded() {
 }
 
 void MissionKeeper::MissionOver() {
+    // Only a kept mission: the tutorial's lesson, say, ends without touching the saved one.
+    if (!inPlay) return;
     over = true;
     if (saving) MissionSave::Remove();
 }
