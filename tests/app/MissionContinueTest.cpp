@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "campaign/ActiveMissionData.h"
 #include "campaign/Commands.h"
@@ -75,18 +77,29 @@ TEST_F(MissionContinueTest, TheMainMenuKeepsItAndAWinOrARestartEndsIt) {
     EXPECT_FALSE(GameObject::Find("Button_ContinueMission")) << "a won mission is not offered again";
 }
 
-TEST_F(MissionContinueTest, ASavedMissionThatDoesNotReadIsKeptAsideAndNotOffered) {
+// A pair that is no save, and a well-kept record of another format: both kept aside, neither offered.
+TEST_F(MissionContinueTest, ASavedMissionThatCannotBeContinuedIsKeptAsideAndNotOffered) {
     ASSERT_NO_FATAL_FAILURE(PlayToYear(2));
     ASSERT_EQ(Step("kill\nwait-scene MainMenu\nframes 5"), "");
     ASSERT_TRUE(GameObject::Find("Button_ContinueMission"));
-    std::ofstream(MissionSave::DataPath(), std::ios::binary | std::ios::trunc) << "not a save";
-    ASSERT_EQ(Step("restart\nwait-scene MainMenu\nframes 5"), "");
-    EXPECT_FALSE(GameObject::Find("Button_ContinueMission"));
-    EXPECT_FALSE(std::filesystem::exists(MissionSave::DataPath()));
-    int aside = 0;
-    for (const auto& e : std::filesystem::directory_iterator(MissionSave::DataPath().parent_path()))
-        if (e.path().filename().string().rfind("SavedMission.pso.damaged-", 0) == 0) ++aside;
-    EXPECT_EQ(aside, 1);
+    SavedMission older = snapshot::Capture();
+    older.format = SavedMission::kFormat - 1;
+    const std::vector<std::function<void()>> faults = {
+        [] { std::ofstream(MissionSave::DataPath(), std::ios::binary | std::ios::trunc) << "not a save"; },
+        [&older] { ASSERT_TRUE(MissionSave::Write(older.ToJson())); },
+    };
+    int expectedAside = 0;
+    for (const auto& spoil : faults) {
+        SCOPED_TRACE(expectedAside);
+        spoil();
+        ASSERT_EQ(Step("restart\nwait-scene MainMenu\nframes 5"), "");
+        EXPECT_FALSE(GameObject::Find("Button_ContinueMission"));
+        EXPECT_FALSE(std::filesystem::exists(MissionSave::DataPath()));
+        int aside = 0;
+        for (const auto& e : std::filesystem::directory_iterator(MissionSave::DataPath().parent_path()))
+            if (e.path().filename().string().rfind("SavedMission.pso.damaged-", 0) == 0) ++aside;
+        EXPECT_EQ(aside, ++expectedAside);
+    }
 }
 
 TEST_F(MissionContinueTest, APinnedClockOutlivesARelaunch) {
