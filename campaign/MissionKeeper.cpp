@@ -98,8 +98,9 @@ void MissionKeeper::MissionStarted() {
             engine::Debug::Log("[Mission] Continued: " + yearStart.mapName + ", year " + std::to_string(yearStart.year));
             return;
         }
-        engine::Debug::LogWarning("[Mission] The saved mission does not fit its map (" + error + "); a new one starts");
-        if (saving) MissionSave::KeepAside(error);
+        // Kept aside with its one log line; the mission starts anew.
+        if (saving) MissionSave::KeepAside("it does not fit its map: " + error);
+        else engine::Debug::LogWarning("[Mission] The mission to continue does not fit its map: " + error);
     }
     yearStart = snapshot::Capture();
     Write();
