@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "campaign/MissionKeeper.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"  // Scene.h needs it complete
@@ -29,6 +30,8 @@ bool ReadyToStart(persistence::DataFolderLock& lock, std::string& error) {
 
 void StartGame() {
     scenes::RegisterAll();
+    // The game keeps the mission in play in its data folder, to be continued.
+    MissionKeeper::saving = true;
     // The start-up scene's components reach the services as they wake.
     StartLocalServices();
     engine::SceneManager::LoadSceneImmediate("Title");

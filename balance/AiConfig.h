@@ -12,6 +12,7 @@ struct ArmiesParam {
     int32_t armyPower = 0;
     float spawnWeight = 0;
     int32_t cost = 0;  // gold; 0 or less: never raised
+    bool operator==(const ArmiesParam&) const = default;
 };
 REALMS_KEYED_FIELDS(ArmiesParam, (armiesType, "armiesType"), (armyPower, "armyPower"),
                     (spawnWeight, "spawnWeight"), (cost, "cost"));

@@ -122,6 +122,7 @@ void BalanceManager::ClearGameData() {
     GameData::ironFactory.clear();
     GameData::foodFactory.clear();
     Journal::Current().Clear();
+    ActiveMissionData::inPlay.clear();
 }
 
 void BalanceManager::UpdateConfigInvoke() {

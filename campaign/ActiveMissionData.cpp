@@ -4,7 +4,9 @@
 
 int32_t ActiveMissionData::levelId = 0;
 std::vector<Boost> ActiveMissionData::boosts;
+std::vector<Boost> ActiveMissionData::inPlay;
 static const engine::StaticReset resetStatics("ActiveMissionData", [] {
     ActiveMissionData::levelId = 0;
     ActiveMissionData::boosts.clear();
+    ActiveMissionData::inPlay.clear();
 });

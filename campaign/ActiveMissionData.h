@@ -11,4 +11,7 @@ class ActiveMissionData {
 public:
     static int32_t levelId;
     static std::vector<Boost> boosts;
+    // The boosts this mission started with, kept after they were used up and applied (what a
+    // saved mission names).
+    static std::vector<Boost> inPlay;
 };

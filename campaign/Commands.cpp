@@ -8,6 +8,7 @@
 #include "campaign/Army.h"
 #include "campaign/CampaignRules.h"
 #include "campaign/GameData.h"
+#include "campaign/MissionKeeper.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
@@ -239,7 +240,10 @@ Verdict Execute(const EndYear& c) {
     const int32_t year = GameData::currenYear();
     const Verdict verdict = Check(c);
     if (verdict) ProgressController::controller->EndYear();
-    return Journalled(CommandKind::EndYear, {}, verdict, year);
+    Journalled(CommandKind::EndYear, {}, verdict, year);
+    // The next year's start, with the year end in its journal, is kept (and saved).
+    if (verdict) MissionKeeper::YearEnded();
+    return verdict;
 }
 
 }  // namespace commands

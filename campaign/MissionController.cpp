@@ -7,6 +7,7 @@
 #include "campaign/ActiveMissionData.h"
 #include "campaign/CampaignView.h"
 #include "campaign/GameData.h"
+#include "campaign/MissionKeeper.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
@@ -135,6 +136,7 @@ void MissionController::WriteCounter(int32_t met) {
 
 void MissionController::MissionSuccess() {
     engine::Debug::Log("Mission success");
+    MissionKeeper::MissionOver();
     E_MissionSuccess.Invoke();
 
     const int32_t gems = mission ? mission->gems : 0;
@@ -170,6 +172,7 @@ void MissionController::MissionSuccess() {
 
 void MissionController::MissionFailed() {
     engine::Debug::Log("Mission failed");
+    MissionKeeper::MissionOver();
     E_MissionFailed.Invoke();
     CampaignView::Current().LevelResult(false, 0);
     const int32_t level = playerDataSO ? playerDataSO->lastLevel() : 0;

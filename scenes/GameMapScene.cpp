@@ -9,6 +9,7 @@
 #include "campaign/EventManager.h"
 #include "campaign/events/EventBindings.h"
 #include "campaign/MissionController.h"
+#include "campaign/MissionKeeper.h"
 #include "campaign/UpdateController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -54,6 +55,8 @@ void BuildGameMap(Scene& /*scene*/) {
     Make<UpdateController>("UpdateController")->gameObject()->AddComponent<UpdateUiInfo>();
 
     BuildCampaignScreen();
+    // Saves the mission as it goes, and puts a continued one back once its map is in place.
+    Make<KeepMission>("MissionKeeper");
 }
 
 }  // namespace scenes

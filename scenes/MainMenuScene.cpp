@@ -25,6 +25,7 @@ void BuildMainMenu(engine::Scene&) {
     menu::MenuFrame frame = menu::BuildFrame();
     auto* screens = engine::GameObject::Create("MenuScreenManager")->AddComponent<MenuScreenManager>();
     menu::BuildMissionMap(frame);
+    menu::BuildContinue(frame);
     menu::BuildScreens(frame, screens);
     menu::BuildTopBar(frame, screens);
     menu::BuildTabBar(frame, screens);

@@ -24,6 +24,13 @@ void RandomSource::Seed(uint64_t seed) {
     s_[1] = SplitMix(seed);
 }
 
+bool RandomSource::Load(const State& state) {
+    if (state.a == 0 && state.b == 0) return false;
+    s_[0] = state.a;
+    s_[1] = state.b;
+    return true;
+}
+
 // xoroshiro128+, upper bits.
 uint32_t RandomSource::NextU32() {
     const uint64_t s0 = s_[0];

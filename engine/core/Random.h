@@ -14,6 +14,16 @@ public:
     explicit RandomSource(uint64_t seed);
     void Seed(uint64_t seed);
 
+    // The generator's whole state, so that a saved game draws on where it stopped.
+    struct State {
+        uint64_t a = 0, b = 0;
+        bool operator==(const State&) const = default;
+    };
+    State Save() const { return {s_[0], s_[1]}; }
+    // A state of all zeros is no state of this generator (it would draw zeros for ever): it is
+    // refused, and false leaves the generator as it was.
+    bool Load(const State& state);
+
     uint32_t NextU32();
     // Integer in [min, max); returns min when max <= min.
     int32_t Range(int32_t min, int32_t max);

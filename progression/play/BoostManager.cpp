@@ -63,6 +63,7 @@ void BoostManager::BoostActivation() {
         const Boost b = picked.front();
         RemoveBoostFromInventory(b);
         ApplyBoost(b);
+        ActiveMissionData::inPlay.push_back(b);
         const auto it = std::find_if(picked.begin(), picked.end(), [&](const Boost& x) { return SameBoost(x, b); });
         if (it != picked.end()) picked.erase(it);
     }

@@ -61,7 +61,10 @@ void UtcClock::Set(std::optional<UtcTime> moment) {
     else pinned_.reset();
 }
 
-static const engine::StaticReset resetStatics("UtcClock", [] { UtcClock::SetExact(std::nullopt); });
+// A pinned clock is what the front end chose for this process (a script's `clock +N`), so a
+// relaunch of the game in the same process keeps it; only a full reset releases it.
+static const engine::StaticReset resetStatics("UtcClock", [] { UtcClock::SetExact(std::nullopt); },
+                                              engine::StaticReset::Stage::Platform);
 
 void UtcClock::SetExact(std::optional<UtcExactTime> moment) { pinned_ = moment; }
 

@@ -4,6 +4,8 @@
 
 #include "campaign/GameData.h"
 #include "campaign/Commands.h"
+#include "campaign/MissionKeeper.h"
+#include "scenes/campaign/CommandButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
@@ -76,6 +78,10 @@ void Hud(Layers& layers) {
     Text* year = kit::Figure(yearRow, "Text_Year", "");
     year->wrap = false;
     kit::Spacer(yearRow);
+    // Takes back the year's last action; greyed at the year's start, with the reason on a tap.
+    Button* undo = kit::SecondaryButton(yearRow, "Button_Undo", "Undo");
+    GuardByCheck(undo, [] { return MissionKeeper::CheckUndo(); });
+    OnTap(undo, [] { MissionKeeper::Undo(); });
     Button* mission = kit::IconButton(yearRow, "Button_Mission", "marker-current");
     Button* info = kit::IconButton(yearRow, "Button_Info", "ui-info");
     Button* pause = kit::IconButton(yearRow, "Button_Pause", "ui-pause");

@@ -1,6 +1,7 @@
 // The pause panel: the player's settings (the same list as the menu's settings screen), the restart and the way out; Escape (or Back)
 // with nothing else open opens it.
 
+#include "campaign/MissionKeeper.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Input.h"
 #include "scenes/campaign/CampaignScreen.h"
@@ -25,6 +26,12 @@ public:
             PanelMotion::SetShown(pause.get(), true);
     }
 };
+
+// A pause may be the last the game sees of this run: the mission is saved as the panel opens.
+class SaveWhenShown : public Component {
+public:
+    void OnEnable() override { MissionKeeper::SaveNow(); }
+};
 }  // namespace
 
 void PausePanel(Layers& layers) {
@@ -38,12 +45,14 @@ void PausePanel(Layers& layers) {
     kit::Flexible(restart->gameObject(), 1, 0);
     kit::Flexible(exit->gameObject(), 1, 0);
 
+    root->AddComponent<SaveWhenShown>();
     auto* pause = root->AddComponent<PauseCanvas>();  // wakes when first shown
     pause->musicSlider = settings.switches.at("music");
     pause->effectSlider = settings.switches.at("effect");
     pause->showYearRezultSlider = settings.switches.at("showYearRezult");
     const Ref<PauseCanvas> ref = pause;
-    // Both ways out lose the year's and the mission's progress, so each asks first.
+    // A restart loses the mission's progress and the way out keeps it for Continue: each asks
+    // first, saying which.
     const Ref<kit::Popup> askRestart = kit::MakeConfirm(
         root, "Popup_ConfirmRestart", "Restart the mission?", "This mission's progress will be lost.", "Keep playing",
         "Restart", [ref] {
@@ -51,7 +60,7 @@ void PausePanel(Layers& layers) {
         },
         kPopupLayer);
     const Ref<kit::Popup> askExit = kit::MakeConfirm(
-        root, "Popup_ConfirmExit", "Leave for the main menu?", "This mission's progress will be lost.",
+        root, "Popup_ConfirmExit", "Leave for the main menu?", "The mission is kept: Continue it from the main menu.",
         "Keep playing", "Main menu", [ref] {
             if (ref) ref->Close();
         },

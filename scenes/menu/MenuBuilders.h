@@ -45,6 +45,10 @@ void MapRoad(engine::GameObject* parent, engine::Vec2 a, engine::Vec2 b);
 // level selector. Opens scrolled to the frontier mission.
 void BuildMissionMap(const MenuFrame& frame);
 
+// The offer to continue a saved mission ("Continue: Salt Coast, year 5 of 12"), a row under
+// the mission map; nothing when there is no mission to continue.
+void BuildContinue(const MenuFrame& frame);
+
 // The briefing panel with its boost selection, over everything, hidden until a marker is
 // tapped.
 void BuildBriefing(const MenuFrame& frame);

@@ -1,0 +1,44 @@
+#pragma once
+// The saved mission: the mission in play, kept between runs so that it can be continued. It is
+// stored like the other assets, beside them under <persistent data folder>/<inPersistantPath>/:
+//
+//   SavedMission.pso        its JSON, enciphered with the text cipher, in the string record
+//   SavedMission.pso.hash   the decimal text of (digest of that JSON XOR hashSalt), enciphered alike
+//
+// Both files are written and flushed before either replaces its old copy, so a crash leaves the
+// old pair or the new one. A pair that does not read (a file missing, not a record, the wrong
+// key, a digest that does not match, a record the game cannot continue) is never lost unseen:
+// it is moved aside as "SavedMission.pso.damaged-<UTC time>" (and ".hash.damaged-<UTC time>"),
+// the newest three kept, with one log line naming it.
+//
+// This layer stores text; what the text holds and whether it can be continued is the
+// mission's business (campaign/MissionAutosave.h).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Quarn::Utils::PersistantSave {
+
+class MissionSave {
+public:
+    static constexpr const char* kName = "SavedMission";
+
+    // Whether there is a folder to keep it in (the save files are set up).
+    static bool Available();
+    static std::filesystem::path DataPath();
+    static std::filesystem::path HashPath();
+
+    // Replaces the saved mission; false with one error logged when the old pair stays.
+    static bool Write(std::string_view json);
+    // The saved mission's JSON; nothing when there is none, and nothing with `fault` set when
+    // the pair does not read (the caller keeps it aside).
+    static std::optional<std::string> Read(std::string& fault);
+    // Moves the pair aside, with one warning naming the folder and `why`.
+    static void KeepAside(const std::string& why);
+    // The mission is over or replaced: no saved mission any more.
+    static void Remove();
+};
+
+}  // namespace Quarn::Utils::PersistantSave

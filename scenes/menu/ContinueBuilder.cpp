@@ -1,0 +1,39 @@
+// The offer to continue the mission left in an earlier run: a row under the mission map, shown
+// only while a saved mission can be continued. Its tap loads that mission's campaign scene,
+// which puts the mission back where it stood.
+
+#include <string>
+
+#include "campaign/MissionKeeper.h"
+#include "engine/ui/Text.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/menu/MenuBuilders.h"
+#include "startup/SceneLoader.h"
+
+namespace scenes::menu {
+
+using namespace engine;
+using namespace engine::ui;
+
+std::string ContinueLabel(const SavedMission& saved) {
+    std::string label = "Continue: " + saved.mapName + ", year " + std::to_string(saved.year);
+    if (saved.yearsLimit > 0) label += " of " + std::to_string(saved.yearsLimit);
+    return label;
+}
+
+void BuildContinue(const MenuFrame& frame) {
+    std::optional<SavedMission> saved = MissionKeeper::Saved();
+    if (!saved) return;
+    LinearLayoutGroup* row = kit::Row(frame.board, "Continue", kit::Theme::gap, kit::Pad(kit::Theme::gap));
+    row->childAlignment = TextAnchor::MiddleCenter;
+    kit::Flexible(row->gameObject(), 1, 0);
+    Button* button = kit::PrimaryButton(row->gameObject(), "Button_ContinueMission", ContinueLabel(*saved));
+    kit::Flexible(button->gameObject(), 1, 0);
+    button->onClick.AddListener([record = std::move(*saved)] {
+        if (!SceneLoader::instance || SceneLoader::instance->loading()) return;
+        MissionKeeper::Continue(record);
+        SceneLoader::instance->LoadScene("GameMap");
+    });
+}
+
+}  // namespace scenes::menu
