@@ -9,6 +9,7 @@
 #include "engine/render/ArtLoader.h"
 #include "engine/render/Scanline.h"
 #include "engine/render/TextMeasure.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/render/Triangulate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,6 +36,12 @@ SDL_FRect ToPixels(const Rect& r, float s) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 float PixelScale(const GameObject* go) {
     const ui::Canvas* canvas = ui::Canvas::RootOf(go);
     return canvas ? canvas->ScaleFactor() : ui::Canvas::DefaultScaleFactor();
@@ -50,7 +57,10 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(rende
     texts_.SetBakeAlpha(software_);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    for (auto& [layer, state] : layers_)
+        if (state.texture) SDL_DestroyTexture(state.texture);
+}
 
 void Renderer::DrawFrame() {
     int w = 0, h = 0;
@@ -67,8 +77,38 @@ void Renderer::DrawFrame() {
 
     stats_.graphicsDrawn = 0;
     stats_.graphicsCulled = 0;
-    for (const ui::Graphic* g : ui::DrawList()) Draw(*g);
+    stats_.layersDrawn = stats_.layersReused = 0;
+    const std::vector<ui::Graphic*> list = ui::DrawList();
+    // Each cached layer's graphics, in draw order; the layer is drawn where its first one is.
+    std::vector<const ui::CachedLayer*> layerOf(list.size(), nullptr);
+    std::unordered_map<const ui::CachedLayer*, std::vector<const ui::Graphic*>> members;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (const ui::CachedLayer* layer = ui::CachedLayer::Of(list[i]->gameObject())) {
+            layerOf[i] = layer;
+            members[layer].push_back(list[i]);
+        }
+    for (auto& [layer, state] : layers_) state.seen = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ui::CachedLayer* layer = layerOf[i];
+        if (!layer) {
+            Draw(*list[i]);
+            continue;
+        }
+        auto it = members.find(layer);
+        if (it == members.end()) continue;  // drawn already, at its first graphic
+        DrawLayer(*layer, it->second);
+        members.erase(it);
+    }
     SetClip(nullptr);
+    // A layer not drawn this frame has left the screen: its picture goes.
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = layers_.erase(it);
+    }
 
     sprites_.EndFrame();
     texts_.EndFrame();
@@ -109,7 +149,16 @@ void Renderer::Draw(const ui::Graphic& g) {
     const Rect screenRect{0, 0, static_cast<float>(screen.x) / scale, static_cast<float>(screen.y) / scale};
 
     Rect clip;
-    if (ui::ScrollView::ClipRect(go, clip)) {
+    bool clipped = ui::ScrollView::ClipRect(go, clip);
+    if (inLayer_) {
+        // Into a layer's picture: its part replaces the clip above the layer; a clip inside
+        // the layer still applies.
+        const bool inner = clipped && !(layerClipped_ && clip.x == layerClip_.x && clip.y == layerClip_.y &&
+                                        clip.width == layerClip_.width && clip.height == layerClip_.height);
+        clip = inner ? Intersect(clip, layerRect_) : layerRect_;
+        clipped = true;
+    }
+    if (clipped) {
         if (!turned && outside(clip)) {
             ++stats_.graphicsCulled;
             return;
@@ -490,7 +539,8 @@ void Renderer::DrawPolygon(const ui::Image& image, const ui::RectTransform& rt, 
 void Renderer::FillRing(const std::vector<SDL_FPoint>& ring, const std::vector<int>* triangles, SDL_Color c) {
     if (software_) {
         spans_.clear();
-        PolygonSpans(ring, 0, outputHeight_, spans_);
+        if (inLayer_) PolygonSpans(ring, layerPixels_.y, layerPixels_.y + layerPixels_.h, spans_);
+        else PolygonSpans(ring, 0, outputHeight_, spans_);
         if (spans_.empty()) return;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));

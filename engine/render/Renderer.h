@@ -15,6 +15,12 @@
 // renderers draw polygons as ear-clipped triangles with SDL_RenderGeometry and filter
 // scaled sprites. Canvas::SetScreenSize follows the output size. Textures of sprites, text
 // and triangulated polygons are cached between frames.
+//
+// A subtree under an engine::ui::CachedLayer is drawn into a picture of its own and copied
+// every frame (see CachedLayer.h): it is drawn again when its content or its scale changes,
+// or when it has moved off the part that was drawn (a margin round what is in view). While
+// its scale changes on consecutive frames (a pinch, the wheel's ease) the old picture is
+// stretched in its place, and it is drawn sharp on the first frame it rests.
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +39,7 @@ class ClipCorners;
 class Image;
 class Text;
 class RectTransform;
+class CachedLayer;
 }  // namespace engine::ui
 
 namespace engine::render {
@@ -57,6 +64,8 @@ public:
         size_t textBytes = 0;
         size_t graphicsCulled = 0;  // outside their clip rect or the screen
         size_t panelTextures = 0;
+        size_t layersDrawn = 0;   // cached layers drawn afresh this frame
+        size_t layersReused = 0;  // cached layers copied from their picture
     };
     const Stats& stats() const { return stats_; }
 
@@ -76,6 +85,25 @@ private:
         bool turned = false;
         SDL_FPoint centre{0, 0};    // where the rect's centre is drawn
     };
+    // A cached layer's picture: where and at what scale it was drawn, and of what content.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        SDL_Rect area{};          // the drawn part, screen pixels when it was drawn
+        Vec2 origin{0, 0};        // the root's top-left then, screen pixels
+        float zoom = 0;           // screen pixels per root unit then
+        uint64_t content = 0;
+        bool exact = false;       // the picture on screen is the layer as it would be drawn now
+        Vec2 lastOrigin{0, 0};
+        float lastZoom = 0;
+        bool moved = false;       // it moved on the last frame drawn
+        bool seen = false;
+    };
+    // The graphics of a cached layer that is drawn at this point of the list, afresh or from
+    // its picture.
+    void DrawLayer(const ui::CachedLayer& layer, const std::vector<const ui::Graphic*>& members);
+    void RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
+                     Color backdrop);
     void Draw(const ui::Graphic& g);
     void DrawImage(const ui::Image& image, const ui::RectTransform& rt, float scale, float groupAlpha);
     // The four corner caps of a rounded clip: the quadrants of one small cached panel of
@@ -112,6 +140,14 @@ private:
     SDL_Rect clip_{};
     int blend_ = -1;  // the draw blend mode last set: -1 unknown, 0 none, 1 blend
     Stats stats_;
+    std::unordered_map<const ui::CachedLayer*, Layer> layers_;
+    // While a layer is drawn into its picture: the part drawn (canvas units and pixels) and
+    // the clip above the layer, which the part replaces.
+    bool inLayer_ = false;
+    Rect layerRect_{};
+    SDL_Rect layerPixels_{};
+    bool layerClipped_ = false;
+    Rect layerClip_{};
 };
 
 }  // namespace engine::render
