@@ -14,6 +14,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace engine::render {
@@ -23,6 +24,11 @@ void HashLook(Hasher& h, const ui::Graphic& g) {
     h.C(g.stateTint);
     if (const auto* image = ComponentCast<ui::Image>(&g)) {
         h.P(image->sprite.get());
+        h.U(image->sprite ? image->sprite->version : 0);
+        h.C(image->shadowColor);
+        h.F(image->shadowBlur);
+        h.F(image->shadowOffset.x);
+        h.F(image->shadowOffset.y);
         h.U(static_cast<uint64_t>(image->preserveAspect) | static_cast<uint64_t>(image->filled) << 1 |
             static_cast<uint64_t>(image->fillMethod) << 2);
         h.F(image->fillAmount);
@@ -42,6 +48,7 @@ void HashLook(Hasher& h, const ui::Graphic& g) {
         h.U(static_cast<uint64_t>(text->wrap) | static_cast<uint64_t>(text->richText) << 1 |
             static_cast<uint64_t>(text->bold) << 2);
         h.F(text->lineSpacing);
+        h.U(static_cast<uint64_t>(static_cast<int64_t>(text->caretIndex)));
     }
 }
 

@@ -55,6 +55,9 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(rende
     sprites_.SetFiltering(!software_);
     InstallArtLoader();
     texts_.SetBakeAlpha(software_);
+    // The software renderer draws straight onto the target's pixels, which stay as they are
+    // until drawn over; a GPU's back buffer does not keep the last frame.
+    keepsPixels_ = software_;
 }
 
 Renderer::~Renderer() {
@@ -69,28 +72,41 @@ void Renderer::DrawFrame() {
         if (screen.x != w || screen.y != h) ui::Canvas::SetScreenSize(w, h);
         outputHeight_ = h;
     }
+    const std::vector<ui::Graphic*> list = ui::DrawList();
+    const SDL_Rect damage = Damage(list, bounds_, w, h);
+    const bool whole = damage.x == 0 && damage.y == 0 && damage.w == w && damage.h == h;
+    stats_.redrawn = damage;
+    stats_.graphicsDrawn = 0;
+    stats_.graphicsCulled = 0;
+    stats_.layersDrawn = stats_.layersReused = 0;
+    damageOn_ = false;
     SetClip(nullptr);
     blend_ = -1;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_RenderClear(renderer_);
+    if (whole) {
+        SDL_RenderClear(renderer_);
+    } else if (damage.w > 0 && damage.h > 0) {
+        SDL_RenderFillRect(renderer_, &damage);
+        damage_ = damage;
+        damageOn_ = true;
+    }
+    const bool any = damage.w > 0 && damage.h > 0;
 
-    stats_.graphicsDrawn = 0;
-    stats_.graphicsCulled = 0;
-    stats_.layersDrawn = stats_.layersReused = 0;
-    const std::vector<ui::Graphic*> list = ui::DrawList();
     // Each cached layer's graphics, in draw order; the layer is drawn where its first one is.
     std::vector<const ui::CachedLayer*> layerOf(list.size(), nullptr);
     std::unordered_map<const ui::CachedLayer*, std::vector<const ui::Graphic*>> members;
-    for (size_t i = 0; i < list.size(); ++i)
+    for (size_t i = 0; i < list.size() && any; ++i)
         if (const ui::CachedLayer* layer = ui::CachedLayer::Of(list[i]->gameObject())) {
             layerOf[i] = layer;
             members[layer].push_back(list[i]);
         }
-    for (auto& [layer, state] : layers_) state.seen = false;
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (auto& [layer, state] : layers_) state.seen = !any;  // a frame that draws nothing keeps them
+    for (size_t i = 0; i < list.size() && any; ++i) {
         const ui::CachedLayer* layer = layerOf[i];
         if (!layer) {
+            // Outside the damage it draws into an empty clip: nothing reaches the pixels, and
+            // the caches still see its textures in use.
             Draw(*list[i]);
             continue;
         }
@@ -99,6 +115,7 @@ void Renderer::DrawFrame() {
         DrawLayer(*layer, it->second);
         members.erase(it);
     }
+    damageOn_ = false;
     SetClip(nullptr);
     // A layer not drawn this frame has left the screen: its picture goes.
     for (auto it = layers_.begin(); it != layers_.end();) {
@@ -190,6 +207,13 @@ void Renderer::Draw(const ui::Graphic& g) {
 }
 
 void Renderer::SetClip(const SDL_Rect* clip) {
+    // While a frame redraws only its damage, every clip is cut to it (a layer's own picture
+    // is drawn whole).
+    SDL_Rect cut;
+    if (damageOn_ && !inLayer_) {
+        if (!clip || !SDL_IntersectRect(clip, &damage_, &cut)) cut = clip ? SDL_Rect{-2, -2, 1, 1} : damage_;
+        clip = &cut;
+    }
     if (!clip) {
         if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
         clipOn_ = false;
@@ -273,9 +297,19 @@ void Renderer::DrawPanelParts(const PanelCache::Entry& e, SDL_FRect whole, uint8
                            {{in.x + in.w, row, right, 1}, {in.x + in.w, in.y, right, in.h}}};
     for (const Part& part : parts) {
         if (part.to.w <= 0 || part.to.h <= 0) continue;
-        const SDL_FRect to{static_cast<float>(bx + part.to.x), static_cast<float>(by + part.to.y),
-                           static_cast<float>(part.to.w), static_cast<float>(part.to.h)};
-        SDL_RenderCopyF(renderer_, e.texture, &part.from, &to);
+        SDL_Rect to{bx + part.to.x, by + part.to.y, part.to.w, part.to.h};
+        SDL_Rect from = part.from;
+        // A side is one row stretched down: cut to the clip here, where the row stays the
+        // row, rather than by SDL's scaled blit, which rounds the cut source to nothing.
+        if (from.h == 1 && to.h > 1 && clipOn_) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&to, &clip_, &cut)) continue;
+            from.x += cut.x - to.x;
+            from.w = cut.w;
+            to = cut;
+        }
+        const SDL_FRect dst{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
+        SDL_RenderCopyF(renderer_, e.texture, &from, &dst);
     }
     const uint32_t p = e.innerPixel;
     const uint8_t a = static_cast<uint8_t>((p >> 24) * alpha / 255);

@@ -16,6 +16,12 @@
 // scaled sprites. Canvas::SetScreenSize follows the output size. Textures of sprites, text
 // and triangulated polygons are cached between frames.
 //
+// On the software renderer, whose target keeps its pixels between frames, a frame redraws
+// only the rect where something changed since the last one (every graphic's place and look
+// is hashed, with the one drawn before it, so that a change of order counts too): a list that
+// scrolls redraws its viewport, a panel that sways the ground it covers, and a frame with no
+// change draws nothing. Everything else is drawn in full each frame.
+//
 // A subtree under an engine::ui::CachedLayer is drawn into a picture of its own and copied
 // every frame (see CachedLayer.h): it is drawn again when its content or its scale changes,
 // or when it has moved off the part that was drawn (a margin round what is in view). While
@@ -57,6 +63,13 @@ public:
 
     Color background = Color::Black();
 
+    // The next frame is drawn whole: the target's pixels may have been lost (the window was
+    // exposed or its surface made anew).
+    void Invalidate() { drewBefore_ = false; }
+    // True while a cached layer is shown stretched or shifted in place of its sharp picture:
+    // the next frame should be drawn even if nothing in the tree changed.
+    bool WantsFrame() const;
+
     struct Stats {
         size_t graphicsDrawn = 0;
         size_t spriteTextures = 0;
@@ -66,6 +79,7 @@ public:
         size_t panelTextures = 0;
         size_t layersDrawn = 0;   // cached layers drawn afresh this frame
         size_t layersReused = 0;  // cached layers copied from their picture
+        SDL_Rect redrawn{0, 0, 0, 0};  // the part of the screen drawn this frame
     };
     const Stats& stats() const { return stats_; }
 
@@ -98,12 +112,20 @@ private:
         float lastZoom = 0;
         bool moved = false;       // it moved on the last frame drawn
         bool seen = false;
+        SDL_Rect view{};          // where it was last shown on screen
     };
     // The graphics of a cached layer that is drawn at this point of the list, afresh or from
     // its picture.
     void DrawLayer(const ui::CachedLayer& layer, const std::vector<const ui::Graphic*>& members);
     void RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
                      Color backdrop);
+    // The screen's rect to draw this frame: the union of where each changed graphic was and
+    // is (all of it when the target does not keep its pixels or the screen changed). Fills
+    // `bounds` with each graphic's pixel bounds.
+    SDL_Rect Damage(const std::vector<ui::Graphic*>& list, std::vector<SDL_Rect>& bounds, int w, int h);
+    // The pixels a graphic may touch, within its clip.
+    // `exactText`: a text is measured as it will be drawn (its look changed), else estimated.
+    SDL_Rect BoundsOf(const ui::Graphic& g, bool exactText);
     void Draw(const ui::Graphic& g);
     void DrawImage(const ui::Image& image, const ui::RectTransform& rt, float scale, float groupAlpha);
     // The four corner caps of a rounded clip: the quadrants of one small cached panel of
@@ -141,6 +163,21 @@ private:
     int blend_ = -1;  // the draw blend mode last set: -1 unknown, 0 none, 1 blend
     Stats stats_;
     std::unordered_map<const ui::CachedLayer*, Layer> layers_;
+    // What each graphic looked like and covered when last drawn, for the frame's damage.
+    struct Drawn {
+        uint64_t look = 0;
+        SDL_Rect bounds{};
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const ui::Graphic*, Drawn> drawn_;
+    std::vector<SDL_Rect> bounds_;
+    uint64_t frame_ = 0;
+    bool keepsPixels_ = false;  // the target holds the last frame when the next one starts
+    bool drewBefore_ = false;
+    int lastW_ = 0, lastH_ = 0;
+    Color lastBackground_{};
+    bool damageOn_ = false;     // every clip is cut to the damage
+    SDL_Rect damage_{};
     // While a layer is drawn into its picture: the part drawn (canvas units and pixels) and
     // the clip above the layer, which the part replaces.
     bool inLayer_ = false;

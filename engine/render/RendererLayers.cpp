@@ -47,6 +47,12 @@ int64_t Local(float v, float origin, float zoom) { return std::llround((v - orig
 
 }  // namespace
 
+bool Renderer::WantsFrame() const {
+    for (const auto& [layer, state] : layers_)
+        if (!state.exact) return true;
+    return false;
+}
+
 void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const ui::Graphic*>& members) {
     const GameObject* root = layer.gameObject();
     const ui::RectTransform* rrt = ui::RectTransform::Of(root);
@@ -68,7 +74,11 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     const SDL_Rect rootPixels = PixelRect(rootRect, scale);
     SDL_Rect view = Meet(rootPixels, {0, 0, screen.x, screen.y});
     if (clipped) view = Meet(view, PixelRect(outer, scale));
-    if (view.w <= 0 || view.h <= 0) return;
+    state.view = view;
+    if (view.w <= 0 || view.h <= 0) {
+        state.exact = true;
+        return;
+    }
 
     // What the layer holds, wherever it stands and at whatever zoom.
     Hasher h;

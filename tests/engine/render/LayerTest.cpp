@@ -76,9 +76,10 @@ TEST_F(LayerTest, ReusedWhileStillAndMovedWithItsRoot) {
     EXPECT_EQ(target.renderer().stats().layersDrawn, 1u);
     ExpectSameAsUncached(target);
 
+    // A still frame draws nothing at all.
     target.Render();
     EXPECT_EQ(target.renderer().stats().layersDrawn, 0u);
-    EXPECT_EQ(target.renderer().stats().layersReused, 1u);
+    EXPECT_EQ(target.renderer().stats().redrawn.w * target.renderer().stats().redrawn.h, 0);
     ExpectSameAsUncached(target);
 
     // Panned by whole pixels (4 canvas units each): the picture moves, nothing is redrawn,
