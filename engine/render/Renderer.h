@@ -104,6 +104,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         SDL_Rect area{};          // the drawn part, screen pixels when it was drawn
+        SDL_Rect inner{};         // the root's rect then, the opaque part
         Vec2 origin{0, 0};        // the root's top-left then, screen pixels
         float zoom = 0;           // screen pixels per root unit then
         uint64_t content = 0;

@@ -71,7 +71,10 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     const Vec2Int screen = ui::Canvas::ScreenSize();
     Rect outer;
     const bool clipped = ui::ScrollView::ClipRect(root, outer);
-    const SDL_Rect rootPixels = PixelRect(rootRect, scale);
+    const float grow = std::max(0.0f, layer.margin) * k.x;
+    const SDL_Rect inner = PixelRect(rootRect, scale);
+    const SDL_Rect rootPixels =
+        PixelRect({rootRect.x - grow, rootRect.y - grow, rootRect.width + 2 * grow, rootRect.height + 2 * grow}, scale);
     SDL_Rect view = Meet(rootPixels, {0, 0, screen.x, screen.y});
     if (clipped) view = Meet(view, PixelRect(outer, scale));
     state.view = view;
@@ -79,6 +82,11 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         state.exact = true;
         return;
     }
+    // Opaque only inside the root's rect and a margin in from the view's edges: what lies
+    // beneath may show at the edge of the view (a frame's rim), so there the picture holds
+    // only what the subtree drew, and is blended.
+    const int edge = static_cast<int>(std::ceil(grow * scale));
+    const SDL_Rect opaque = Meet(inner, {view.x + edge, view.y + edge, view.w - 2 * edge, view.h - 2 * edge});
 
     // What the layer holds, wherever it stands and at whatever zoom.
     Hasher h;
@@ -107,6 +115,7 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         HashLook(h, *g);
     }
     h.C(layer.backdrop);
+    h.F(layer.margin);
 
     const Vec2 origin{rootRect.x * scale, rootRect.y * scale};
     const float zoom = k.x * scale;
@@ -127,7 +136,14 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
               origin.y + (static_cast<float>(state.area.y) - state.origin.y) * ratio, static_cast<float>(state.area.w) * ratio,
               static_cast<float>(state.area.h) * ratio};
         exact = ratio == 1 && Whole(at.x) && Whole(at.y);
-        if (exact) at.x = std::round(at.x), at.y = std::round(at.y);
+        if (exact) {
+            at.x = std::round(at.x), at.y = std::round(at.y);
+            // Its opaque part must still lie where the layer is opaque now.
+            const int dx = static_cast<int>(at.x) - state.area.x, dy = static_cast<int>(at.y) - state.area.y;
+            const SDL_Rect moved{state.inner.x + dx, state.inner.y + dy, state.inner.w, state.inner.h};
+            SDL_Rect within;
+            exact = moved.w <= 0 || moved.h <= 0 || (SDL_IntersectRect(&moved, &opaque, &within) && within.w == moved.w && within.h == moved.h);
+        }
         // A picture that misses part of the view, or that is only near what would be drawn
         // while the layer rests, is drawn afresh.
         fresh = !Covers(at, view) || (!exact && !gesture);
@@ -138,6 +154,7 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         const SDL_Rect area = Meet({view.x - margin, view.y - margin, view.w + 2 * margin, view.h + 2 * margin}, rootPixels);
         layerClipped_ = clipped;
         layerClip_ = outer;
+        state.inner = opaque;
         RenderLayer(state, members, area, scale, layer.backdrop);
         state.content = h.h;
         state.origin = origin;
@@ -154,8 +171,25 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     state.exact = exact;
     SetClip(&view);
     SetBlend(false);
-    SDL_SetTextureBlendMode(state.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer_, state.texture, nullptr, &at);
+    // The root's rect is opaque and copied; the margin round it holds only what the subtree
+    // drew there, blended over what lies beneath.
+    const float sx = at.w / static_cast<float>(state.area.w), sy = at.h / static_cast<float>(state.area.h);
+    auto part = [&](SDL_Rect src, SDL_BlendMode mode) {
+        if (src.w <= 0 || src.h <= 0) return;
+        SDL_SetTextureBlendMode(state.texture, mode);
+        const SDL_FRect dst{at.x + static_cast<float>(src.x) * sx, at.y + static_cast<float>(src.y) * sy,
+                            static_cast<float>(src.w) * sx, static_cast<float>(src.h) * sy};
+        SDL_RenderCopyF(renderer_, state.texture, &src, &dst);
+    };
+    SDL_Rect in = Meet(state.inner, state.area);
+    in.x -= state.area.x;
+    in.y -= state.area.y;
+    const int tw = state.area.w, th = state.area.h;
+    part(in, SDL_BLENDMODE_NONE);
+    part({0, 0, tw, in.y}, SDL_BLENDMODE_BLEND);
+    part({0, in.y + in.h, tw, th - in.y - in.h}, SDL_BLENDMODE_BLEND);
+    part({0, in.y, in.x, in.h}, SDL_BLENDMODE_BLEND);
+    part({in.x + in.w, in.y, tw - in.x - in.w, in.h}, SDL_BLENDMODE_BLEND);
     stats_.graphicsDrawn += members.size();
 }
 
@@ -181,10 +215,13 @@ void Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& 
     clipOn_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     blend_ = 0;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(std::lround(backdrop.r * 255)),
                            static_cast<uint8_t>(std::lround(backdrop.g * 255)), static_cast<uint8_t>(std::lround(backdrop.b * 255)),
                            255);
-    SDL_RenderFillRect(renderer_, &area);
+    const SDL_Rect ground = Meet(state.inner, area);
+    SDL_RenderFillRect(renderer_, &ground);
 
     inLayer_ = true;
     layerPixels_ = area;

@@ -123,7 +123,9 @@ GameObject* MapArea() {
     RectTransform::Ensure(area);
     // The land, rivers and names change only when a region changes hands or the zoom moves:
     // they are drawn once into a picture over the chart's sea, and the tokens live above it.
-    area->AddComponent<CachedLayer>()->backdrop = water->color;
+    auto* land = area->AddComponent<CachedLayer>();
+    land->backdrop = water->color;
+    land->margin = 24;  // the shallows run half their width out beyond the map's edge
     auto* view = frame->AddComponent<ZoomView>();
     view->content = RectTransform::Of(area);
     view->contentSize = {metrics::kMapWidth, metrics::kMapHeight};
