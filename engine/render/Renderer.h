@@ -118,7 +118,9 @@ private:
     // The graphics of a cached layer that is drawn at this point of the list, afresh or from
     // its picture.
     void DrawLayer(const ui::CachedLayer& layer, const std::vector<const ui::Graphic*>& members);
-    void RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
+    // Draws the layer's picture of `area`; false (the graphics drawn one by one instead) when
+    // the renderer cannot draw into a texture.
+    bool RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
                      Color backdrop);
     // The screen's rect to draw this frame: the union of where each changed graphic was and
     // is (all of it when the target does not keep its pixels or the screen changed). Fills

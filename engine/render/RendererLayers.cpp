@@ -140,22 +140,29 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
             at.x = std::round(at.x), at.y = std::round(at.y);
             // Its opaque part must still lie where the layer is opaque now.
             const int dx = static_cast<int>(at.x) - state.area.x, dy = static_cast<int>(at.y) - state.area.y;
-            const SDL_Rect moved{state.inner.x + dx, state.inner.y + dy, state.inner.w, state.inner.h};
+            // (What falls outside the view is never seen.)
+            const SDL_Rect moved = Meet({state.inner.x + dx, state.inner.y + dy, state.inner.w, state.inner.h}, view);
             SDL_Rect within;
-            exact = moved.w <= 0 || moved.h <= 0 || (SDL_IntersectRect(&moved, &opaque, &within) && within.w == moved.w && within.h == moved.h);
+            exact = moved.w <= 0 || moved.h <= 0 ||
+                    (SDL_IntersectRect(&moved, &opaque, &within) && within.w == moved.w && within.h == moved.h);
         }
         // A picture that misses part of the view, or that is only near what would be drawn
         // while the layer rests, is drawn afresh.
         fresh = !Covers(at, view) || (!exact && !gesture);
     }
     if (fresh) {
-        // The view and a margin round it for the pan to come, inside the root's rect.
+        // The view and a margin round it for the pan to come, inside the root's rect and its
+        // band.
         const int margin = std::max(view.w, view.h) / 8;
         const SDL_Rect area = Meet({view.x - margin, view.y - margin, view.w + 2 * margin, view.h + 2 * margin}, rootPixels);
         layerClipped_ = clipped;
         layerClip_ = outer;
         state.inner = opaque;
-        RenderLayer(state, members, area, scale, layer.backdrop);
+        if (!RenderLayer(state, members, area, scale, layer.backdrop)) {
+            // No picture to be had (no render targets): drawn one by one, as without a layer.
+            layers_.erase(&layer);
+            return;
+        }
         state.content = h.h;
         state.origin = origin;
         state.zoom = zoom;
@@ -182,9 +189,14 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         SDL_RenderCopyF(renderer_, state.texture, &src, &dst);
     };
     SDL_Rect in = Meet(state.inner, state.area);
+    const int tw = state.area.w, th = state.area.h;
+    if (in.w <= 0 || in.h <= 0) {
+        part({0, 0, tw, th}, SDL_BLENDMODE_BLEND);
+        stats_.graphicsDrawn += members.size();
+        return;
+    }
     in.x -= state.area.x;
     in.y -= state.area.y;
-    const int tw = state.area.w, th = state.area.h;
     part(in, SDL_BLENDMODE_NONE);
     part({0, 0, tw, in.y}, SDL_BLENDMODE_BLEND);
     part({0, in.y + in.h, tw, th - in.y - in.h}, SDL_BLENDMODE_BLEND);
@@ -193,7 +205,7 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     stats_.graphicsDrawn += members.size();
 }
 
-void Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
+bool Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
                            Color backdrop) {
     if (!state.texture || state.width != area.w || state.height != area.h) {
         if (state.texture) SDL_DestroyTexture(state.texture);
@@ -205,8 +217,10 @@ void Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& 
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SetClip(nullptr);
     if (!state.texture || SDL_SetRenderTarget(renderer_, state.texture) != 0) {
+        if (state.texture) SDL_DestroyTexture(state.texture);
+        state.texture = nullptr;
         for (const ui::Graphic* g : members) Draw(*g);
-        return;
+        return false;
     }
     // Screen coordinates throughout, shifted onto the picture.
     const SDL_Rect shifted{-area.x, -area.y, area.x + area.w, area.y + area.h};
@@ -234,6 +248,7 @@ void Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& 
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     blend_ = -1;
+    return true;
 }
 
 }  // namespace engine::render
