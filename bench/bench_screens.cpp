@@ -242,7 +242,10 @@ public:
             const float travel = content - o.list->ViewRect().height;
             if (travel > 0) step_ = 24 / travel, position_ = o.list->verticalNormalizedPosition();
         }
-        if (o.panel) home_ = o.panel->localPosition;
+        if (o.panel) {
+            panelRect_ = engine::ui::RectTransform::Of(o.panel);
+            home_ = panelRect_ ? panelRect_->anchoredPosition : o.panel->localPosition;
+        }
     }
     bool ok() const { return step_ > 0 || opened_.panel; }
     void Step() {
@@ -256,13 +259,17 @@ public:
             return;
         }
         phase_ += 1;
-        opened_.panel->localPosition = {home_.x + 24 * std::sin(phase_ * 0.1f), home_.y};
+        // An interface panel is placed by its rect; the object's own position moves nothing.
+        const engine::Vec2 at{home_.x + 24 * std::sin(phase_ * 0.1f), home_.y};
+        if (panelRect_) panelRect_->anchoredPosition = at;
+        else opened_.panel->localPosition = at;
     }
 
 private:
     Opened opened_;
     float step_ = 0, position_ = 0, direction_ = -1, phase_ = 0;
     engine::Vec2 home_{};
+    engine::ui::RectTransform* panelRect_ = nullptr;
 };
 
 void RunScreen(benchmark::State& state, const ScreenCase& screen, engine::Vec2Int shape, Kind kind) {

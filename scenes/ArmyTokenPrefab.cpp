@@ -8,6 +8,7 @@
 #include "campaign/Army.h"
 #include "campaign/Region.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -137,6 +138,8 @@ GameObject* ArmyTokenPrefab(GameObject* parent) {
     auto* layer = root->AddComponent<Canvas>();
     layer->sortingOrder = kMapTokensOrder;
     layer->worldSpace = true;
+    // Tokens move and count: they stay live over the map's cached land.
+    root->AddComponent<CachedLayer>()->cached = false;
 
     // The arrow first, so it runs beneath the banners.
     GameObject* arrow = Part(root, "Arrow");

@@ -1,12 +1,11 @@
 #include "engine/render/FrameLoop.h"
 
 #include <cstring>
-#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/platform/BitCast.h"
+#include "engine/render/GraphicHash.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipCorners.h"
@@ -15,9 +14,43 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace engine::render {
+
+void HashLook(Hasher& h, const ui::Graphic& g) {
+    h.C(g.color);
+    h.C(g.stateTint);
+    if (const auto* image = ComponentCast<ui::Image>(&g)) {
+        h.P(image->sprite.get());
+        h.U(image->sprite ? image->sprite->version : 0);
+        h.C(image->shadowColor);
+        h.F(image->shadowBlur);
+        h.F(image->shadowOffset.x);
+        h.F(image->shadowOffset.y);
+        h.U(static_cast<uint64_t>(image->preserveAspect) | static_cast<uint64_t>(image->filled) << 1 |
+            static_cast<uint64_t>(image->fillMethod) << 2);
+        h.F(image->fillAmount);
+        h.F(image->cornerRadius);
+        h.C(image->outlineColor);
+        h.F(image->outlineWidth);
+        h.U(image->polygon.size());
+        for (const Vec2& p : image->polygon) {
+            h.F(p.x);
+            h.F(p.y);
+        }
+    } else if (const auto* corners = ComponentCast<ui::ClipCorners>(&g)) {
+        h.F(corners->radius);
+    } else if (const auto* text = ComponentCast<ui::Text>(&g)) {
+        h.S(text->text);
+        h.U(static_cast<uint64_t>(text->SetSize()) << 8 | static_cast<uint64_t>(text->alignment));
+        h.U(static_cast<uint64_t>(text->wrap) | static_cast<uint64_t>(text->richText) << 1 |
+            static_cast<uint64_t>(text->bold) << 2);
+        h.F(text->lineSpacing);
+        h.U(static_cast<uint64_t>(static_cast<int64_t>(text->caretIndex)));
+    }
+}
 
 bool PlayFrame(float dt, const std::function<bool()>& feed) {
     ui::Input::BeginFrame();
@@ -31,42 +64,6 @@ void EndPlay() {
     Engine::SendQuit();
     Engine::Shutdown();
 }
-
-namespace {
-
-// FNV-1a over the bytes of each value: cheap, and a collision costs at most one frame not
-// drawn until the next change.
-struct Hasher {
-    uint64_t h = 1469598103934665603ull;
-    void Bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) {
-            h ^= b[i];
-            h *= 1099511628211ull;
-        }
-    }
-    void F(float v) { U(engine::BitCast<uint32_t>(v)); }
-    void U(uint64_t v) { Bytes(&v, sizeof v); }
-    void P(const void* p) { U(reinterpret_cast<uintptr_t>(p)); }
-    void R(const Rect& r) {
-        F(r.x);
-        F(r.y);
-        F(r.width);
-        F(r.height);
-    }
-    void C(const Color& c) {
-        F(c.r);
-        F(c.g);
-        F(c.b);
-        F(c.a);
-    }
-    void S(std::string_view s) {
-        U(s.size());
-        Bytes(s.data(), s.size());
-    }
-};
-
-}  // namespace
 
 uint64_t DrawSignature() {
     Hasher h;
@@ -86,29 +83,7 @@ uint64_t DrawSignature() {
         h.F(ui::CanvasGroup::EffectiveAlpha(go));
         Rect clip;
         if (ui::ScrollView::ClipRect(go, clip)) h.R(clip);
-        h.C(g->color);
-        if (const auto* image = ComponentCast<ui::Image>(g)) {
-            h.P(image->sprite.get());
-            h.U(static_cast<uint64_t>(image->preserveAspect) | static_cast<uint64_t>(image->filled) << 1 |
-                static_cast<uint64_t>(image->fillMethod) << 2);
-            h.F(image->fillAmount);
-            h.F(image->cornerRadius);
-            h.C(image->outlineColor);
-            h.F(image->outlineWidth);
-            h.U(image->polygon.size());
-            for (const Vec2& p : image->polygon) {
-                h.F(p.x);
-                h.F(p.y);
-            }
-        } else if (const auto* corners = ComponentCast<ui::ClipCorners>(g)) {
-            h.F(corners->radius);
-        } else if (const auto* text = ComponentCast<ui::Text>(g)) {
-            h.S(text->text);
-            h.U(static_cast<uint64_t>(text->SetSize()) << 8 | static_cast<uint64_t>(text->alignment));
-            h.U(static_cast<uint64_t>(text->wrap) | static_cast<uint64_t>(text->richText) << 1 |
-                static_cast<uint64_t>(text->bold) << 2);
-            h.F(text->lineSpacing);
-        }
+        HashLook(h, *g);
     }
     return h.h;
 }

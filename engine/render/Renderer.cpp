@@ -9,6 +9,7 @@
 #include "engine/render/ArtLoader.h"
 #include "engine/render/Scanline.h"
 #include "engine/render/TextMeasure.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/render/Triangulate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,6 +36,12 @@ SDL_FRect ToPixels(const Rect& r, float s) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 float PixelScale(const GameObject* go) {
     const ui::Canvas* canvas = ui::Canvas::RootOf(go);
     return canvas ? canvas->ScaleFactor() : ui::Canvas::DefaultScaleFactor();
@@ -48,9 +55,15 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(rende
     sprites_.SetFiltering(!software_);
     InstallArtLoader();
     texts_.SetBakeAlpha(software_);
+    // The software renderer draws straight onto the target's pixels, which stay as they are
+    // until drawn over; a GPU's back buffer does not keep the last frame.
+    keepsPixels_ = software_;
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    for (auto& [layer, state] : layers_)
+        if (state.texture) SDL_DestroyTexture(state.texture);
+}
 
 void Renderer::DrawFrame() {
     int w = 0, h = 0;
@@ -59,16 +72,60 @@ void Renderer::DrawFrame() {
         if (screen.x != w || screen.y != h) ui::Canvas::SetScreenSize(w, h);
         outputHeight_ = h;
     }
+    const std::vector<ui::Graphic*> list = ui::DrawList();
+    const SDL_Rect damage = Damage(list, bounds_, w, h);
+    const bool whole = damage.x == 0 && damage.y == 0 && damage.w == w && damage.h == h;
+    stats_.redrawn = damage;
+    stats_.graphicsDrawn = 0;
+    stats_.graphicsCulled = 0;
+    stats_.layersDrawn = stats_.layersReused = 0;
+    damageOn_ = false;
     SetClip(nullptr);
     blend_ = -1;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_RenderClear(renderer_);
+    if (whole) {
+        SDL_RenderClear(renderer_);
+    } else if (damage.w > 0 && damage.h > 0) {
+        SDL_RenderFillRect(renderer_, &damage);
+        damage_ = damage;
+        damageOn_ = true;
+    }
+    const bool any = damage.w > 0 && damage.h > 0;
 
-    stats_.graphicsDrawn = 0;
-    stats_.graphicsCulled = 0;
-    for (const ui::Graphic* g : ui::DrawList()) Draw(*g);
+    // Each cached layer's graphics, in draw order; the layer is drawn where its first one is.
+    std::vector<const ui::CachedLayer*> layerOf(list.size(), nullptr);
+    std::unordered_map<const ui::CachedLayer*, std::vector<const ui::Graphic*>> members;
+    for (size_t i = 0; i < list.size() && any; ++i)
+        if (const ui::CachedLayer* layer = ui::CachedLayer::Of(list[i]->gameObject())) {
+            layerOf[i] = layer;
+            members[layer].push_back(list[i]);
+        }
+    for (auto& [layer, state] : layers_) state.seen = !any;  // a frame that draws nothing keeps them
+    for (size_t i = 0; i < list.size() && any; ++i) {
+        const ui::CachedLayer* layer = layerOf[i];
+        if (!layer) {
+            // Outside the damage it draws into an empty clip: nothing reaches the pixels, and
+            // the caches still see its textures in use.
+            Draw(*list[i]);
+            continue;
+        }
+        auto it = members.find(layer);
+        if (it == members.end()) continue;  // drawn already, at its first graphic
+        DrawLayer(*layer, it->second);
+        members.erase(it);
+    }
+    damageOn_ = false;
     SetClip(nullptr);
+    // A layer not drawn this frame has left the screen: its picture goes.
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = layers_.erase(it);
+    }
 
     sprites_.EndFrame();
     texts_.EndFrame();
@@ -109,7 +166,16 @@ void Renderer::Draw(const ui::Graphic& g) {
     const Rect screenRect{0, 0, static_cast<float>(screen.x) / scale, static_cast<float>(screen.y) / scale};
 
     Rect clip;
-    if (ui::ScrollView::ClipRect(go, clip)) {
+    bool clipped = ui::ScrollView::ClipRect(go, clip);
+    if (inLayer_) {
+        // Into a layer's picture: its part replaces the clip above the layer; a clip inside
+        // the layer still applies.
+        const bool inner = clipped && !(layerClipped_ && clip.x == layerClip_.x && clip.y == layerClip_.y &&
+                                        clip.width == layerClip_.width && clip.height == layerClip_.height);
+        clip = inner ? Intersect(clip, layerRect_) : layerRect_;
+        clipped = true;
+    }
+    if (clipped) {
         if (!turned && outside(clip)) {
             ++stats_.graphicsCulled;
             return;
@@ -141,6 +207,13 @@ void Renderer::Draw(const ui::Graphic& g) {
 }
 
 void Renderer::SetClip(const SDL_Rect* clip) {
+    // While a frame redraws only its damage, every clip is cut to it (a layer's own picture
+    // is drawn whole).
+    SDL_Rect cut;
+    if (damageOn_ && !inLayer_) {
+        if (!clip || !SDL_IntersectRect(clip, &damage_, &cut)) cut = clip ? SDL_Rect{-2, -2, 1, 1} : damage_;
+        clip = &cut;
+    }
     if (!clip) {
         if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
         clipOn_ = false;
@@ -224,9 +297,19 @@ void Renderer::DrawPanelParts(const PanelCache::Entry& e, SDL_FRect whole, uint8
                            {{in.x + in.w, row, right, 1}, {in.x + in.w, in.y, right, in.h}}};
     for (const Part& part : parts) {
         if (part.to.w <= 0 || part.to.h <= 0) continue;
-        const SDL_FRect to{static_cast<float>(bx + part.to.x), static_cast<float>(by + part.to.y),
-                           static_cast<float>(part.to.w), static_cast<float>(part.to.h)};
-        SDL_RenderCopyF(renderer_, e.texture, &part.from, &to);
+        SDL_Rect to{bx + part.to.x, by + part.to.y, part.to.w, part.to.h};
+        SDL_Rect from = part.from;
+        // A side is one row stretched down: cut to the clip here, where the row stays the
+        // row, rather than by SDL's scaled blit, which rounds the cut source to nothing.
+        if (from.h == 1 && to.h > 1 && clipOn_) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&to, &clip_, &cut)) continue;
+            from.x += cut.x - to.x;
+            from.w = cut.w;
+            to = cut;
+        }
+        const SDL_FRect dst{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
+        SDL_RenderCopyF(renderer_, e.texture, &from, &dst);
     }
     const uint32_t p = e.innerPixel;
     const uint8_t a = static_cast<uint8_t>((p >> 24) * alpha / 255);
@@ -490,7 +573,8 @@ void Renderer::DrawPolygon(const ui::Image& image, const ui::RectTransform& rt, 
 void Renderer::FillRing(const std::vector<SDL_FPoint>& ring, const std::vector<int>* triangles, SDL_Color c) {
     if (software_) {
         spans_.clear();
-        PolygonSpans(ring, 0, outputHeight_, spans_);
+        if (inLayer_) PolygonSpans(ring, layerPixels_.y, layerPixels_.y + layerPixels_.h, spans_);
+        else PolygonSpans(ring, 0, outputHeight_, spans_);
         if (spans_.empty()) return;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));

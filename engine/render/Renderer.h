@@ -15,6 +15,18 @@
 // renderers draw polygons as ear-clipped triangles with SDL_RenderGeometry and filter
 // scaled sprites. Canvas::SetScreenSize follows the output size. Textures of sprites, text
 // and triangulated polygons are cached between frames.
+//
+// On the software renderer, whose target keeps its pixels between frames, a frame redraws
+// only the rect where something changed since the last one (every graphic's place and look
+// is hashed, with the one drawn before it, so that a change of order counts too): a list that
+// scrolls redraws its viewport, a panel that sways the ground it covers, and a frame with no
+// change draws nothing. Everything else is drawn in full each frame.
+//
+// A subtree under an engine::ui::CachedLayer is drawn into a picture of its own and copied
+// every frame (see CachedLayer.h): it is drawn again when its content or its scale changes,
+// or when it has moved off the part that was drawn (a margin round what is in view). While
+// its scale changes on consecutive frames (a pinch, the wheel's ease) the old picture is
+// stretched in its place, and it is drawn sharp on the first frame it rests.
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +45,7 @@ class ClipCorners;
 class Image;
 class Text;
 class RectTransform;
+class CachedLayer;
 }  // namespace engine::ui
 
 namespace engine::render {
@@ -50,6 +63,13 @@ public:
 
     Color background = Color::Black();
 
+    // The next frame is drawn whole: the target's pixels may have been lost (the window was
+    // exposed or its surface made anew).
+    void Invalidate() { drewBefore_ = false; }
+    // True while a cached layer is shown stretched or shifted in place of its sharp picture:
+    // the next frame should be drawn even if nothing in the tree changed.
+    bool WantsFrame() const;
+
     struct Stats {
         size_t graphicsDrawn = 0;
         size_t spriteTextures = 0;
@@ -57,6 +77,9 @@ public:
         size_t textBytes = 0;
         size_t graphicsCulled = 0;  // outside their clip rect or the screen
         size_t panelTextures = 0;
+        size_t layersDrawn = 0;   // cached layers drawn afresh this frame
+        size_t layersReused = 0;  // cached layers copied from their picture
+        SDL_Rect redrawn{0, 0, 0, 0};  // the part of the screen drawn this frame
     };
     const Stats& stats() const { return stats_; }
 
@@ -76,6 +99,36 @@ private:
         bool turned = false;
         SDL_FPoint centre{0, 0};    // where the rect's centre is drawn
     };
+    // A cached layer's picture: where and at what scale it was drawn, and of what content.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        SDL_Rect area{};          // the drawn part, screen pixels when it was drawn
+        SDL_Rect inner{};         // the root's rect then, the opaque part
+        Vec2 origin{0, 0};        // the root's top-left then, screen pixels
+        float zoom = 0;           // screen pixels per root unit then
+        uint64_t content = 0;
+        bool exact = false;       // the picture on screen is the layer as it would be drawn now
+        Vec2 lastOrigin{0, 0};
+        float lastZoom = 0;
+        bool moved = false;       // it moved on the last frame drawn
+        bool seen = false;
+        SDL_Rect view{};          // where it was last shown on screen
+    };
+    // The graphics of a cached layer that is drawn at this point of the list, afresh or from
+    // its picture.
+    void DrawLayer(const ui::CachedLayer& layer, const std::vector<const ui::Graphic*>& members);
+    // Draws the layer's picture of `area`; false (the graphics drawn one by one instead) when
+    // the renderer cannot draw into a texture.
+    bool RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
+                     Color backdrop);
+    // The screen's rect to draw this frame: the union of where each changed graphic was and
+    // is (all of it when the target does not keep its pixels or the screen changed). Fills
+    // `bounds` with each graphic's pixel bounds.
+    SDL_Rect Damage(const std::vector<ui::Graphic*>& list, std::vector<SDL_Rect>& bounds, int w, int h);
+    // The pixels a graphic may touch, within its clip.
+    // `exactText`: a text is measured as it will be drawn (its look changed), else estimated.
+    SDL_Rect BoundsOf(const ui::Graphic& g, bool exactText);
     void Draw(const ui::Graphic& g);
     void DrawImage(const ui::Image& image, const ui::RectTransform& rt, float scale, float groupAlpha);
     // The four corner caps of a rounded clip: the quadrants of one small cached panel of
@@ -112,6 +165,29 @@ private:
     SDL_Rect clip_{};
     int blend_ = -1;  // the draw blend mode last set: -1 unknown, 0 none, 1 blend
     Stats stats_;
+    std::unordered_map<const ui::CachedLayer*, Layer> layers_;
+    // What each graphic looked like and covered when last drawn, for the frame's damage.
+    struct Drawn {
+        uint64_t look = 0;
+        SDL_Rect bounds{};
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const ui::Graphic*, Drawn> drawn_;
+    std::vector<SDL_Rect> bounds_;
+    uint64_t frame_ = 0;
+    bool keepsPixels_ = false;  // the target holds the last frame when the next one starts
+    bool drewBefore_ = false;
+    int lastW_ = 0, lastH_ = 0;
+    Color lastBackground_{};
+    bool damageOn_ = false;     // every clip is cut to the damage
+    SDL_Rect damage_{};
+    // While a layer is drawn into its picture: the part drawn (canvas units and pixels) and
+    // the clip above the layer, which the part replaces.
+    bool inLayer_ = false;
+    Rect layerRect_{};
+    SDL_Rect layerPixels_{};
+    bool layerClipped_ = false;
+    Rect layerClip_{};
 };
 
 }  // namespace engine::render

@@ -211,7 +211,8 @@ bool Window::Step() {
                       MainThread::Pending() > 0 || SceneManager::IsLoading() ||
                       Engine::NextDueIn().value_or(kRestTick) < 1.0 / 60;
     rest.stillFrames = busy ? 0 : rest.stillFrames + 1;
-    if (!hidden && (changed || !rest.drawn || exposed_)) {
+    if (!hidden && (changed || !rest.drawn || exposed_ || renderer_->WantsFrame())) {
+        if (exposed_) renderer_->Invalidate();
         renderer_->DrawFrame();
         SDL_RenderPresent(sdlRenderer_);
         rest.drawn = true;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/ZoomView.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
@@ -120,6 +121,11 @@ GameObject* MapArea() {
 
     GameObject* area = GameObject::Create("Map", frame);
     RectTransform::Ensure(area);
+    // The land, rivers and names change only when a region changes hands or the zoom moves:
+    // they are drawn once into a picture over the chart's sea, and the tokens live above it.
+    auto* land = area->AddComponent<CachedLayer>();
+    land->backdrop = water->color;
+    land->margin = 24;  // the shallows run half their width out beyond the map's edge
     auto* view = frame->AddComponent<ZoomView>();
     view->content = RectTransform::Of(area);
     view->contentSize = {metrics::kMapWidth, metrics::kMapHeight};

@@ -1,0 +1,254 @@
+// The renderer's cached layers: a subtree drawn once into a picture and copied while it
+// does not change (see engine/ui/CachedLayer.h).
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/FrameRequest.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/GraphicHash.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CachedLayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine::render {
+
+namespace {
+
+SDL_Rect PixelRect(const Rect& r, float s) {
+    const int x0 = static_cast<int>(std::lround(r.x * s)), y0 = static_cast<int>(std::lround(r.y * s));
+    const int x1 = static_cast<int>(std::lround((r.x + r.width) * s)), y1 = static_cast<int>(std::lround((r.y + r.height) * s));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+bool Covers(const SDL_FRect& outer, const SDL_Rect& inner) {
+    return outer.x <= static_cast<float>(inner.x) + 0.01f && outer.y <= static_cast<float>(inner.y) + 0.01f &&
+           outer.x + outer.w >= static_cast<float>(inner.x + inner.w) - 0.01f &&
+           outer.y + outer.h >= static_cast<float>(inner.y + inner.h) - 0.01f;
+}
+
+bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// Canvas units relative to the root, in the root's own units, rounded to 1/64: the same for
+// the same content whatever the layer's place and zoom.
+int64_t Local(float v, float origin, float zoom) { return std::llround((v - origin) / zoom * 64); }
+
+}  // namespace
+
+bool Renderer::WantsFrame() const {
+    for (const auto& [layer, state] : layers_)
+        if (!state.exact) return true;
+    return false;
+}
+
+void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const ui::Graphic*>& members) {
+    const GameObject* root = layer.gameObject();
+    const ui::RectTransform* rrt = ui::RectTransform::Of(root);
+    const ui::Canvas* canvas = ui::Canvas::RootOf(root);
+    const float scale = canvas ? canvas->ScaleFactor() : ui::Canvas::DefaultScaleFactor();
+    const Vec2 k = rrt ? rrt->WorldScale() : Vec2{1, 1};
+    // Only an opaque, unturned layer with a rect can be copied as a picture.
+    if (!rrt || layer.backdrop.a < 1 || !rrt->WorldTurn().identity || k.x <= 0 || k.x != k.y) {
+        for (const ui::Graphic* g : members) Draw(*g);
+        return;
+    }
+    Layer& state = layers_[&layer];
+    state.seen = true;
+
+    const Rect rootRect = rrt->WorldRect();
+    const Vec2Int screen = ui::Canvas::ScreenSize();
+    Rect outer;
+    const bool clipped = ui::ScrollView::ClipRect(root, outer);
+    const float grow = std::max(0.0f, layer.margin) * k.x;
+    const SDL_Rect inner = PixelRect(rootRect, scale);
+    const SDL_Rect rootPixels =
+        PixelRect({rootRect.x - grow, rootRect.y - grow, rootRect.width + 2 * grow, rootRect.height + 2 * grow}, scale);
+    SDL_Rect view = Meet(rootPixels, {0, 0, screen.x, screen.y});
+    if (clipped) view = Meet(view, PixelRect(outer, scale));
+    state.view = view;
+    if (view.w <= 0 || view.h <= 0) {
+        state.exact = true;
+        return;
+    }
+    // Opaque only inside the root's rect and a margin in from the view's edges: what lies
+    // beneath may show at the edge of the view (a frame's rim), so there the picture holds
+    // only what the subtree drew, and is blended.
+    const int edge = static_cast<int>(std::ceil(grow * scale));
+    const SDL_Rect opaque = Meet(inner, {view.x + edge, view.y + edge, view.w - 2 * edge, view.h - 2 * edge});
+
+    // What the layer holds, wherever it stands and at whatever zoom.
+    Hasher h;
+    h.F(scale);
+    for (const ui::Graphic* g : members) {
+        const GameObject* go = g->gameObject();
+        const ui::RectTransform* rt = ui::RectTransform::Of(go);
+        h.P(g);
+        if (!rt) continue;
+        const Rect r = rt->WorldRect();
+        h.U(static_cast<uint64_t>(Local(r.x, rootRect.x, k.x)));
+        h.U(static_cast<uint64_t>(Local(r.y, rootRect.y, k.y)));
+        h.U(static_cast<uint64_t>(Local(r.x + r.width, rootRect.x, k.x)));
+        h.U(static_cast<uint64_t>(Local(r.y + r.height, rootRect.y, k.y)));
+        h.U(static_cast<uint64_t>(std::llround(rt->WorldScale().x / k.x * 4096)));
+        h.F(rt->WorldTurn().degrees);
+        h.F(ui::CanvasGroup::EffectiveAlpha(go));
+        Rect clip;
+        if (ui::ScrollView::ClipRect(go, clip) &&
+            !(clipped && clip.x == outer.x && clip.y == outer.y && clip.width == outer.width && clip.height == outer.height)) {
+            h.U(static_cast<uint64_t>(Local(clip.x, rootRect.x, k.x)));
+            h.U(static_cast<uint64_t>(Local(clip.y, rootRect.y, k.y)));
+            h.U(static_cast<uint64_t>(Local(clip.width, 0, k.x)));
+            h.U(static_cast<uint64_t>(Local(clip.height, 0, k.y)));
+        }
+        HashLook(h, *g);
+    }
+    h.C(layer.backdrop);
+    h.F(layer.margin);
+
+    const Vec2 origin{rootRect.x * scale, rootRect.y * scale};
+    const float zoom = k.x * scale;
+    const bool moving = state.texture && (origin.x != state.lastOrigin.x || origin.y != state.lastOrigin.y || zoom != state.lastZoom);
+    const bool gesture = moving && state.moved;  // moved on this frame and the last one drawn
+    state.moved = moving;
+    state.lastOrigin = origin;
+    state.lastZoom = zoom;
+
+    bool fresh = !state.texture || state.content != h.h;
+    SDL_FRect at{};
+    bool exact = false;
+    if (!fresh) {
+        // The picture where it would stand now: moved with the root, and stretched by the
+        // change of zoom.
+        const float ratio = zoom / state.zoom;
+        at = {origin.x + (static_cast<float>(state.area.x) - state.origin.x) * ratio,
+              origin.y + (static_cast<float>(state.area.y) - state.origin.y) * ratio, static_cast<float>(state.area.w) * ratio,
+              static_cast<float>(state.area.h) * ratio};
+        exact = ratio == 1 && Whole(at.x) && Whole(at.y);
+        if (exact) {
+            at.x = std::round(at.x), at.y = std::round(at.y);
+            // Its opaque part must still lie where the layer is opaque now.
+            const int dx = static_cast<int>(at.x) - state.area.x, dy = static_cast<int>(at.y) - state.area.y;
+            // (What falls outside the view is never seen.)
+            const SDL_Rect moved = Meet({state.inner.x + dx, state.inner.y + dy, state.inner.w, state.inner.h}, view);
+            SDL_Rect within;
+            exact = moved.w <= 0 || moved.h <= 0 ||
+                    (SDL_IntersectRect(&moved, &opaque, &within) && within.w == moved.w && within.h == moved.h);
+        }
+        // A picture that misses part of the view, or that is only near what would be drawn
+        // while the layer rests, is drawn afresh.
+        fresh = !Covers(at, view) || (!exact && !gesture);
+    }
+    if (fresh) {
+        // The view and a margin round it for the pan to come, inside the root's rect and its
+        // band.
+        const int margin = std::max(view.w, view.h) / 8;
+        const SDL_Rect area = Meet({view.x - margin, view.y - margin, view.w + 2 * margin, view.h + 2 * margin}, rootPixels);
+        layerClipped_ = clipped;
+        layerClip_ = outer;
+        state.inner = opaque;
+        if (!RenderLayer(state, members, area, scale, layer.backdrop)) {
+            // No picture to be had (no render targets): drawn one by one, as without a layer.
+            layers_.erase(&layer);
+            return;
+        }
+        state.content = h.h;
+        state.origin = origin;
+        state.zoom = zoom;
+        at = {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w), static_cast<float>(area.h)};
+        exact = true;
+        ++stats_.layersDrawn;
+    } else {
+        ++stats_.layersReused;
+    }
+    // A stretched or shifted picture stands in while the layer moves; the frame after it
+    // rests draws it sharp.
+    if (!exact) RequestFrame();
+    state.exact = exact;
+    SetClip(&view);
+    SetBlend(false);
+    // The root's rect is opaque and copied; the margin round it holds only what the subtree
+    // drew there, blended over what lies beneath.
+    const float sx = at.w / static_cast<float>(state.area.w), sy = at.h / static_cast<float>(state.area.h);
+    auto part = [&](SDL_Rect src, SDL_BlendMode mode) {
+        if (src.w <= 0 || src.h <= 0) return;
+        SDL_SetTextureBlendMode(state.texture, mode);
+        const SDL_FRect dst{at.x + static_cast<float>(src.x) * sx, at.y + static_cast<float>(src.y) * sy,
+                            static_cast<float>(src.w) * sx, static_cast<float>(src.h) * sy};
+        SDL_RenderCopyF(renderer_, state.texture, &src, &dst);
+    };
+    SDL_Rect in = Meet(state.inner, state.area);
+    const int tw = state.area.w, th = state.area.h;
+    if (in.w <= 0 || in.h <= 0) {
+        part({0, 0, tw, th}, SDL_BLENDMODE_BLEND);
+        stats_.graphicsDrawn += members.size();
+        return;
+    }
+    in.x -= state.area.x;
+    in.y -= state.area.y;
+    part(in, SDL_BLENDMODE_NONE);
+    part({0, 0, tw, in.y}, SDL_BLENDMODE_BLEND);
+    part({0, in.y + in.h, tw, th - in.y - in.h}, SDL_BLENDMODE_BLEND);
+    part({0, in.y, in.x, in.h}, SDL_BLENDMODE_BLEND);
+    part({in.x + in.w, in.y, tw - in.x - in.w, in.h}, SDL_BLENDMODE_BLEND);
+    stats_.graphicsDrawn += members.size();
+}
+
+bool Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
+                           Color backdrop) {
+    if (!state.texture || state.width != area.w || state.height != area.h) {
+        if (state.texture) SDL_DestroyTexture(state.texture);
+        state.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        state.width = area.w;
+        state.height = area.h;
+    }
+    state.area = area;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SetClip(nullptr);
+    if (!state.texture || SDL_SetRenderTarget(renderer_, state.texture) != 0) {
+        if (state.texture) SDL_DestroyTexture(state.texture);
+        state.texture = nullptr;
+        for (const ui::Graphic* g : members) Draw(*g);
+        return false;
+    }
+    // Screen coordinates throughout, shifted onto the picture.
+    const SDL_Rect shifted{-area.x, -area.y, area.x + area.w, area.y + area.h};
+    SDL_RenderSetViewport(renderer_, &shifted);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    blend_ = 0;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(std::lround(backdrop.r * 255)),
+                           static_cast<uint8_t>(std::lround(backdrop.g * 255)), static_cast<uint8_t>(std::lround(backdrop.b * 255)),
+                           255);
+    const SDL_Rect ground = Meet(state.inner, area);
+    SDL_RenderFillRect(renderer_, &ground);
+
+    inLayer_ = true;
+    layerPixels_ = area;
+    layerRect_ = {static_cast<float>(area.x) / scale, static_cast<float>(area.y) / scale, static_cast<float>(area.w) / scale,
+                  static_cast<float>(area.h) / scale};
+    for (const ui::Graphic* g : members) Draw(*g);
+    inLayer_ = false;
+    SetClip(nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    blend_ = -1;
+    return true;
+}
+
+}  // namespace engine::render
