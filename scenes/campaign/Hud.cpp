@@ -4,6 +4,9 @@
 
 #include "campaign/GameData.h"
 #include "campaign/Commands.h"
+#include "campaign/MissionController.h"
+#include "campaign/ProgressController.h"
+#include "campaign/Saturating.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
@@ -57,6 +60,44 @@ GameObject* TargetRow(GameObject* parent) {
     return row;
 }
 
+// A line over the bottom bar while next year's food falls short of what the people eat: in
+// red when even the stock cannot cover the gap and the realm will starve at the year's end.
+class FoodWarning : public Component {
+public:
+    Ref<GameObject> panel;
+    Ref<Text> label;
+    void LateUpdate() override {
+        ProgressController* progress = ProgressController::controller;
+        if (!panel || !label || !progress) return;
+        const int32_t need = progress->CalculateRegionConsumption(ProgressController::SumPopulation(GameData::regions));
+        const int32_t made = progress->CalcNextYearProduction(EFactoryType::FOOD);
+        const int32_t stock = GameData::Food();
+        const int state = made >= need ? 0 : saturating::Add(stock, made) >= need ? 1 : 2;
+        if (state == state_ && need == need_ && made == made_) return;
+        state_ = state, need_ = need, made_ = made;
+        panel->SetActive(state != 0);
+        if (state == 0) return;
+        label->text = (state == 2 ? "Famine ahead: " : "Food falls short: ") + std::to_string(made) + " made, " +
+                      std::to_string(need) + " eaten a year";
+        label->color = state == 2 ? kit::Theme::bad : kit::Theme::gold;
+    }
+
+private:
+    int state_ = -1;
+    int32_t need_ = -1, made_ = -1;
+};
+
+// The target counter reads 0 of the mission's targets until the first year's end counts them.
+class CounterAtStart : public Component {
+public:
+    Ref<MissionController> goals;
+    void Start() override {
+        auto* text = GetComponent<Text>();
+        if (!goals || !text || !text->text.empty()) return;
+        text->text = "0/" + std::to_string(goals->mission ? goals->mission->missions.size() : 0);
+    }
+};
+
 }  // namespace
 
 void Hud(Layers& layers) {
@@ -75,6 +116,15 @@ void Hud(Layers& layers) {
     Text* year = kit::Figure(yearRow, "Text_Year", "");
     year->wrap = false;
     kit::Spacer(yearRow);
+    // How many of the mission's targets are met, next to the button that lists them.
+    kit::Caption(yearRow, "Text_Targets", "Targets", kit::Theme::gold)->wrap = false;
+    Text* counter = kit::Figure(yearRow, "Text_MissionCounter", "", kit::Theme::gold);
+    counter->wrap = false;
+    if (GameObject* keeper = GameObject::Find("MissionController"))
+        if (auto* goals = keeper->GetComponent<MissionController>()) {
+            goals->missionCounterText = counter;
+            counter->gameObject()->AddComponent<CounterAtStart>()->goals = goals;
+        }
     Button* mission = kit::IconButton(yearRow, "Button_Mission", "marker-current");
     Button* info = kit::IconButton(yearRow, "Button_Info", "ui-info");
     Button* pause = kit::IconButton(yearRow, "Button_Pause", "ui-pause");
@@ -103,6 +153,22 @@ void Hud(Layers& layers) {
     Button* endYear = kit::PrimaryButton(bottom, "EndYearButton", "End year");
     OnTap(endYear, [] { commands::Execute(commands::EndYear{}); });
 
+    GameObject* food = kit::Centered(content, "Panel_FoodWarning", {840, 72});
+    RectTransform::Of(food)->SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectTransform::Of(food)->pivot = {0.5f, 1};
+    RectTransform::Of(food)->anchoredPosition = {0, -(metrics::kBottomBar + kit::Theme::gap)};
+    kit::StylePanel(food->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    food->GetComponent<Image>()->raycastTarget = false;
+    Text* foodText = kit::Body(food, "Text", "");
+    foodText->alignment = TextAnchor::MiddleCenter;
+    foodText->overflow = Text::Overflow::Shrink;
+    foodText->wrap = false;
+    RectTransform::Of(foodText->gameObject())->Stretch(16, 0, 16, 0);
+    food->SetActive(false);
+    auto* warning = content->AddComponent<FoodWarning>();
+    warning->panel = food;
+    warning->label = foodText;
+
     // The mission panel: the running mission's targets and how far each has come.
     GameObject* missionRoot = nullptr;
     GameObject* missionBody = BottomSheet("Canvas_Mission", "Mission", kPanelLayer, &missionRoot);
@@ -125,6 +191,7 @@ void Hud(Layers& layers) {
     if (GameObject* keeper = GameObject::Find("UpdateController")) {
         if (auto* panel = keeper->GetComponent<UpdateUiInfo>()) {
             panel->populationText = kit::Figure(infoBody, "Text_Population", "");
+            kit::Caption(infoBody, "Text_Income", "Gold, Wood, Iron and Food below are the income of one year, added at the next year's end");
             panel->textArea = kit::Body(infoBody, "Text_Info", "");
             OnTap(info, [ref = Ref<UpdateUiInfo>(panel), root = Ref<GameObject>(infoRoot)] {
                 if (!root || !ref) return;
