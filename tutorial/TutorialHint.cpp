@@ -131,11 +131,12 @@ void TutorialHint::Place() {
         }
     }
     if (box) {
-        // On the other half of the screen from the control; a note sits in the middle.
-        const float y = !pointing_ ? 0.5f : (lowerHalf ? 0.0f : 1.0f);
+        // On the other half of the screen from the control; a note sits low, clear of the
+        // heading of a panel opened in the middle (the year's result).
+        const float y = !pointing_ ? 1.0f : (lowerHalf ? 0.0f : 1.0f);
         box->anchorMin = {box->anchorMin.x, y};
         box->anchorMax = {box->anchorMax.x, y};
         box->pivot = {0.5f, y};
-        box->anchoredPosition = {box->anchoredPosition.x, !pointing_ ? 0 : (lowerHalf ? boxTopMargin : -boxBottomMargin)};
+        box->anchoredPosition = {box->anchoredPosition.x, pointing_ && lowerHalf ? boxTopMargin : -boxBottomMargin};
     }
 }

@@ -117,14 +117,18 @@ void Hud(Layers& layers) {
     year->wrap = false;
     kit::Spacer(yearRow);
     // How many of the mission's targets are met, next to the button that lists them.
-    kit::Caption(yearRow, "Text_Targets", "Targets", kit::Theme::gold)->wrap = false;
-    Text* counter = kit::Figure(yearRow, "Text_MissionCounter", "", kit::Theme::gold);
-    counter->wrap = false;
-    if (GameObject* keeper = GameObject::Find("MissionController"))
-        if (auto* goals = keeper->GetComponent<MissionController>()) {
-            goals->missionCounterText = counter;
-            counter->gameObject()->AddComponent<CounterAtStart>()->goals = goals;
-        }
+    // (The lesson has no mission to count.)
+    GameObject* goalsKeeper = GameObject::Find("MissionController");
+    if (auto* goals = goalsKeeper ? goalsKeeper->GetComponent<MissionController>() : nullptr) {
+        Text* targets = kit::Caption(yearRow, "Text_Targets", "Targets", kit::Theme::gold);
+        targets->wrap = false;
+        targets->alignment = TextAnchor::LowerRight;  // on the counter's line
+        kit::Size(targets->gameObject(), -1, 48);
+        Text* counter = kit::Figure(yearRow, "Text_MissionCounter", "", kit::Theme::gold);
+        counter->wrap = false;
+        goals->missionCounterText = counter;
+        counter->gameObject()->AddComponent<CounterAtStart>()->goals = goals;
+    }
     Button* mission = kit::IconButton(yearRow, "Button_Mission", "marker-current");
     Button* info = kit::IconButton(yearRow, "Button_Info", "ui-info");
     Button* pause = kit::IconButton(yearRow, "Button_Pause", "ui-pause");

@@ -13,6 +13,7 @@
 #include "ui/campaign_screen/RegionAction.h"
 #include "ui/campaign_screen/RegionBuyBtn.h"
 #include "campaign/RegionController.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -205,6 +206,10 @@ void RegionPanels(Layers& layers) {
     OnTap(close, [ref = Ref<ButtonHideRegionActionHint>(hider)] {
         if (ref) ref->Hide();
     });
+    // Escape (or Back) closes the hint before anything under it.
+    panel->AddComponent<BackHandler>()->onBack.AddListener([ref = Ref<ButtonHideRegionActionHint>(hider)] {
+        if (ref) ref->Hide();
+    });
     Text* slotsLabel = kit::Caption(panel, "Text_Armies", "Armies here: tap yours to march");
     slotsLabel->wrap = false;
     slotsLabel->overflow = Text::Overflow::Shrink;
@@ -236,16 +241,25 @@ void RegionPanels(Layers& layers) {
         PanelMotion::SetShown(l.get(), true);
     });
 
-    GameObject* notice = kit::Centered(safe, "Panel_MoveArmy", {840, 88});
+    // The march order's line: what to tap, and a way to call the march off (Escape too).
+    GameObject* notice = kit::Centered(safe, "Panel_MoveArmy", {984, kit::Theme::buttonHeight + 2 * kit::Theme::gap});
     RectTransform::Of(notice)->SetAnchors({0.5f, 0}, {0.5f, 0});
     RectTransform::Of(notice)->pivot = {0.5f, 0};
     RectTransform::Of(notice)->anchoredPosition = {0, metrics::kTopBar + kit::Theme::gap};
     kit::StylePanel(notice->AddComponent<Image>(), kit::PanelStyle::Dusk);
-    notice->GetComponent<Image>()->raycastTarget = false;
+    notice->GetComponent<Image>()->color.a = 1;
+    kit::RowOn(notice, kit::Theme::gap, kit::Pad(kit::Theme::gap));
     Text* noticeText = kit::Body(notice, "Text", "Tap a neighbouring region to march there", kit::Theme::gold);
-    noticeText->alignment = TextAnchor::MiddleCenter;
+    noticeText->alignment = TextAnchor::MiddleLeft;
     noticeText->overflow = Text::Overflow::Shrink;
-    RectTransform::Of(noticeText->gameObject())->Stretch(16, 0, 16, 0);
+    kit::Flexible(noticeText->gameObject(), 1, 1);
+    Button* cancelMarch = kit::SecondaryButton(notice, "Button_CancelMarch", "Cancel");
+    kit::Size(cancelMarch->gameObject(), 224, -1);
+    auto callOff = [] {
+        if (RegionController::controller && RegionController::controller->isMoveArmy) RegionController::controller->ClearMoveArmy();
+    };
+    OnTap(cancelMarch, callOff);
+    notice->AddComponent<BackHandler>()->onBack.AddListener(callOff);
     notice->SetActive(false);
     hint->AddComponent<MoveModeNotice>()->notice = notice;
 
