@@ -22,8 +22,8 @@ constexpr float kPointerSize = 112;
 constexpr float kBoxHeight = 296;
 constexpr float kNoteBoxHeight = 448;
 // The top bar's three round buttons and their gaps take 336 rp from the right; the year's
-// figure ends about 400 rp from the left.
-constexpr float kSkipFromRight = 336 + 16, kSkipFromTop = 12, kSkipWidth = 272;
+// figure ends about 380 rp from the left.
+constexpr float kSkipFromRight = 336 + 16, kSkipFromTop = 12, kSkipWidth = 296;
 
 RectTransform* ShadePart(GameObject* shade, const char* name) {
     GameObject* go = GameObject::Create(name, shade);
