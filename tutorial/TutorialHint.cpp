@@ -106,6 +106,17 @@ void TutorialHint::Place() {
     }
     if (!pointing_) hole_ = {size.x / 2, size.y / 2, 0, 0};
 
+    // The arrow aims at a map region's name plaque, the thing the hint names: above the
+    // region's outline it would lie on a neighbour's name or on a panel.
+    Rect aim = hole_;
+    if (pointing_ && control->GetComponent<engine::ui::Image>() && !control->GetComponent<engine::ui::Image>()->polygon.empty())
+        if (const engine::GameObject* name = control->FindChild("Name"))
+            if (const RectTransform* nameRect = name->activeInHierarchy() ? RectTransform::Of(name) : nullptr) {
+                const Rect r = nameRect->WorldRect();
+                const float k = ScaleOf(control) / ScaleOf(gameObject());
+                aim = {r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k};
+            }
+
     const Rect h = hole_;
     PlaceIn(top.get(), {0, 0, size.x, h.y});
     PlaceIn(bottom.get(), {0, h.y + h.height, size.x, size.y - h.y - h.height});
@@ -114,6 +125,7 @@ void TutorialHint::Place() {
     if (guard) PlaceIn(RectTransform::Of(guard->gameObject()), h);
 
     const bool lowerHalf = h.y + h.height / 2 > size.y / 2;
+    const bool aimLow = aim.y + aim.height / 2 > size.y / 2;
     if (pointer) {
         pointer->gameObject()->SetActive(pointing_);
         if (pointing_) {
@@ -122,10 +134,12 @@ void TutorialHint::Place() {
             const Vec2 s = pointer->sizeDelta;
             pointer->SetAnchors({0, 0}, {0, 0});
             pointer->pivot = {0.5f, 0.5f};
-            const float cx = h.x + h.width / 2;
-            const float cy = lowerHalf ? h.y - pointerGap - s.y / 2 : h.y + h.height + pointerGap + s.y / 2;
-            pointer->anchoredPosition = {cx, cy};
-            pointer->rotation = lowerHalf ? 90.0f : -90.0f;
+            const float cx = aim.x + aim.width / 2;
+            float cy = aimLow ? aim.y - pointerGap - s.y / 2 : aim.y + aim.height + pointerGap + s.y / 2;
+            // Whole on the screen, whatever the control's place.
+            cy = std::clamp(cy, s.y / 2, std::max(s.y / 2, size.y - s.y / 2));
+            pointer->anchoredPosition = {std::clamp(cx, s.x / 2, std::max(s.x / 2, size.x - s.x / 2)), cy};
+            pointer->rotation = aimLow ? 90.0f : -90.0f;
             const float pulse = Pulse(engine::Time::unscaledTime());
             pointer->scale = {pulse, pulse};
         }

@@ -205,6 +205,15 @@ void Hud(Layers& layers) {
         }
     }
 
+    // The two sheets take the same place: one opening closes the other, which would lie under
+    // it with its lower lines hidden.
+    OnTap(mission, [other = Ref<GameObject>(infoRoot)] {
+        if (other && PanelMotion::IsShown(other.get())) PanelMotion::SetShown(other.get(), false);
+    });
+    OnTap(info, [other = Ref<GameObject>(missionRoot)] {
+        if (other && PanelMotion::IsShown(other.get())) PanelMotion::SetShown(other.get(), false);
+    });
+
     // Built after the panels it opens.
     OnTap(upgrades, [ref = layers.upgrades] { PanelMotion::SetShown(ref.get(), true); });
     OnTap(pause, [ref = layers.pause] { PanelMotion::SetShown(ref.get(), true); });

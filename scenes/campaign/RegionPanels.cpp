@@ -210,11 +210,12 @@ void RegionPanels(Layers& layers) {
     panel->AddComponent<BackHandler>()->onBack.AddListener([ref = Ref<ButtonHideRegionActionHint>(hider)] {
         if (ref) ref->Hide();
     });
+    GameObject* slots = kit::Row(panel, "Slots", kit::Theme::gap)->gameObject();
+    // Under the slots, where the lesson's arrow over a slot leaves it in sight.
     Text* slotsLabel = kit::Caption(panel, "Text_Armies", "Armies here: tap yours to march");
     slotsLabel->wrap = false;
     slotsLabel->overflow = Text::Overflow::Shrink;
     kit::Size(slotsLabel->gameObject(), -1, kit::Theme::caption + 8);
-    GameObject* slots = kit::Row(panel, "Slots", kit::Theme::gap)->gameObject();
     kit::Size(slots, -1, kit::Theme::buttonHeight);
     auto* ui = panel->AddComponent<RegionInteractionUI>();
     for (int k = 1; k <= 3; ++k) {
