@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -134,12 +135,21 @@ void TutorialHint::Place() {
             const Vec2 s = pointer->sizeDelta;
             pointer->SetAnchors({0, 0}, {0, 0});
             pointer->pivot = {0.5f, 0.5f};
-            const float cx = aim.x + aim.width / 2;
+            float cx = aim.x + aim.width / 2;
             float cy = aimLow ? aim.y - pointerGap - s.y / 2 : aim.y + aim.height + pointerGap + s.y / 2;
+            float turn = aimLow ? 90.0f : -90.0f;
+            // A button as wide as a list row has its neighbours' labels right above and below:
+            // the arrow lies on the row's own free right end instead, pointing at its label.
+            const bool wide = control->GetComponent<engine::ui::Button>() && aim.width > 0.6f * size.x;
+            if (wide) {
+                cx = aim.x + aim.width - holePadding - s.x / 2;
+                cy = aim.y + aim.height / 2;
+                turn = 180.0f;
+            }
             // Whole on the screen, whatever the control's place.
             cy = std::clamp(cy, s.y / 2, std::max(s.y / 2, size.y - s.y / 2));
             pointer->anchoredPosition = {std::clamp(cx, s.x / 2, std::max(s.x / 2, size.x - s.x / 2)), cy};
-            pointer->rotation = aimLow ? 90.0f : -90.0f;
+            pointer->rotation = turn;
             const float pulse = Pulse(engine::Time::unscaledTime());
             pointer->scale = {pulse, pulse};
         }
