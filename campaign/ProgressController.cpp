@@ -75,11 +75,16 @@ int32_t ProgressController::CalculateRegionConsumption(int32_t population) const
     return population / foodPerOnePopulation;
 }
 
-int32_t ProgressController::CalcNextYearProduction(EFactoryType type) const {
+int32_t ProgressController::CalcNextYearProduction(EFactoryType type) const { return CalcNextYearProductionWith(type, 0, 0); }
+
+int32_t ProgressController::CalcNextYearProductionWith(EFactoryType type, int32_t extraBase, float extraRate) const {
     float rate = 1;
     const std::vector<Factory>* factories = FactoriesOf(type, &rate);
-    if (!factories || factories->empty()) return 0;
-    int32_t sum = SumBase(*factories);
+    if (!factories) return 0;
+    const bool added = extraBase != 0 || extraRate != 0;
+    if (factories->empty() && !added) return 0;
+    int32_t sum = saturating::Add(SumBase(*factories), extraBase);
+    rate += extraRate;
     if (type == EFactoryType::GOLD) {
         const float share = static_cast<float>(SumPopulation(GameData::regions)) / populationForOneGoldRate;
         sum = saturating::Truncate(share * static_cast<float>(sum));

@@ -41,6 +41,9 @@ public:
     // What the kind produces at the next year end under the present factories, rates and
     // population (gold scales with the player's population).
     int32_t CalcNextYearProduction(EFactoryType type) const;
+    // The same with one more factory of `extraBase` and the rate raised by `extraRate`: what an
+    // upgrade would make of next year's production.
+    int32_t CalcNextYearProductionWith(EFactoryType type, int32_t extraBase, float extraRate) const;
     static int32_t GetBaseProduction(EFactoryType type);
     // Mission start: one factory of each kind and the starting stocks, from the balance.
     void SetStartResources();

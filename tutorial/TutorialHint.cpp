@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -106,6 +107,17 @@ void TutorialHint::Place() {
     }
     if (!pointing_) hole_ = {size.x / 2, size.y / 2, 0, 0};
 
+    // The arrow aims at a map region's name plaque, the thing the hint names: above the
+    // region's outline it would lie on a neighbour's name or on a panel.
+    Rect aim = hole_;
+    if (pointing_ && control->GetComponent<engine::ui::Image>() && !control->GetComponent<engine::ui::Image>()->polygon.empty())
+        if (const engine::GameObject* name = control->FindChild("Name"))
+            if (const RectTransform* nameRect = name->activeInHierarchy() ? RectTransform::Of(name) : nullptr) {
+                const Rect r = nameRect->WorldRect();
+                const float k = ScaleOf(control) / ScaleOf(gameObject());
+                aim = {r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k};
+            }
+
     const Rect h = hole_;
     PlaceIn(top.get(), {0, 0, size.x, h.y});
     PlaceIn(bottom.get(), {0, h.y + h.height, size.x, size.y - h.y - h.height});
@@ -114,6 +126,7 @@ void TutorialHint::Place() {
     if (guard) PlaceIn(RectTransform::Of(guard->gameObject()), h);
 
     const bool lowerHalf = h.y + h.height / 2 > size.y / 2;
+    const bool aimLow = aim.y + aim.height / 2 > size.y / 2;
     if (pointer) {
         pointer->gameObject()->SetActive(pointing_);
         if (pointing_) {
@@ -122,20 +135,32 @@ void TutorialHint::Place() {
             const Vec2 s = pointer->sizeDelta;
             pointer->SetAnchors({0, 0}, {0, 0});
             pointer->pivot = {0.5f, 0.5f};
-            const float cx = h.x + h.width / 2;
-            const float cy = lowerHalf ? h.y - pointerGap - s.y / 2 : h.y + h.height + pointerGap + s.y / 2;
-            pointer->anchoredPosition = {cx, cy};
-            pointer->rotation = lowerHalf ? 90.0f : -90.0f;
+            float cx = aim.x + aim.width / 2;
+            float cy = aimLow ? aim.y - pointerGap - s.y / 2 : aim.y + aim.height + pointerGap + s.y / 2;
+            float turn = aimLow ? 90.0f : -90.0f;
+            // A button as wide as a list row has its neighbours' labels right above and below:
+            // the arrow lies on the row's own free right end instead, pointing at its label.
+            const bool wide = control->GetComponent<engine::ui::Button>() && aim.width > 0.6f * size.x;
+            if (wide) {
+                cx = aim.x + aim.width - holePadding - s.x / 2;
+                cy = aim.y + aim.height / 2;
+                turn = 180.0f;
+            }
+            // Whole on the screen, whatever the control's place.
+            cy = std::clamp(cy, s.y / 2, std::max(s.y / 2, size.y - s.y / 2));
+            pointer->anchoredPosition = {std::clamp(cx, s.x / 2, std::max(s.x / 2, size.x - s.x / 2)), cy};
+            pointer->rotation = turn;
             const float pulse = Pulse(engine::Time::unscaledTime());
             pointer->scale = {pulse, pulse};
         }
     }
     if (box) {
-        // On the other half of the screen from the control; a note sits in the middle.
-        const float y = !pointing_ ? 0.5f : (lowerHalf ? 0.0f : 1.0f);
+        // On the other half of the screen from the control; a note sits low, clear of the
+        // heading of a panel opened in the middle (the year's result).
+        const float y = !pointing_ ? 1.0f : (lowerHalf ? 0.0f : 1.0f);
         box->anchorMin = {box->anchorMin.x, y};
         box->anchorMax = {box->anchorMax.x, y};
         box->pivot = {0.5f, y};
-        box->anchoredPosition = {box->anchoredPosition.x, !pointing_ ? 0 : (lowerHalf ? boxTopMargin : -boxBottomMargin)};
+        box->anchoredPosition = {box->anchoredPosition.x, pointing_ && lowerHalf ? boxTopMargin : -boxBottomMargin};
     }
 }

@@ -2,9 +2,13 @@
 // the upgrades and the rewarded video at the bottom; the mission and information panels they
 // open.
 
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "campaign/GameData.h"
 #include "campaign/Commands.h"
+#include "campaign/MissionController.h"
 #include "campaign/MissionKeeper.h"
+#include "campaign/ProgressController.h"
+#include "campaign/Saturating.h"
 #include "scenes/campaign/CommandButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -60,6 +64,44 @@ GameObject* TargetRow(GameObject* parent) {
     return row;
 }
 
+// A line over the bottom bar while next year's food falls short of what the people eat: in
+// red when even the stock cannot cover the gap and the realm will starve at the year's end.
+class FoodWarning : public Component {
+public:
+    Ref<GameObject> panel;
+    Ref<Text> label;
+    void LateUpdate() override {
+        ProgressController* progress = ProgressController::controller;
+        if (!panel || !label || !progress) return;
+        const int32_t need = progress->CalculateRegionConsumption(ProgressController::SumPopulation(GameData::regions));
+        const int32_t made = progress->CalcNextYearProduction(EFactoryType::FOOD);
+        const int32_t stock = GameData::Food();
+        const int state = made >= need ? 0 : saturating::Add(stock, made) >= need ? 1 : 2;
+        if (state == state_ && need == need_ && made == made_) return;
+        state_ = state, need_ = need, made_ = made;
+        panel->SetActive(state != 0);
+        if (state == 0) return;
+        label->text = (state == 2 ? "Famine ahead: " : "Food falls short: ") + std::to_string(made) + " made, " +
+                      std::to_string(need) + " eaten a year";
+        label->color = state == 2 ? kit::Theme::bad : kit::Theme::gold;
+    }
+
+private:
+    int state_ = -1;
+    int32_t need_ = -1, made_ = -1;
+};
+
+// The target counter reads 0 of the mission's targets until the first year's end counts them.
+class CounterAtStart : public Component {
+public:
+    Ref<MissionController> goals;
+    void Start() override {
+        auto* text = GetComponent<Text>();
+        if (!goals || !text || !text->text.empty()) return;
+        text->text = "0/" + std::to_string(goals->mission ? goals->mission->missions.size() : 0);
+    }
+};
+
 }  // namespace
 
 void Hud(Layers& layers) {
@@ -79,9 +121,23 @@ void Hud(Layers& layers) {
     year->wrap = false;
     kit::Spacer(yearRow);
     // Takes back the year's last action; greyed at the year's start, with the reason on a tap.
-    Button* undo = kit::SecondaryButton(yearRow, "Button_Undo", "Undo");
+    // A square control with the arrow turning back: the year row has no room for a word.
+    Button* undo = kit::SecondaryButton(yearRow, "Button_Undo", "\xE2\x86\xB6");  // U+21B6
+    kit::Size(undo->gameObject(), kit::Theme::touchTarget, -1);
+    kit::Flexible(undo->gameObject(), 0, -1);
+    if (auto* group = undo->gameObject()->GetComponent<engine::ui::HorizontalLayoutGroup>()) group->padding = {8, 8, 8, 8};
+    if (GameObject* glyph = undo->gameObject()->FindChild("Text")) glyph->GetComponent<Text>()->fontSize = 56;
     GuardByCheck(undo, [] { return MissionKeeper::CheckUndo(); });
     OnTap(undo, [] { MissionKeeper::Undo(); });
+    // How many of the mission's targets are met, next to the button that lists them.
+    // (The lesson has no mission to count.)
+    GameObject* goalsKeeper = GameObject::Find("MissionController");
+    if (auto* goals = goalsKeeper ? goalsKeeper->GetComponent<MissionController>() : nullptr) {
+        Text* counter = kit::Figure(yearRow, "Text_MissionCounter", "", kit::Theme::gold);
+        counter->wrap = false;
+        goals->missionCounterText = counter;
+        counter->gameObject()->AddComponent<CounterAtStart>()->goals = goals;
+    }
     Button* mission = kit::IconButton(yearRow, "Button_Mission", "marker-current");
     Button* info = kit::IconButton(yearRow, "Button_Info", "ui-info");
     Button* pause = kit::IconButton(yearRow, "Button_Pause", "ui-pause");
@@ -114,6 +170,22 @@ void Hud(Layers& layers) {
         if (ref) ref->Tap();
     });
 
+    GameObject* food = kit::Centered(content, "Panel_FoodWarning", {840, 72});
+    RectTransform::Of(food)->SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectTransform::Of(food)->pivot = {0.5f, 1};
+    RectTransform::Of(food)->anchoredPosition = {0, -(metrics::kBottomBar + kit::Theme::gap)};
+    kit::StylePanel(food->AddComponent<Image>(), kit::PanelStyle::Dusk);
+    food->GetComponent<Image>()->raycastTarget = false;
+    Text* foodText = kit::Body(food, "Text", "");
+    foodText->alignment = TextAnchor::MiddleCenter;
+    foodText->overflow = Text::Overflow::Shrink;
+    foodText->wrap = false;
+    RectTransform::Of(foodText->gameObject())->Stretch(16, 0, 16, 0);
+    food->SetActive(false);
+    auto* warning = content->AddComponent<FoodWarning>();
+    warning->panel = food;
+    warning->label = foodText;
+
     // The mission panel: the running mission's targets and how far each has come.
     GameObject* missionRoot = nullptr;
     GameObject* missionBody = BottomSheet("Canvas_Mission", "Mission", kPanelLayer, &missionRoot);
@@ -136,6 +208,7 @@ void Hud(Layers& layers) {
     if (GameObject* keeper = GameObject::Find("UpdateController")) {
         if (auto* panel = keeper->GetComponent<UpdateUiInfo>()) {
             panel->populationText = kit::Figure(infoBody, "Text_Population", "");
+            kit::Caption(infoBody, "Text_Income", "Gold, Wood, Iron and Food below are the income of one year, added at the next year's end");
             panel->textArea = kit::Body(infoBody, "Text_Info", "");
             OnTap(info, [ref = Ref<UpdateUiInfo>(panel), root = Ref<GameObject>(infoRoot)] {
                 if (!root || !ref) return;
@@ -144,6 +217,15 @@ void Hud(Layers& layers) {
             });
         }
     }
+
+    // The two sheets take the same place: one opening closes the other, which would lie under
+    // it with its lower lines hidden.
+    OnTap(mission, [other = Ref<GameObject>(infoRoot)] {
+        if (other && PanelMotion::IsShown(other.get())) PanelMotion::SetShown(other.get(), false);
+    });
+    OnTap(info, [other = Ref<GameObject>(missionRoot)] {
+        if (other && PanelMotion::IsShown(other.get())) PanelMotion::SetShown(other.get(), false);
+    });
 
     // Built after the panels it opens.
     OnTap(upgrades, [ref = layers.upgrades] { PanelMotion::SetShown(ref.get(), true); });

@@ -8,10 +8,12 @@
 #include "campaign/ArmiesSlot.h"
 #include "campaign/FillArmiesList.h"
 #include "campaign/GameData.h"
+#include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "ui/campaign_screen/RegionAction.h"
 #include "ui/campaign_screen/RegionBuyBtn.h"
 #include "campaign/RegionController.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -94,6 +96,27 @@ public:
     }
 };
 
+// The purchase sheet's offer is a share of the gold stock: its figure follows the stock while
+// the sheet is open, and the sheet closes at the year's end, when rivals may have taken the
+// region and the stock has moved.
+class OfferFollowsStock : public Component {
+public:
+    Ref<RegionAction> action;
+    void Awake() override { ProgressController::E_EndYear.Add(this, &OfferFollowsStock::Close); }
+    void OnDestroy() override { ProgressController::E_EndYear.Remove(this, &OfferFollowsStock::Close); }
+    void LateUpdate() override {
+        if (!action || GameData::Gold() == gold_) return;
+        gold_ = GameData::Gold();
+        action->UpdateGold();
+    }
+
+private:
+    void Close() {
+        if (action && action->gameObject()->activeSelf()) action->HideCanvas();
+    }
+    int32_t gold_ = -1;
+};
+
 }  // namespace
 
 void RegionPanels(Layers& layers) {
@@ -107,6 +130,7 @@ void RegionPanels(Layers& layers) {
     action->slider->onValueChanged.AddListener([ref = Ref<RegionAction>(action)](float) {
         if (ref) ref->UpdateGold();
     });
+    purchase->AddComponent<OfferFollowsStock>()->action = action;
     Button* buy = kit::PrimaryButton(purchaseBody, "BuyButton", "Make the offer");
     auto* buyer = buy->gameObject()->AddComponent<RegionBuyBtn>();
     OnTap(buy, [ref = Ref<RegionBuyBtn>(buyer)] {
@@ -140,21 +164,33 @@ void RegionPanels(Layers& layers) {
     RectTransform::Ensure(safe)->Stretch();
     safe->AddComponent<SafeArea>();
 
-    GameObject* info = kit::Centered(safe, "Panel_RegionInfo", {640, 88});
+    // The region's name and owner over its population.
+    GameObject* info = kit::Centered(safe, "Panel_RegionInfo", {640, 136});
     RectTransform::Of(info)->SetAnchors({0.5f, 0}, {0.5f, 0});
     RectTransform::Of(info)->pivot = {0.5f, 0};
     RectTransform::Of(info)->anchoredPosition = {0, metrics::kTopBar + kit::Theme::gap};
     kit::StylePanel(info->AddComponent<Image>(), kit::PanelStyle::Dusk);
     info->GetComponent<Image>()->raycastTarget = false;
+    Text* nameText = kit::Body(info, "Text_Name", "", kit::Theme::gold);
+    nameText->alignment = TextAnchor::MiddleCenter;
+    nameText->overflow = Text::Overflow::Shrink;
+    nameText->wrap = false;
+    RectTransform::Of(nameText->gameObject())->SetAnchors({0, 0}, {1, 0.5f});
+    RectTransform::Of(nameText->gameObject())->sizeDelta = {-32, 0};
+    RectTransform::Of(nameText->gameObject())->anchoredPosition = {0, 8};
     Text* infoText = kit::Body(info, "Text", "");
     infoText->alignment = TextAnchor::MiddleCenter;
-    RectTransform::Of(infoText->gameObject())->Stretch(8, 0, 8, 0);
+    infoText->overflow = Text::Overflow::Shrink;
+    infoText->wrap = false;
+    RectTransform::Of(infoText->gameObject())->SetAnchors({0, 0.5f}, {1, 1});
+    RectTransform::Of(infoText->gameObject())->sizeDelta = {-32, 0};
+    RectTransform::Of(infoText->gameObject())->anchoredPosition = {0, -8};
     PanelMotion::Add(info);  // it goes with the action panel
 
     // The action panel stands over the tapped region, kept in the room between the bars.
     GameObject* room = kit::Fill(safe, "Room");
     RectTransform::Of(room)->Stretch(0, metrics::kTopBar + kit::Theme::gap, 0, metrics::kBottomBar + kit::Theme::gap);
-    GameObject* panel = kit::Centered(room, "Panel_RegionAction", {720, 304});
+    GameObject* panel = kit::Centered(room, "Panel_RegionAction", {720, 304 + kit::Theme::caption + 8 + kit::Theme::gap});
     kit::StylePanel(panel->AddComponent<Image>(), kit::PanelStyle::Dusk);
     panel->GetComponent<Image>()->color.a = 1;  // solid over the map's names
     kit::ColumnOn(panel, kit::Theme::gap, kit::Pad(kit::Theme::gap));
@@ -170,7 +206,16 @@ void RegionPanels(Layers& layers) {
     OnTap(close, [ref = Ref<ButtonHideRegionActionHint>(hider)] {
         if (ref) ref->Hide();
     });
+    // Escape (or Back) closes the hint before anything under it.
+    panel->AddComponent<BackHandler>()->onBack.AddListener([ref = Ref<ButtonHideRegionActionHint>(hider)] {
+        if (ref) ref->Hide();
+    });
     GameObject* slots = kit::Row(panel, "Slots", kit::Theme::gap)->gameObject();
+    // Under the slots, where the lesson's arrow over a slot leaves it in sight.
+    Text* slotsLabel = kit::Caption(panel, "Text_Armies", "Armies here: tap yours to march");
+    slotsLabel->wrap = false;
+    slotsLabel->overflow = Text::Overflow::Shrink;
+    kit::Size(slotsLabel->gameObject(), -1, kit::Theme::caption + 8);
     kit::Size(slots, -1, kit::Theme::buttonHeight);
     auto* ui = panel->AddComponent<RegionInteractionUI>();
     for (int k = 1; k <= 3; ++k) {
@@ -197,16 +242,25 @@ void RegionPanels(Layers& layers) {
         PanelMotion::SetShown(l.get(), true);
     });
 
-    GameObject* notice = kit::Centered(safe, "Panel_MoveArmy", {840, 88});
+    // The march order's line: what to tap, and a way to call the march off (Escape too).
+    GameObject* notice = kit::Centered(safe, "Panel_MoveArmy", {984, kit::Theme::buttonHeight + 2 * kit::Theme::gap});
     RectTransform::Of(notice)->SetAnchors({0.5f, 0}, {0.5f, 0});
     RectTransform::Of(notice)->pivot = {0.5f, 0};
     RectTransform::Of(notice)->anchoredPosition = {0, metrics::kTopBar + kit::Theme::gap};
     kit::StylePanel(notice->AddComponent<Image>(), kit::PanelStyle::Dusk);
-    notice->GetComponent<Image>()->raycastTarget = false;
+    notice->GetComponent<Image>()->color.a = 1;
+    kit::RowOn(notice, kit::Theme::gap, kit::Pad(kit::Theme::gap));
     Text* noticeText = kit::Body(notice, "Text", "Tap a neighbouring region to march there", kit::Theme::gold);
-    noticeText->alignment = TextAnchor::MiddleCenter;
+    noticeText->alignment = TextAnchor::MiddleLeft;
     noticeText->overflow = Text::Overflow::Shrink;
-    RectTransform::Of(noticeText->gameObject())->Stretch(16, 0, 16, 0);
+    kit::Flexible(noticeText->gameObject(), 1, 1);
+    Button* cancelMarch = kit::SecondaryButton(notice, "Button_CancelMarch", "Cancel");
+    kit::Size(cancelMarch->gameObject(), 224, -1);
+    auto callOff = [] {
+        if (RegionController::controller && RegionController::controller->isMoveArmy) RegionController::controller->ClearMoveArmy();
+    };
+    OnTap(cancelMarch, callOff);
+    notice->AddComponent<BackHandler>()->onBack.AddListener(callOff);
     notice->SetActive(false);
     hint->AddComponent<MoveModeNotice>()->notice = notice;
 

@@ -4,8 +4,12 @@
 #include "audio/GameSounds.h"
 #include "audio/SoundBank.h"
 #include "campaign/GameData.h"
+#include "campaign/ProgressController.h"
+#include "campaign/Saturating.h"
 #include "campaign/UpdateBtnScript.h"
 #include "campaign/UpdateSelectCanvas.h"
+#include <climits>
+
 #include "engine/ui/Image.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/CommandButton.h"
@@ -18,7 +22,39 @@ using namespace engine::ui;
 
 namespace {
 
-// One upgrade: its caption and price (the children the button writes), a tap buys it.
+// What an upgrade adds to next year's production as things stand: "+150 wood a year". Gold's
+// share follows the population, and every factory already bought raises what a new one adds,
+// so the line follows the realm while the page is open.
+class UpgradeYield : public Component {
+public:
+    Ref<UpdateBtnScript> upgrade;
+    Ref<Text> label;
+    void LateUpdate() override {
+        ProgressController* progress = ProgressController::controller;
+        if (!upgrade || !label || !progress) return;
+        const int32_t now = progress->CalcNextYearProduction(upgrade->type);
+        const int32_t then = progress->CalcNextYearProductionWith(upgrade->type, upgrade->baseProduction, upgrade->addRate);
+        const int32_t gain = saturating::Sub(then, now);
+        if (gain == shown_) return;
+        shown_ = gain;
+        label->text = (gain >= 0 ? "+" : "") + std::to_string(gain) + " " + KindWord(upgrade->type) + " a year";
+    }
+
+private:
+    static const char* KindWord(EFactoryType type) {
+        switch (type) {
+            case EFactoryType::GOLD: return "gold";
+            case EFactoryType::WOOD: return "wood";
+            case EFactoryType::IRON: return "iron";
+            case EFactoryType::FOOD: return "food";
+        }
+        return "";
+    }
+    int32_t shown_ = INT32_MIN;
+};
+
+// One upgrade: its caption, what it yields a year and its price (the button writes the caption
+// and the price), a tap buys it.
 GameObject* UpgradeButton(GameObject* parent) {
     GameObject* row = GameObject::Create("UpgradeButton", parent);
     RectTransform::Ensure(row);
@@ -29,8 +65,12 @@ GameObject* UpgradeButton(GameObject* parent) {
     face->outlineWidth = 2;
     kit::ColumnOn(row, 4, {24, 24, 16, 16});
     kit::Body(row, "Text_Name", "");
+    Text* yield = kit::Caption(row, "Text_Yield", "", kit::Theme::good);
     kit::Caption(row, "Text_Cost", "", kit::Theme::gold);
     auto* script = row->AddComponent<UpdateBtnScript>();
+    auto* yearly = row->AddComponent<UpgradeYield>();
+    yearly->upgrade = script;
+    yearly->label = yield;
     auto* button = row->AddComponent<Button>();
     button->onClick.AddListener([ref = Ref<UpdateBtnScript>(script)] {
         if (!ref) return;

@@ -1,6 +1,7 @@
 #include "scenes/tutorial/TutorialLesson.h"
 
 #include "ui/campaign_screen/RegionAction.h"
+#include "ui/campaign_screen/ShowRegionHint.h"
 #include "engine/core/Object.h"
 #include "scenes/tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialController_GameMap.h"
@@ -13,6 +14,13 @@ using Stage = GameTutorialStageType;
 namespace {
 
 constexpr int kRefusedAtMost = 1000;  // a rival never sells for this or less
+
+class CloseRegionHint : public engine::Component {
+public:
+    void OnEnable() override {
+        if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
+    }
+};
 
 std::vector<LessonStep> Steps() {
     const auto low = [](int gold) { return gold > 0 && gold <= kRefusedAtMost; };
@@ -108,7 +116,11 @@ TutorialController_GameMap* BuildLesson(engine::GameObject* overlay,
                 };
             binder->bindings.push_back(std::move(b));
         }
-        hints.push_back(Hint(overlay, plan));
+        engine::GameObject* hint = Hint(overlay, plan);
+        // A step that asks for a region closes the region's panel a former step left open,
+        // which would lie over the region named.
+        if (step.control.rfind("Region_", 0) == 0) hint->AddComponent<CloseRegionHint>();
+        hints.push_back(hint);
     }
 
     auto* controller = engine::GameObject::Create("TutorialController")->AddComponent<TutorialController_GameMap>();

@@ -1,6 +1,7 @@
 #include "scenes/tutorial/TutorialOverlay.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr float kPointerSize = 112;
 constexpr float kBoxHeight = 296;
 constexpr float kNoteBoxHeight = 448;
+// The top bar's three round buttons and their gaps take 336 rp from the right; the year's
+// figure ends about 380 rp from the left.
+constexpr float kSkipFromRight = 336 + 16, kSkipFromTop = 12, kSkipWidth = 296;
 
 RectTransform* ShadePart(GameObject* shade, const char* name) {
     GameObject* go = GameObject::Create(name, shade);
@@ -74,6 +78,9 @@ GameObject* Hint(GameObject* overlay, const HintSpec& plan) {
         next->gameObject()->AddComponent<CompleteTutorialStage>()->stageType = plan.stage;
     }
     hint->box = boxRect;
+    // While a hint leads, Escape (or Back) is its own: the pause panel would open under the
+    // shade, out of reach. The lesson goes on by the hint's control alone.
+    root->AddComponent<engine::ui::BackHandler>()->onBack.AddListener([] {});
     root->SetActive(false);
     return root;
 }
@@ -91,12 +98,18 @@ GameObject* SkipControl(GameObject* overlay, std::function<void()> skip) {
     });
     kit::PrimaryButton(row, "Button_Leave", "Leave")->onClick.AddListener([skip] { skip(); });
 
-    // Under the top bar's free strip, at the right edge.
-    // The skip control draws over the hints, so it is the canvas's last child.
+    // In the top bar's free strip, between the year and the mission, information and pause
+    // buttons, which the lesson leaves in sight. The skip control draws over the hints, so it
+    // is the canvas's last child.
     GameObject* content = overlay->FindChild("Content");
     if (content) content->SetAsLastSibling();
     engine::ui::Button* button = kit::SecondaryButton(content ? content : overlay, "Button_Skip", "Skip tutorial");
-    RectTransform::Of(button->gameObject())->Place({1, 0}, {0, 0}, {360, kit::Theme::buttonHeight});
+    RectTransform::Of(button->gameObject())->Place({1, 0}, {-kSkipFromRight, kSkipFromTop}, {kSkipWidth, kit::Theme::touchTarget});
+    if (GameObject* label = button->gameObject()->FindChild("Text"))
+        if (auto* text = label->GetComponent<engine::ui::Text>()) {
+            text->fontSize = kit::Theme::caption;
+            text->overflow = engine::ui::Text::Overflow::Shrink;
+        }
     button->onClick.AddListener([skip, popup] {
         skip();
         if (popup) popup->Open();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/campaign_screen/ShowRegionHint.h"
 #include "campaign/ActiveMissionData.h"
 #include "campaign/Army.h"
 #include "campaign/MapTemplate.h"
@@ -144,6 +145,8 @@ TEST_P(MapGestures, TheWheelAPinchAndADragMoveTheRegionsAndStopAtTheMapsEdges) {
     // A drag at the fitted size moves nothing.
     ui::EventSystem::Drag(centre, centre + Vec2{200, 0});
     EXPECT_EQ(rectOf(), fitted);
+    // The press opened the hint of the region under it; a pan starts on open map.
+    if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
 
     // The wheel zooms about the pointer: the map point under it stays put.
     auto* content = ui::RectTransform::Of(GameObject::Find("Map"));

@@ -17,6 +17,7 @@
 #include "campaign/Army.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
+#include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "engine/core/Application.h"
@@ -225,6 +226,38 @@ TEST_F(CampaignScreen, ALostMissionReplaysAndAWonOneGoesBackToTheMenu) {
     ASSERT_EQ(Step("tap EndYearButton\nframes 12"), "");
     EXPECT_EQ(Step("expect-active Victory on\nexpect-active Defeat off\nexpect-active GemZone on"), "");
     EXPECT_EQ(Step("tap Button_Continue\nwait-scene MainMenu"), "");
+}
+
+// The food line over the bottom bar: none while the farms feed everyone, a shortfall the
+// stock covers, and a famine the stock cannot.
+TEST_F(CampaignScreen, TheFoodLineWarnsOfAShortfallAndOfAFamine) {
+    ASSERT_TRUE(ProgressController::controller);
+    const int32_t need = ProgressController::controller->CalculateRegionConsumption(ProgressController::SumPopulation(GameData::regions));
+    ASSERT_GT(need, 0);
+    struct Case {
+        int32_t made, stock;
+        const char* active;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {need, 0, "off", ""},
+        {need - 1, need, "on", "Food falls short: "},
+        {0, need - 1, "on", "Famine ahead: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.starts);
+        GameData::foodFactory = {Factory(EFactoryType::FOOD, c.made)};
+        GameData::foodRate = 1;
+        GameData::Food(c.stock);
+        ASSERT_EQ(Step("frames 2"), "");
+        EXPECT_EQ(Step(std::string("expect-active Panel_FoodWarning ") + c.active), "");
+        if (*c.starts) {
+            const GameObject* text = GameObject::Find("Panel_FoodWarning")->FindChild("Text");
+            const std::string shown = text->GetComponent<engine::ui::Text>()->text;
+            EXPECT_EQ(shown.rfind(c.starts, 0), 0u) << shown;
+            EXPECT_NE(shown.find(std::to_string(need) + " eaten a year"), std::string::npos) << shown;
+        }
+    }
 }
 
 // The video button is the mission's ad button: the ads manager shows it exactly while a video

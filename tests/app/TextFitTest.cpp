@@ -39,8 +39,8 @@ protected:
     void TearDown() override { End(7); }
 
     // Plays a look script, checking the texts and the controls where it takes a picture.
-    void Play(const std::string& script) {
-        std::ifstream in(std::string(REALMS_SOURCE_DIR) + "/tests/app/scripts/" + script);
+    void Play(const std::string& script, const std::string& folder = "tests/app/scripts/") {
+        std::ifstream in(std::string(REALMS_SOURCE_DIR) + "/" + folder + script);
         ASSERT_TRUE(in) << script;
         std::string line;
         int number = 0;
@@ -68,6 +68,13 @@ TEST_P(TextFitTest, TheMenuScreensShowEveryTextWhole) {
 TEST_P(TextFitTest, TheCampaignScreensShowEveryTextWhole) {
     ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap"), "");
     Play("campaign_screens.txt");
+}
+
+// The lesson from a first launch: its hints, arrows and notes over the campaign screen.
+TEST_P(TextFitTest, TheLessonShowsEveryTextWhole) {
+    PlayerDataSO::Shared().tutorialComplete = false;
+    ASSERT_EQ(Step("restart"), "");
+    Play("tutorial_lesson.txt", "tests/tutorial/scripts/");
 }
 
 // The check itself: two buttons on one spot of the menu are found, a full-screen tint is not.

@@ -86,6 +86,12 @@ TEST_F(YearCycle, ProductionFollowsRatesAndGoldFollowsPopulation) {
     EXPECT_EQ(progress->CalcNextYearProduction(EFactoryType::IRON), 0);   // no factory
     EXPECT_EQ(progress->CalcNextYearProduction(EFactoryType{7}), 0);
     EXPECT_EQ(ProgressController::GetBaseProduction(EFactoryType::WOOD), 42);
+    // An upgrade's factory and rate step, as its row shows them: 2 x 62 against 63 now; the first
+    // iron works starts from nothing; the gold of a new mine follows the population too.
+    EXPECT_EQ(progress->CalcNextYearProductionWith(EFactoryType::WOOD, 20, 0.5f), 124);
+    EXPECT_EQ(progress->CalcNextYearProductionWith(EFactoryType::IRON, 40, 0), 40);
+    EXPECT_EQ(progress->CalcNextYearProductionWith(EFactoryType::GOLD, 100, 0), 100);
+    EXPECT_EQ(progress->CalcNextYearProductionWith(EFactoryType{7}, 40, 1), 0);
 
     GameData::regions.front()->regionPopulation = 1000000;
     GameData::goldFactory = {Factory(EFactoryType::GOLD, 10)};

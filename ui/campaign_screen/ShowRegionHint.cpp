@@ -64,7 +64,8 @@ void ShowRegionHint::MoveToRegion(Region* region) {
     const engine::Rect area = room ? room->WorldRect() : panel->ParentRect();
     const engine::Rect self = panel->WorldRect();
     auto* box = engine::ui::RectTransform::Of(RegInfo.get());
-    const float boxHeight = box ? box->WorldRect().height + 8 : 0;
+    // The box may be opening too: its full height.
+    const float boxHeight = box ? box->WorldRect().height / std::max(box->scale.y, 0.01f) + 8 : 0;
     // The panel may be opening (scaled about its centre): place it at its full size.
     const float halfW = self.width / (2 * panel->scale.x), halfH = self.height / (2 * panel->scale.y);
     constexpr float kBelow = 72, kAbove = 136;
@@ -75,9 +76,12 @@ void ShowRegionHint::MoveToRegion(Region* region) {
     const engine::Vec2 now{self.x + self.width / 2, self.y + self.height / 2};
     panel->anchoredPosition = panel->anchoredPosition + (centre - now);
     if (box) {
+        // Placed by its pivot, which stays put while it scales.
         const engine::Rect b = box->WorldRect();
-        const engine::Vec2 want{centre.x - b.width / 2, centre.y - halfH - 8 - b.height};
-        box->anchoredPosition = box->anchoredPosition + (want - engine::Vec2{b.x, b.y});
+        const engine::Vec2 pv = box->pivot;
+        const float fullW = b.width / std::max(box->scale.x, 0.01f), fullH = boxHeight - 8;
+        const engine::Vec2 want{centre.x - fullW / 2 + fullW * pv.x, centre.y - halfH - 8 - fullH + fullH * pv.y};
+        box->anchoredPosition = box->anchoredPosition + (want - engine::Vec2{b.x + b.width * pv.x, b.y + b.height * pv.y});
     }
 }
 
@@ -86,6 +90,16 @@ void ShowRegionHint::ShowRegionInfo(Region* region, bool /*isAiOwner*/) {
     PanelMotion::SetShown(RegInfo.get(), true);
     if (engine::GameObject* label = RegInfo->FindChild("Text"))
         if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = GetRegionInfo(region);
+    if (engine::GameObject* label = RegInfo->FindChild("Text_Name"))
+        if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = RegionTitle(region);
+}
+
+std::string ShowRegionHint::RegionTitle(Region* region) {
+    if (!region) return "";
+    // Owner 0 is the player, 1 and 2 the rivals; the map's other land belongs to no one.
+    const int32_t owner = region->ownerId();
+    const std::string whose = owner == 0 ? "yours" : owner == 1 || owner == 2 ? "held by rival " + std::to_string(owner) : "no one's";
+    return region->regionName + ", " + whose;
 }
 
 void ShowRegionHint::HideRegionButton() { Show(regionInteractionButtons, false); }

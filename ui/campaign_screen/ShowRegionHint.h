@@ -27,6 +27,8 @@ public:
     void HideRegionInfo();
     // "Region population: " and the region's people.
     static std::string GetRegionInfo(Region* region);
+    // The region's name and whose it is: "Amberhollow, yours".
+    static std::string RegionTitle(Region* region);
     // Closes the panel and the box, and the purchase canvas.
     void HideRegionHints();
     // A player army was raised in the region: the slot buttons are refreshed.
