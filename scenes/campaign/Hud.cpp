@@ -54,6 +54,7 @@ GameObject* TargetRow(GameObject* parent) {
     image->preserveAspect = true;
     image->raycastTarget = false;
     Text* progress = kit::Figure(row->FindChild("Trailing"), "Text_Progress", "");
+    progress->overflow = Text::Overflow::Shrink;  // whole at the largest text size
     progress->wrap = false;
     auto* info = row->AddComponent<ShowMissionInfo>();
     info->text = row->FindChild("Texts/Text")->GetComponent<Text>();
@@ -119,6 +120,7 @@ void Hud(Layers& layers) {
     kit::Icon(yearRow, "Icon_Year", "resource-year", 56);
     Text* year = kit::Figure(yearRow, "Text_Year", "");
     year->wrap = false;
+    year->overflow = Text::Overflow::Shrink;  // whole at the largest text size
     kit::Spacer(yearRow);
     // Takes back the year's last action; greyed at the year's start, with the reason on a tap.
     // A square control with the arrow turning back: the year row has no room for a word.
@@ -135,6 +137,7 @@ void Hud(Layers& layers) {
     if (auto* goals = goalsKeeper ? goalsKeeper->GetComponent<MissionController>() : nullptr) {
         Text* counter = kit::Figure(yearRow, "Text_MissionCounter", "", kit::Theme::gold);
         counter->wrap = false;
+        counter->overflow = Text::Overflow::Shrink;
         goals->missionCounterText = counter;
         counter->gameObject()->AddComponent<CounterAtStart>()->goals = goals;
     }

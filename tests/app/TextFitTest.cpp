@@ -77,6 +77,16 @@ TEST_P(TextFitTest, TheLessonShowsEveryTextWhole) {
     Play("tutorial_lesson.txt", "tests/tutorial/scripts/");
 }
 
+// The largest text size holds on the narrowest phone: the same screens at 130 %, set from the
+// settings as a player does.
+TEST_P(TextFitTest, TheLargestTextSizeHoldsOnTheScreens) {
+    if (GetParam().width != 540) GTEST_SKIP() << "checked on the narrowest shape";
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10\ntap Tab_130\nframes 2\ntap SettingsScreen/Panel/Head/Button_Close\nframes 10"), "");
+    Play("main_menu_screens.txt");
+    ASSERT_EQ(Step("tap Button_Map\nframes 10\ntap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap"), "");
+    Play("campaign_screens.txt");
+}
+
 // The check itself: two buttons on one spot of the menu are found, a full-screen tint is not.
 TEST_P(TextFitTest, TheOverlapCheckFindsTwoButtonsOnOneSpotButNoTint) {
     using namespace engine;
