@@ -163,8 +163,8 @@ void CardManager::UpdateCard(ArmiesType kind) {
     card->cardsCount -= config->gradesCost[level];
     playerDataSO->diamonds(playerDataSO->diamonds() - config->gradesDiamondCost[level]);
     card->level = card->level + 1;
-    progression::SaveLocal();  // before the card screen shows the new level
-    E_SuccessUpdateCard.Invoke(kind, card->level);
+    // The card screen shows the new level once it is on disk, so a game killed at once keeps it.
+    progression::SaveLocal([kind, level = card->level](bool) { E_SuccessUpdateCard.Invoke(kind, level); });
     progression::UploadToCloud();
 }
 

@@ -291,7 +291,9 @@ void ChestManager::Open(int32_t index) {
     }
 
     playerDataSO->userChestData.erase(playerDataSO->userChestData.begin() + index);
-    progression::SaveLocal();
+    // The reward shows once the opened chest is on disk, so a game killed at once keeps it.
+    const ChestType openedType = chest.chestType;
+    progression::SaveLocal([openedType, cards, d](bool) { E_OpenChest.Invoke(openedType, cards, d); });
 
     const std::string name = progression::ChestTypeName(chest.chestType);
     try {
@@ -301,7 +303,6 @@ void ChestManager::Open(int32_t index) {
     } catch (const std::exception&) {
         engine::Debug::LogError("OpenChest send analytic or save to cloud ERROR!!!");
     }
-    E_OpenChest.Invoke(chest.chestType, cards, d);
 }
 
 progression::Check ChestManager::CanFastOpenChest(const ChestData* chestData, int32_t openCost) const {
