@@ -8,7 +8,7 @@
 // It lives on the console's kept object, so it hears the log while the console is closed.
 // The rows shown are plain data (`slots`: an entry and how many equal ones it stands for);
 // only the rows in view exist as objects, made from the template by a recycling list on
-// `logContent` and handed other rows as the list scrolls. A long session costs a screenful of
+// `logContent` and handed other rows as the list scrolls. A long game costs a screenful of
 // row objects while the list is open, and none until it first shows.
 
 #include <cstdint>

@@ -172,7 +172,7 @@ TEST_F(LogList, EntriesWhileClosedShowWhenItOpensAgain) {
     EXPECT_EQ(log->SlotAt(7)->message->text, "from the engine");
 }
 
-// A long session: thousands of lines cost a screenful of row objects, and the rows at the far
+// A long game: thousands of lines cost a screenful of row objects, and the rows at the far
 // end of the list show, count and open their own lines.
 TEST_F(LogList, ALongLogKeepsOnlyTheRowsInViewAsObjects) {
     for (int i = 0; i < 3000; ++i) log->HandleLog("line " + std::to_string(i), "at " + std::to_string(i), LogType::Log);
