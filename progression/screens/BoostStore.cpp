@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/StaticReset.h"
+#include "progression/cards/ProgressSave.h"
 #include "progression/play/BoostManager.h"
 #include "progression/screens/BoostStoreSlot.h"
 
@@ -62,9 +63,13 @@ void BoostStore::RemoveFromCart(const Boost& boost) {
 
 void BoostStore::BuyCart() {
     if (!playerDataSO || !BoostManager::BuyBoosts(cart, *playerDataSO)) return;
-    FillList();
     cost = 0;
     UpdateBuyButton();
+    // The rows show what is owned once the purchase is on disk: saves are written in order, so
+    // this one (with nothing left to change) is confirmed right after the purchase's own.
+    progression::SaveLocal([self = engine::Ref<BoostStore>(this)](bool) {
+        if (self) self->FillList();
+    });
 }
 
 void BoostStore::EmptyCart() {
