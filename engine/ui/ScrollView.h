@@ -74,7 +74,6 @@ private:
     Vec2 dragStartPointer_;
     Vec2 dragStartContent_;  // the content's anchoredPosition when the drag began
     Vec2 lastContent_;
-    double lastDragTime_ = 0;
 };
 
 }  // namespace engine::ui

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/menu/ShowMissionInfo.h"
 
-class MissionListSO;
+struct MissionListSO;
 
 class MapMissionInfo : public engine::Component {
 public:
