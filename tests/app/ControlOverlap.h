@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/SceneQuery.h"
+#include "tests/app/ActiveObjects.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -59,19 +59,12 @@ inline bool Reachable(const engine::GameObject* go, const engine::Rect& r) {
 
 inline std::vector<Control> TopLayerControls() {
     std::vector<Control> found;
-    std::vector<engine::GameObject*> stack;
-    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) stack.push_back(root);
-    while (!stack.empty()) {
-        engine::GameObject* go = stack.back();
-        stack.pop_back();
-        if (!go->activeInHierarchy()) continue;
-        for (engine::GameObject* child : go->children()) stack.push_back(child);
+    ForEachActiveObject([&](engine::GameObject* go) {
         const auto* control = go->GetComponent<engine::ui::Selectable>();
-        if (!control || !control->IsInteractable() || !engine::ui::CanvasGroup::BlocksRaycasts(go)) continue;
-        if (go->name.rfind("Region_", 0) == 0) continue;  // the campaign map's regions
+        if (!control || !control->IsInteractable() || !engine::ui::CanvasGroup::BlocksRaycasts(go)) return;
+        if (go->name.rfind("Region_", 0) == 0) return;  // the campaign map's regions
         const auto* rt = engine::ui::RectTransform::Of(go);
-        if (!rt) continue;
+        if (!rt) return;
         engine::Rect rect = rt->WorldRect();
         // A tint covers its whole canvas.
         const engine::GameObject* top = go;
@@ -79,12 +72,12 @@ inline std::vector<Control> TopLayerControls() {
         const auto* canvasRect = engine::ui::RectTransform::Of(top);
         if (canvasRect && top->GetComponent<engine::ui::Canvas>()) {
             const engine::Rect whole = canvasRect->WorldRect();
-            if (rect.width >= whole.width * 0.9f && rect.height >= whole.height * 0.9f) continue;
+            if (rect.width >= whole.width * 0.9f && rect.height >= whole.height * 0.9f) return;
         }
         if (engine::Rect clip; engine::ui::ScrollView::ClipRect(go, clip)) rect = Intersect(rect, clip);
-        if (rect.width < 1 || rect.height < 1 || !Reachable(go, rect)) continue;
+        if (rect.width < 1 || rect.height < 1 || !Reachable(go, rect)) return;
         found.push_back({go, rect});
-    }
+    });
     return found;
 }
 

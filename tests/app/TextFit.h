@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/SceneQuery.h"
+#include "tests/app/ActiveObjects.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -60,16 +60,9 @@ inline std::vector<std::string> ClippedTexts() {
             found.push_back(app::PathOf(t.gameObject()) + ": " + std::to_string(lines.size()) + " lines in " +
                             std::to_string(int(rect.height)) + " rp");
     };
-    std::vector<engine::GameObject*> stack;
-    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) stack.push_back(root);
-    while (!stack.empty()) {
-        engine::GameObject* go = stack.back();
-        stack.pop_back();
-        if (!go->activeInHierarchy()) continue;
+    ForEachActiveObject([&](engine::GameObject* go) {
         if (const auto* t = go->GetComponent<Text>(); t && t->enabled() && Shows(*t)) check(*t);
-        for (engine::GameObject* child : go->children()) stack.push_back(child);
-    }
+    });
     return found;
 }
 
