@@ -1,7 +1,8 @@
 // The synthetic heavy screen of HeavyScreen.h at 540 x 960 on SDL's software renderer, one
 // frame (engine tick and draw) per iteration with the caches warm. Targets: a still frame
 // under 2.5 ms, a scrolling list under 3 ms, a popup opening under 4 ms, and a list of
-// 3,000 rows under 40 MB of text textures with frames under 3 ms.
+// 3,000 rows under 40 MB of text textures with frames under 3 ms. BM_TextLayout wraps one
+// paragraph with the real font's widths, uncached, as a label does when its text changes.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMeasure.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -94,6 +96,28 @@ void BM_HeavyScreenPopupOpening(benchmark::State& state) {
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_HeavyScreenPopupOpening)->Unit(benchmark::kMillisecond);
+
+// A mission briefing's paragraph in English, then in Russian, with a coloured and a bold run,
+// wrapped at a phone's label width: every call measures and breaks it anew.
+void BM_TextLayout(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const std::string english =
+        "Hold the <color=#E0B040>north-east</color> passes until the <b>third year</b>: the rivals march "
+        "from the river towns, and every region you lose costs 10 % of the harvest. ";
+    const std::string russian =
+        "Удержите <color=#E0B040>северо-восточные</color> перевалы до <b>третьего года</b>: соперники "
+        "идут из речных городов, и каждая потерянная область стоит 10 % урожая. ";
+    const std::string text = state.range(0) == 0 ? english : russian;
+    const auto runs = engine::ui::Text::ParseRichText(text + text + text, {1, 1, 1, 1}, false);
+    size_t lines = 0;
+    for (auto _ : state) {
+        const auto laid = engine::ui::Text::Layout(runs, 36, 480);
+        lines = laid.size();
+        benchmark::DoNotOptimize(laid.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_TextLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
