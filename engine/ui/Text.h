@@ -84,8 +84,11 @@ public:
     static float MeasureLine(const std::string& line, int fontSize, bool bold);
     static float MeasureLine(const std::string& line, int fontSize, const TextRun& style);
     // Word-wraps runs into lines no wider than maxWidth (explicit "\n" always breaks).
-    // Lines break at spaces, which the break swallows; a word wider than a whole line is cut
-    // between code points. maxWidth <= 0 breaks only at "\n".
+    // Lines break where the Unicode line breaking rules (UAX #14) allow, found over the whole
+    // text so that runs never change them: after spaces, which the break swallows, after
+    // hyphens and slashes, between ideographs; never before closing punctuation or at a
+    // no-break space. A word wider than a whole line is cut between code points. maxWidth <= 0
+    // breaks only at "\n".
     static std::vector<std::vector<TextRun>> Layout(const std::vector<TextRun>& runs, int fontSize, float maxWidth);
     static float LineWidth(const std::vector<TextRun>& line, int fontSize);
 

@@ -1,11 +1,13 @@
-// Measuring and word-wrapping labels. The renderer installs a measurer backed by the real
-// font; without one (tests, the headless simulation) every code point is taken as 0.55 of the
-// font size wide, close to DejaVu Sans on average for Latin and Cyrillic alike.
+// Measuring and word-wrapping labels, at the break opportunities of the Unicode line breaking
+// rules (LineBreaks.h). The renderer installs a measurer backed by the real font; without one
+// (tests, the headless simulation) every code point is taken as 0.55 of the font size wide,
+// close to DejaVu Sans on average for Latin and Cyrillic alike.
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/StaticReset.h"
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -26,23 +28,35 @@ struct Piece {
     const TextRun* style;
 };
 
+// Fills lines from the text's code points, each told whether a line may break after it.
+// Between two break opportunities lies a word: everything up to the break but the spaces
+// just before it, which stay pending and go onto the line only ahead of the next word that
+// fits after them, so a break swallows them.
 class LineBreaker {
 public:
     LineBreaker(int fontSize, float maxWidth) : fontSize_(fontSize), maxWidth_(maxWidth) {}
 
-    void Char(std::string_view cp, const TextRun& style) {
+    void Char(std::string_view cp, const TextRun& style, bool breakAfter) {
         if (cp == "\n") {
             FlushWord();
             spaces_.clear();
             spacesWidth_ = 0;
+            trailing_.clear();
+            trailingWidth_ = 0;
             EndLine();
-        } else if (cp == " ") {
-            FlushWord();
-            Append(spaces_, cp, style);
-            spacesWidth_ += Text::MeasureLine(" ", fontSize_, style);
+            return;
+        }
+        if (cp == " ") {
+            Append(trailing_, cp, style);
+            trailingWidth_ += Measure(" ", style);
         } else {
+            // Spaces with no break after them ("a !") belong to the word.
+            for (const Piece& p : trailing_) Append(word_, p.text, *p.style);
+            trailing_.clear();
+            trailingWidth_ = 0;
             Append(word_, cp, style);
         }
+        if (breakAfter) EndWord();
     }
 
     std::vector<std::vector<TextRun>> Finish() {
@@ -57,9 +71,14 @@ private:
         pieces.back().text.append(s);
     }
 
+    // Without a width to wrap at nothing needs measuring: the lines end only at "\n".
+    float Measure(const std::string& s, const TextRun& style) const {
+        return maxWidth_ > 0 ? Text::MeasureLine(s, fontSize_, style) : 0;
+    }
+
     float Width(const std::vector<Piece>& pieces) const {
         float w = 0;
-        for (const Piece& p : pieces) w += Text::MeasureLine(p.text, fontSize_, *p.style);
+        for (const Piece& p : pieces) w += Measure(p.text, *p.style);
         return w;
     }
 
@@ -80,6 +99,16 @@ private:
     }
 
     bool Fits(float width) const { return maxWidth_ <= 0 || lineWidth_ + width <= maxWidth_ + kFitSlack; }
+
+    // A break opportunity: the word so far is placed, and the spaces before the break wait
+    // for the next one.
+    void EndWord() {
+        FlushWord();
+        for (const Piece& p : trailing_) Append(spaces_, p.text, *p.style);
+        spacesWidth_ += trailingWidth_;
+        trailing_.clear();
+        trailingWidth_ = 0;
+    }
 
     void FlushWord() {
         if (word_.empty()) return;
@@ -108,20 +137,20 @@ private:
         }
         for (const Piece& p : word_) {
             for (std::string_view cp : utf8::CodePoints(p.text)) {
-                const float w = Text::MeasureLine(std::string(cp), fontSize_, *p.style);
+                const float w = Measure(std::string(cp), *p.style);
                 if (!line_.empty() && !Fits(w)) EndLine();
                 Put({{std::string(cp), p.style}}, w);
             }
         }
     }
 
-    int fontSize_;
+int fontSize_;
     float maxWidth_;
     std::vector<std::vector<TextRun>> lines_;
     std::vector<TextRun> line_;
     float lineWidth_ = 0;
-    std::vector<Piece> word_, spaces_;
-    float spacesWidth_ = 0;
+    std::vector<Piece> word_, spaces_, trailing_;
+    float spacesWidth_ = 0, trailingWidth_ = 0;
 };
 }  // namespace
 
@@ -189,8 +218,23 @@ float Text::LineWidth(const std::vector<TextRun>& line, int fontSize) {
 
 std::vector<std::vector<TextRun>> Text::Layout(const std::vector<TextRun>& runs, int fontSize, float maxWidth) {
     LineBreaker breaker(fontSize, maxWidth);
-    for (const TextRun& run : runs)
-        for (std::string_view cp : utf8::CodePoints(run.text)) breaker.Char(cp, run);
+    if (maxWidth <= 0) {
+        for (const TextRun& run : runs)
+            for (std::string_view cp : utf8::CodePoints(run.text)) breaker.Char(cp, run, false);
+        return breaker.Finish();
+    }
+    // The break opportunities of the whole text at once: whether a line may break between two
+    // code points depends on both, and they may stand in different runs.
+    std::string whole;
+    for (const TextRun& run : runs) whole += run.text;
+    const std::vector<char> breaks = LineBreaks(whole);
+    size_t at = 0;
+    for (const TextRun& run : runs) {
+        for (std::string_view cp : utf8::CodePoints(run.text)) {
+            at += cp.size();
+            breaker.Char(cp, run, breaks[at - 1] != 0);
+        }
+    }
     return breaker.Finish();
 }
 

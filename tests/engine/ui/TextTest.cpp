@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::ui::testing {
@@ -76,6 +77,52 @@ TEST(TextLayoutTest, WrapsAtSpacesCountingCodePoints) {
     EXPECT_EQ(Lines("no wrapping at all here", 0), (Strings{"no wrapping at all here"}));
     // A word made of differently coloured runs moves to the next line as one word.
     EXPECT_EQ(Lines("Food: <color=red>12</color>gold", 110), (Strings{"Food:", "12gold"}));
+}
+
+// Where lines break, with every code point 10 units wide: runs in a colour other than the
+// base are shown in [brackets], so a case also tells that the runs kept their styles.
+TEST(TextLayoutTest, BreaksLinesWhereTheUnicodeRulesAllow) {
+    Text::SetMeasurer([](const std::string& line, int, const TextRun&) {
+        return 10.0f * static_cast<float>(utf8::CodePointCount(line));
+    });
+    struct Case {
+        const char* what;
+        std::string source;
+        float width;
+        Strings want;
+    };
+    const Case cases[] = {
+        {"English at spaces, which the break swallows", "the quick   brown fox", 100, {"the quick", "brown fox"}},
+        {"a Russian word longer than the line is cut", "Это достопримечательность", 100,
+         {"Это", "достоприме", "чательност", "ь"}},
+        {"after a hyphen", "go north-east now", 100, {"go north-", "east now"}},
+        {"a cut word still breaks after its hyphen", "aaaaaaaa-bbbbbbbbbbbb", 100, {"aaaaaaaa-", "bbbbbbbbbb", "bb"}},
+        {"after a slash", "either/or choices", 80, {"either/", "or", "choices"}},
+        {"between ideographs", "ab 王国很大", 50, {"ab 王国", "很大"}},
+        {"never before an ideographic full stop", "王国很大。", 40, {"王国很", "大。"}},
+        {"never at a no-break space", "pay 10\u00A0% now", 60, {"pay", "10\u00A0%", "now"}},
+        {"never at a narrow no-break space", "10\u202F000 gold", 80, {"10\u202F000", "gold"}},
+        {"never before closing punctuation, even after a space", "Go now !", 60, {"Go", "now !"}},
+        {"never before a closing bracket", "call (them)", 100, {"call", "(them)"}},
+        {"a newline always breaks; spaces before it go, after it stay", "one  \n\n  two", 100, {"one", "", "  two"}},
+        {"inside a coloured run", "Hold <color=red>north-east</color> passes", 80,
+         {"Hold", "[north-]", "[east]", "passes"}},
+        {"a closing bracket in its own run stays with its word", "call (them<color=red>)</color>", 100,
+         {"call", "(them[)]"}},
+        {"a no-break space opening a run", "pay 10<color=red>\u00A0%</color>", 60, {"pay", "10[\u00A0%]"}},
+        {"no width: only newlines", "go north-east\nnow", 0, {"go north-east", "now"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Strings got;
+        for (const auto& line : Text::Layout(Text::ParseRichText(c.source, kBase, false), 20, c.width)) {
+            std::string s;
+            for (const auto& run : line) s += run.color == kBase ? run.text : "[" + run.text + "]";
+            got.push_back(s);
+        }
+        EXPECT_EQ(got, c.want);
+    }
+    Text::SetMeasurer(nullptr);
 }
 
 TEST(TextLayoutTest, UsesTheInstalledMeasurerAndReportsThePreferredSize) {
