@@ -48,7 +48,7 @@ public:
         }
         if (cp == " ") {
             Append(trailing_, cp, style);
-            trailingWidth_ += Measure(" ", style);
+            trailingWidth_ += SpaceWidth(style);
         } else {
             // Spaces with no break after them ("a !") belong to the word.
             for (const Piece& p : trailing_) Append(word_, p.text, *p.style);
@@ -74,6 +74,16 @@ private:
     // Without a width to wrap at nothing needs measuring: the lines end only at "\n".
     float Measure(const std::string& s, const TextRun& style) const {
         return maxWidth_ > 0 ? Text::MeasureLine(s, fontSize_, style) : 0;
+    }
+
+    // A space is as wide as every other space of its run: measured once a run, not once a
+    // space, since shaping it is the dearest part of laying out a paragraph.
+    float SpaceWidth(const TextRun& style) {
+        if (spaceStyle_ != &style) {
+            spaceStyle_ = &style;
+            spaceWidth_ = Measure(" ", style);
+        }
+        return spaceWidth_;
     }
 
     float Width(const std::vector<Piece>& pieces) const {
@@ -151,6 +161,8 @@ int fontSize_;
     float lineWidth_ = 0;
     std::vector<Piece> word_, spaces_, trailing_;
     float spacesWidth_ = 0, trailingWidth_ = 0;
+    const TextRun* spaceStyle_ = nullptr;
+    float spaceWidth_ = 0;
 };
 }  // namespace
 
