@@ -14,7 +14,7 @@ fail() { echo "deb_test: $*" >&2; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 info=$(dpkg-deb -I "$deb")
 depends=$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')
-for need in fonts-dejavu-core fonts-ebgaramond libfontconfig1 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libssl3 libcurl4 libc6; do
+for need in fonts-dejavu-core fonts-ebgaramond libfontconfig1 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libunibreak1 libssl3 libcurl4 libc6; do
   printf '%s' "$depends" | grep -Eq "(^|, )$need( |,|$)" || fail "Depends lacks $need: $depends"
 done
 
