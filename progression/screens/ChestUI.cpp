@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,12 +19,12 @@ void Say(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
 
 std::string ChestUI::ChestDisplayName(ChestType type) {
     switch (type) {
-        case ChestType::IRON: return "Iron chest";
-        case ChestType::STEEL: return "Steel chest";
-        case ChestType::NEFRIT: return "Jade chest";
-        case ChestType::CRYSTAL: return "Crystal chest";
-        case ChestType::SPIKED: return "Spiked chest";
-        default: return "Chest";
+        case ChestType::IRON: return engine::i18n::Tr("Iron chest");
+        case ChestType::STEEL: return engine::i18n::Tr("Steel chest");
+        case ChestType::NEFRIT: return engine::i18n::Tr("Jade chest");
+        case ChestType::CRYSTAL: return engine::i18n::Tr("Crystal chest");
+        case ChestType::SPIKED: return engine::i18n::Tr("Spiked chest");
+        default: return engine::i18n::Tr("Chest");
     }
 }
 
@@ -40,7 +41,7 @@ void ChestUI::SetData(const ChestData& data, int32_t index) {
     } else if (chestData.IsUnlocking()) {
         const auto left = chestData.openTime() - progression::UtcClock::Exact();
         remainingTime = std::chrono::duration<double>(left).count();
-        Say(title, "Open now");
+        Say(title, engine::i18n::Tr("Open now"));
         if (timer_) StopRoutine(timer_);
         timer_ = StartRoutine(TimerTick());
     }
@@ -71,7 +72,7 @@ void ChestUI::CheckReadyForOpen() {
         timer_ = {};
     }
     Say(time, "");
-    Say(title, "Get reward");
+    Say(title, engine::i18n::Tr("Get reward"));
     if (readyPulse) readyPulse->SetBool("Ready", true);
 }
 

@@ -2,6 +2,7 @@
 // bar of the cards held against the cards the next level needs.
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -121,7 +122,7 @@ GameObject* CardPrefab(GameObject* parent) {
     card->cardCountSlesh->text = "/";
     card->cardMaxCount = CardText(track, "Text_MaxCount", kit::Theme::caption, true, {0.5f, 0.5f}, {34, 0}, {60, 40});
     card->maxLevelText = CardText(track, "Text_MaxLevel", kit::Theme::caption, true, {0.5f, 0.5f}, {0, 0}, {140, 40});
-    card->maxLevelText->text = "MAX";
+    card->maxLevelText->text = engine::i18n::TrCtx("card", "MAX");
     card->maxLevelText->gameObject()->SetActive(false);
 
     // The cards just received, above the card: only the reward popup shows them, over its tint.
@@ -131,7 +132,7 @@ GameObject* CardPrefab(GameObject* parent) {
 
     // Enough cards for the next level: a gold mark over the stripe, as the full bar alone
     // does not say an upgrade waits.
-    kit::Badge(go, "Ready", "Ready", kit::Theme::gold);
+    kit::Badge(go, "Ready", engine::i18n::TrCtx("card", "Ready"), kit::Theme::gold);
     GameObject* ready = go->FindChild("Ready");
     auto* readyRect = RectTransform::Of(ready);
     readyRect->SetAnchors({0.5f, 0}, {0.5f, 0});
