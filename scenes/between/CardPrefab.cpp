@@ -20,8 +20,8 @@ using namespace engine::ui;
 namespace {
 
 Text* CardText(GameObject* parent, const std::string& name, int size, bool bold, Vec2 anchor, Vec2 pos, Vec2 box,
-               Color color = kit::Theme::ink) {
-    Text* text = kit::Label(parent, name, "", size, kit::Theme::sansFace, color);
+               Color color = kit::Theme::ink, const char* face = kit::Theme::sansFace) {
+    Text* text = kit::Label(parent, name, "", size, face, color);
     RectTransform::Ensure(text->gameObject())->Place(anchor, pos, box);
     text->bold = bold;
     text->alignment = TextAnchor::MiddleCenter;
@@ -92,9 +92,11 @@ GameObject* CardPrefab(GameObject* parent) {
     iconImage->raycastTarget = false;
     card->icon = iconImage;
 
-    // Regular weight: the longest names ("Swordman", "Archmage") fit the card at the smallest
-    // size the house allows, where bold would run past its edges.
-    card->cardName = CardText(go, "Text_Name", kit::Theme::caption, false, {0.5f, 0}, {0, 138}, {164, 40});
+    // The kind's name in the book face of names, regular weight: the longest names ("Swordman",
+    // and in Russian «Бомбардиры») fit the card at the largest text size, where the sans would
+    // run past its edges.
+    card->cardName = CardText(go, "Text_Name", kit::Theme::caption, false, {0.5f, 0}, {0, 138}, {164, 40},
+                              kit::Theme::ink, kit::Theme::bookFace);
     card->cardPower = CardText(go, "Text_Power", kit::Theme::figure, true, {0.5f, 0}, {0, 180}, {156, 44});
 
     // The bar: a track with the fill anchored at its left, the counts over both.
