@@ -176,8 +176,9 @@ GameObject* RewardFrame(GameObject* parent) {
     popup->cardDiamondPrefab = &DiamondCardPrefab;
     popup->animator = slot->AddComponent<Animator>();
     AuthorShowCard(popup->animator);
+    // The hint may run wider than the card (Russian is longer): one line on the tint under it.
     Text* hint = kit::Caption(go, "Text_Hint", Tr("Tap to continue"));
-    RectTransform::Ensure(hint->gameObject())->Place({0.5f, 1}, {0, 0}, {440, 64});
+    RectTransform::Ensure(hint->gameObject())->Place({0.5f, 1}, {0, 0}, {760, 64});
     hint->alignment = TextAnchor::MiddleCenter;
     auto* hit = go->AddComponent<Image>();
     hit->color = Color::Clear();
