@@ -70,9 +70,12 @@ GameObject* ChestTilePrefab(GameObject* parent) {
         t->alignment = TextAnchor::MiddleLeft;
         return t;
     };
-    // The chest's name on top, then what a tap does ("Open now", "Get reward") and the time.
+    // The chest's name on top, in the book face of names (narrower than the sans, so a longer
+    // name in another language still fits), then what a tap does ("Open now", "Get reward") and
+    // the time.
     tile->chestName = text("Text_Name", kit::Theme::caption, kit::Theme::parchment, -40);
     tile->chestName->bold = false;
+    tile->chestName->font = kit::Theme::bookFace;
     tile->title = text("Text_Title", kit::Theme::caption, kit::Theme::gold, 0);
     tile->time = text("Text_Time", kit::Theme::caption, kit::Theme::parchment, 40);
     tile->time->tabularDigits = true;
