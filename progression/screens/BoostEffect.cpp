@@ -27,23 +27,18 @@ std::string Stock(const Boost& b) { return Signed(Number(static_cast<long long>(
 
 std::string BoostEffect::Line(const Boost& b) {
     switch (b.type) {
+        // TRANSLATORS: {amount} and {rate} carry their sign: "+1000", "+12.5".
         case EBoostType::TAKE_GOLD: return Tr("{amount} gold at the start", {{"amount", Stock(b)}});
         case EBoostType::TAKE_WOOD: return Tr("{amount} wood at the start", {{"amount", Stock(b)}});
         case EBoostType::TAKE_IRON: return Tr("{amount} iron at the start", {{"amount", Stock(b)}});
         case EBoostType::TAKE_FOOD: return Tr("{amount} food at the start", {{"amount", Stock(b)}});
-        // The catalogue tools take "% g" and the like for printf directives: these texts have none.
-        // xgettext:no-c-format
         case EBoostType::MULTIPLUY_GOLD: return Tr("{rate} % gold a year", {{"rate", Rate(b.value)}});
-        // xgettext:no-c-format
         case EBoostType::MULTIPLUY_WOOD: return Tr("{rate} % wood a year", {{"rate", Rate(b.value)}});
-        // xgettext:no-c-format
         case EBoostType::MULTIPLUY_IRON: return Tr("{rate} % iron a year", {{"rate", Rate(b.value)}});
-        // xgettext:no-c-format
         case EBoostType::MULTIPLUY_FOOD: return Tr("{rate} % food a year", {{"rate", Rate(b.value)}});
         case EBoostType::EVENT_DISABLE: return Tr("One random event is off");
         case EBoostType::BALANCE_ADD_POPULATION_GROW_RATE:
-            // xgettext:no-c-format
-            return Tr("{rate} % population growth a year", {{"rate", Rate(b.value)}});
+                return Tr("{rate} % population growth a year", {{"rate", Rate(b.value)}});
         case EBoostType::AI_INACTIVE:
             return engine::i18n::TrN("Rivals wait {n} more year", "Rivals wait {n} more years",
                                      BoostManager::Whole(b.value, 0));

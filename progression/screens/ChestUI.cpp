@@ -21,6 +21,7 @@ void Say(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
 // it than on the popups ("Iron chest" beside the chest's picture may read just "Iron").
 std::string ChestUI::ChestDisplayName(ChestType type) {
     switch (type) {
+        // TRANSLATORS: the name on a narrow tile, beside the chest's picture; "Iron" may do.
         case ChestType::IRON: return engine::i18n::TrCtx("chest tile", "Iron chest");
         case ChestType::STEEL: return engine::i18n::TrCtx("chest tile", "Steel chest");
         case ChestType::NEFRIT: return engine::i18n::TrCtx("chest tile", "Jade chest");

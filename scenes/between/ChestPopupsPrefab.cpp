@@ -84,6 +84,7 @@ GameObject* OpenNowPopup(GameObject* parent) {
     popup->time = Centred(kit::Figure(go, "Text_Time", engine::i18n::Clock(0)));
     popup->time->tabularDigits = true;
 
+    // TRANSLATORS: the button reads "Open for", then a diamond and the price.
     Button* open = kit::PrimaryButton(go, "Button_Open", Tr("Open for"));
     kit::Icon(open->gameObject(), "Icon_Diamond", "resource-diamonds", 56);
     popup->diamonds = kit::Figure(open->gameObject(), "Text_Diamonds", engine::i18n::Number(0LL), kit::Theme::ink);
