@@ -5,6 +5,7 @@
 #include "engine/i18n/Tr.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -136,6 +137,9 @@ GameObject* CardPrefab(GameObject* parent) {
     // does not say an upgrade waits.
     kit::Badge(go, "Ready", engine::i18n::TrCtx("card", "Ready"), kit::Theme::gold);
     GameObject* ready = go->FindChild("Ready");
+    // Narrow sides, so a longer word («Готова») at the largest text size stays about as wide
+    // as the card.
+    if (auto* pill = ready->GetComponent<HorizontalLayoutGroup>()) pill->padding = {8, 8, 0, 0};
     auto* readyRect = RectTransform::Of(ready);
     readyRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     readyRect->anchoredPosition = {0, 24};
