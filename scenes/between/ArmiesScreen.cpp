@@ -62,8 +62,9 @@ GameObject* BuildArmiesScreen(GameObject* frame) {
 
     // The deck on top, the upgrade button at the bottom, the cards scrolling between them.
     // The hint above the deck takes two lines of captions: what the deck is and how to fill it.
-    // Two lines of captions hold at the largest text size.
-    constexpr float kHintHeight = 104;
+    // Three lines of captions at the largest text size: a language longer than English needs
+    // the third.
+    constexpr float kHintHeight = 3 * 1.2f * kit::Theme::caption * 1.3f + 4;
     constexpr float kDeckHeight = kHintHeight + 16 + kCard.y + 16 + 64;
     constexpr float kUpgradeHeight = kit::Theme::buttonHeight + 8 + 48;
     GameObject* deck = kit::Dock(root, "Deck", kit::Edge::Top, kDeckHeight);

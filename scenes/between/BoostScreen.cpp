@@ -58,6 +58,7 @@ GameObject* BoostRowPrefab(GameObject* parent) {
     Text* count = kit::Figure(trailing, "Text_Count", Tr("x{n}", {{"n", 0}}));
     count->alignment = TextAnchor::MiddleCenter;
     count->wrap = false;
+    count->overflow = Text::Overflow::Shrink;  // "x12" in a longer language
     kit::Size(count->gameObject(), 96, -1);
     slot->countText = count;
     kit::IconButton(trailing, "Button_Plus", "ui-plus")->onClick.AddListener([self] {

@@ -65,6 +65,7 @@ void AuthorSelection(Animator* animator, Image* face) {
 }  // namespace
 
 GameObject* CardPrefab(GameObject* parent) {
+    constexpr int kLongNameFontSize = 24;
     // Laid out on a 168 x 288 card; the parts keep their places when the slot differs a little.
     GameObject* go = GameObject::Create("Card", parent);
     RectTransform::Ensure(go)->Stretch();
@@ -98,6 +99,9 @@ GameObject* CardPrefab(GameObject* parent) {
     // run past its edges.
     card->cardName = CardText(go, "Text_Name", kit::Theme::caption, false, {0.5f, 0}, {0, 138}, {164, 40},
                               kit::Theme::ink, kit::Theme::bookFace);
+    // A language whose names run longer than Russian's sets them smaller than the house's
+    // smallest text rather than cut them: five cards across leave no wider place for a name.
+    card->cardName->minFontSize = kLongNameFontSize;
     card->cardPower = CardText(go, "Text_Power", kit::Theme::figure, true, {0.5f, 0}, {0, 180}, {156, 44});
 
     // The bar: a track with the fill anchored at its left, the counts over both.

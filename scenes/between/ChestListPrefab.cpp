@@ -67,6 +67,9 @@ GameObject* ChestTilePrefab(GameObject* parent) {
         t->bold = true;
         t->wrap = false;
         t->overflow = Text::Overflow::Shrink;
+        // A language longer than Russian sets a tile's words smaller than the house's smallest
+        // text rather than cut them: three tiles across leave no wider place.
+        t->minFontSize = 24;
         t->alignment = TextAnchor::MiddleLeft;
         return t;
     };
