@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Tr.h"
 #include "progression/cards/ProgressSave.h"
 
 CardManager* CardManager::instance = nullptr;
@@ -139,14 +140,14 @@ progression::Check CardManager::CanUpdateCardWithItsCards(ArmiesType kind) const
     using progression::Check;
     const CardData* card = GetCardData(kind);
     const CardConfig* config = GetCardConfig(kind);
-    if (!card) return Check::Refused("You have no card of this army");
-    if (!config) return Check::Refused("This army has no card balance");
-    if (AtMaxLevel(*card, *config)) return Check::Refused("This card is at its highest level");
+    if (!card) return Check::Refused(engine::i18n::Tr("You have no card of this army"));
+    if (!config) return Check::Refused(engine::i18n::Tr("This army has no card balance"));
+    if (AtMaxLevel(*card, *config)) return Check::Refused(engine::i18n::Tr("This card is at its highest level"));
     const size_t level = static_cast<size_t>(card->level);
     const int32_t cards = config->gradesCost[level];
     if (card->cardsCount < cards)
-        return Check::Refused("Not enough cards: " +
-                              std::to_string(static_cast<int64_t>(cards) - card->cardsCount) + " more needed");
+        return Check::Refused(engine::i18n::TrN("Not enough cards: {n} more needed", "Not enough cards: {n} more needed",
+                                                static_cast<int64_t>(cards) - card->cardsCount));
     return Check::Done();
 }
 
@@ -173,11 +174,11 @@ progression::Check CardManager::CanSetArmiesToActive(ArmiesType, int32_t slotInd
     const PlayerDataSO& data = *playerDataSO;
     // The move itself makes the decks that were never made, so the check counts them made.
     const size_t decks = data.userArmiesHeaps.empty() ? PlayerDataSO::kDeckCount : data.userArmiesHeaps.size();
-    if (!InRange(data.activeArmiesHeap, decks)) return Check::Refused("No deck is in use");
+    if (!InRange(data.activeArmiesHeap, decks)) return Check::Refused(engine::i18n::Tr("No deck is in use"));
     const ArmiesHeap* deck =
         data.userArmiesHeaps.empty() ? nullptr : &data.userArmiesHeaps[static_cast<size_t>(data.activeArmiesHeap)];
     const size_t slots = !deck || deck->unmade() ? ArmiesHeap::kSlots : deck->userArmies.size();
-    if (!InRange(slotIndex, slots)) return Check::Refused("No such deck slot");
+    if (!InRange(slotIndex, slots)) return Check::Refused(engine::i18n::Tr("No such deck slot"));
     return Check::Done();
 }
 

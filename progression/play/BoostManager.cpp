@@ -14,6 +14,7 @@
 #include "campaign/Saturating.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Tr.h"
 #include "progression/cards/EnumNames.h"
 #include "progression/cards/ProgressSave.h"
 #include "services/analytics/Analytics.h"
@@ -136,7 +137,7 @@ int32_t BoostManager::CartCost(const std::vector<Boost>& cart) {
 }
 
 progression::Check BoostManager::CanBuyBoosts(const std::vector<Boost>& cart, const PlayerDataSO& player) {
-    if (cart.empty()) return progression::Check::Refused("The cart is empty");
+    if (cart.empty()) return progression::Check::Refused(engine::i18n::Tr("The cart is empty"));
     return progression::Check::Diamonds(player.diamonds(), CartCost(cart));
 }
 
@@ -165,10 +166,11 @@ progression::Check BoostManager::CanPickBoost(const Boost& boost, const PlayerDa
     using progression::Check;
     if (Picked(boost)) return Check::Done();  // a second tap puts it back
     if (static_cast<int32_t>(ActiveMissionData::boosts.size()) >= config.maxActiveBoost)
-        return Check::Refused("Boost limit reached: " + std::to_string(config.maxActiveBoost) + " per mission");
+        return Check::Refused(engine::i18n::TrN("Boost limit reached: {n} per mission",
+                                                "Boost limit reached: {n} per mission", config.maxActiveBoost));
     const auto& inventory = player.boostInventory;
     if (std::find(inventory.begin(), inventory.end(), boost) == inventory.end())
-        return Check::Refused("You have none of this boost left");
+        return Check::Refused(engine::i18n::Tr("You have none of this boost left"));
     return Check::Done();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Tr.h"
 #include "progression/cards/EnumNames.h"
 #include "progression/cards/ProgressSave.h"
 #include "services/analytics/Analytics.h"
@@ -115,7 +116,7 @@ engine::ui::SpriteRef ChestManager::GetChestIcon(ChestType type) const {
 std::string ChestManager::GetChestName(ChestType type) const {
     for (const ChestIcons& entry : chestIcons)
         if (entry.chestType == type) return entry.name;
-    return "OPEN CHEST";
+    return engine::i18n::Mark("OPEN CHEST");
 }
 
 ChestType ChestManager::GetChestType(float value) const {
@@ -199,10 +200,10 @@ void ChestManager::StartOpenChest(int32_t index) {
 
 progression::Check ChestManager::CanStartChestTimer(int32_t index) const {
     using progression::Check;
-    if (Unlocking()) return Check::Refused("Another chest is unlocking");
-    if (!InList(index)) return Check::Refused("No chest there");
+    if (Unlocking()) return Check::Refused(engine::i18n::Tr("Another chest is unlocking"));
+    if (!InList(index)) return Check::Refused(engine::i18n::Tr("No chest there"));
     if (!GetChestConfig(playerDataSO->userChestData[static_cast<size_t>(index)].chestType))
-        return Check::Refused("This chest cannot be opened yet");
+        return Check::Refused(engine::i18n::Tr("This chest cannot be opened yet"));
     return Check::Done();
 }
 
@@ -232,10 +233,10 @@ bool ChestManager::StartChestTimer(int32_t index) {
 
 progression::Check ChestManager::CanOpenChest(int32_t index) const {
     using progression::Check;
-    if (!InList(index)) return Check::Refused("No chest there");
+    if (!InList(index)) return Check::Refused(engine::i18n::Tr("No chest there"));
     const ChestData& chest = playerDataSO->userChestData[static_cast<size_t>(index)];
-    if (UtcClock::Exact() < chest.openTime()) return Check::Refused("The chest is still unlocking");
-    if (!GetChestConfig(chest.chestType)) return Check::Refused("This chest cannot be opened yet");
+    if (UtcClock::Exact() < chest.openTime()) return Check::Refused(engine::i18n::Tr("The chest is still unlocking"));
+    if (!GetChestConfig(chest.chestType)) return Check::Refused(engine::i18n::Tr("This chest cannot be opened yet"));
     return Check::Done();
 }
 
@@ -307,10 +308,10 @@ void ChestManager::Open(int32_t index) {
 
 progression::Check ChestManager::CanFastOpenChest(const ChestData* chestData, int32_t openCost) const {
     using progression::Check;
-    if (!chestData || GetChestIndex(chestData) < 0) return Check::Refused("No chest there");
+    if (!chestData || GetChestIndex(chestData) < 0) return Check::Refused(engine::i18n::Tr("No chest there"));
     // A chest whose timer has not started has no ready moment to move (the offer is only made
     // for unlocking chests).
-    if (!chestData->IsStarted()) return Check::Refused("Start the chest's timer first");
+    if (!chestData->IsStarted()) return Check::Refused(engine::i18n::Tr("Start the chest's timer first"));
     return Check::Diamonds(playerDataSO->diamonds(), openCost);
 }
 
@@ -325,8 +326,8 @@ void ChestManager::FastOpenChest(ChestData* chestData, int32_t openCost) {
 
 progression::Check ChestManager::CanSubstractOpenChestTime(const ChestData* chestData) const {
     using progression::Check;
-    if (!chestData || GetChestIndex(chestData) < 0) return Check::Refused("No chest there");
-    if (!chestData->IsStarted()) return Check::Refused("Start the chest's timer first");
+    if (!chestData || GetChestIndex(chestData) < 0) return Check::Refused(engine::i18n::Tr("No chest there"));
+    if (!chestData->IsStarted()) return Check::Refused(engine::i18n::Tr("Start the chest's timer first"));
     return Check::Done();
 }
 

@@ -33,7 +33,7 @@ public:
 
     struct ChestIcons {
         ChestType chestType = ChestType::NONE;
-        std::string name;  // display name of the chest type
+        std::string name;  // display name of the chest type, in English (the screens translate it)
         engine::ui::SpriteRef icon;
     };
 
@@ -92,7 +92,7 @@ public:
     // The chest the handle names, or none; valid until the list next changes.
     ChestData* Find(const ChestHandle& handle) const;
     engine::ui::SpriteRef GetChestIcon(ChestType type) const;
-    // The name of the type's chestIcons entry, or "OPEN CHEST".
+    // The name of the type's chestIcons entry, or "OPEN CHEST": English, translated where shown.
     std::string GetChestName(ChestType type) const;
     // Weighted picks: the first row with s < value < s + weight, s the weights before it.
     ChestType GetChestType(float value) const;

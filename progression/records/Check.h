@@ -8,17 +8,23 @@
 #include <string>
 #include <utility>
 
+#include "engine/i18n/Tr.h"
+
 namespace progression {
 
 class Check {
 public:
     static Check Done() { return Check{}; }
-    static Check Refused(std::string reason) { return Check{reason.empty() ? "Refused" : std::move(reason)}; }
+    // `reason` is the player's text already in their language (Tr at the call).
+    static Check Refused(std::string reason) {
+        return Check{reason.empty() ? engine::i18n::Tr("Refused") : std::move(reason)};
+    }
     // "Not enough diamonds: N more needed" for a price of `price` with `held` diamonds.
     static Check Diamonds(int32_t held, int32_t price) {
         if (held >= price) return Done();
         const int64_t missing = static_cast<int64_t>(price) - held;
-        return Refused("Not enough diamonds: " + std::to_string(missing) + " more needed");
+        return Refused(engine::i18n::TrN("Not enough diamonds: {n} more needed", "Not enough diamonds: {n} more needed",
+                                         missing));
     }
 
     bool done() const { return reason_.empty(); }

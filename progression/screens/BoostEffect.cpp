@@ -1,49 +1,53 @@
 #include "progression/screens/BoostEffect.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "progression/play/BoostManager.h"
 
 namespace {
 
-// A rate step as a share of the rate a mission starts with (1): 0.25 reads "25 %".
-std::string Percent(const std::vector<float>& value) {
-    const float v = value.empty() || std::isnan(value[0]) ? 0.0f : value[0] * 100.0f;
-    char text[32];
-    if (std::fabs(v - std::round(v)) < 0.05f) std::snprintf(text, sizeof text, "%+.0f %%", v);
-    else std::snprintf(text, sizeof text, "%+.1f %%", v);
-    return text;
+using engine::i18n::Number;
+using engine::i18n::Tr;
+
+// A figure with its sign, as a boost's change reads: "+1000", "-40".
+std::string Signed(const std::string& figure) { return figure.front() == '-' ? figure : "+" + figure; }
+
+// A rate step as a share of the rate a mission starts with (1): 0.25 reads "+25", one digit
+// after the point at most ("+12.5").
+std::string Rate(const std::vector<float>& value) {
+    const double v = value.empty() || std::isnan(value[0]) ? 0.0 : static_cast<double>(value[0]) * 100.0;
+    return Signed(Number(v, 1));
 }
 
-std::string Stock(const Boost& b, const char* resource) {
-    const int32_t n = BoostManager::Whole(b.value, 0);
-    return (n >= 0 ? "+" : "") + std::to_string(n) + " " + resource + " at the start";
-}
+std::string Stock(const Boost& b) { return Signed(Number(static_cast<long long>(BoostManager::Whole(b.value, 0)))); }
 
 }  // namespace
 
 std::string BoostEffect::Line(const Boost& b) {
     switch (b.type) {
-        case EBoostType::TAKE_GOLD: return Stock(b, "gold");
-        case EBoostType::TAKE_WOOD: return Stock(b, "wood");
-        case EBoostType::TAKE_IRON: return Stock(b, "iron");
-        case EBoostType::TAKE_FOOD: return Stock(b, "food");
-        case EBoostType::MULTIPLUY_GOLD: return Percent(b.value) + " gold a year";
-        case EBoostType::MULTIPLUY_WOOD: return Percent(b.value) + " wood a year";
-        case EBoostType::MULTIPLUY_IRON: return Percent(b.value) + " iron a year";
-        case EBoostType::MULTIPLUY_FOOD: return Percent(b.value) + " food a year";
-        case EBoostType::EVENT_DISABLE: return "One random event is off";
-        case EBoostType::BALANCE_ADD_POPULATION_GROW_RATE: return Percent(b.value) + " population growth a year";
-        case EBoostType::AI_INACTIVE: {
-            const int32_t years = BoostManager::Whole(b.value, 0);
-            return "Rivals wait " + std::to_string(years) + (years == 1 ? " more year" : " more years");
-        }
+        // TRANSLATORS: {amount} and {rate} carry their sign: "+1000", "+12.5".
+        case EBoostType::TAKE_GOLD: return Tr("{amount} gold at the start", {{"amount", Stock(b)}});
+        case EBoostType::TAKE_WOOD: return Tr("{amount} wood at the start", {{"amount", Stock(b)}});
+        case EBoostType::TAKE_IRON: return Tr("{amount} iron at the start", {{"amount", Stock(b)}});
+        case EBoostType::TAKE_FOOD: return Tr("{amount} food at the start", {{"amount", Stock(b)}});
+        case EBoostType::MULTIPLUY_GOLD: return Tr("{rate} % gold a year", {{"rate", Rate(b.value)}});
+        case EBoostType::MULTIPLUY_WOOD: return Tr("{rate} % wood a year", {{"rate", Rate(b.value)}});
+        case EBoostType::MULTIPLUY_IRON: return Tr("{rate} % iron a year", {{"rate", Rate(b.value)}});
+        case EBoostType::MULTIPLUY_FOOD: return Tr("{rate} % food a year", {{"rate", Rate(b.value)}});
+        case EBoostType::EVENT_DISABLE: return Tr("One random event is off");
+        case EBoostType::BALANCE_ADD_POPULATION_GROW_RATE:
+                return Tr("{rate} % population growth a year", {{"rate", Rate(b.value)}});
+        case EBoostType::AI_INACTIVE:
+            return engine::i18n::TrN("Rivals wait {n} more year", "Rivals wait {n} more years",
+                                     BoostManager::Whole(b.value, 0));
         case EBoostType::AI_ARMIES_SABOTAGE: {
-            const std::string loss = std::to_string(BoostManager::Whole(b.value, 0));
+            const int32_t loss = BoostManager::Whole(b.value, 0);
             const int32_t threshold = BoostManager::Whole(b.value, 1);
-            if (threshold > 0) return "Rival armies over " + std::to_string(threshold) + " power lose " + loss;
-            return "Rival armies lose " + loss + " power";
+            if (threshold > 0)
+                return Tr("Rival armies over {threshold} power lose {loss}", {{"threshold", threshold}, {"loss", loss}});
+            return Tr("Rival armies lose {loss} power", {{"loss", loss}});
         }
     }
     return {};

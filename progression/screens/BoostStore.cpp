@@ -6,6 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/StaticReset.h"
@@ -90,12 +92,12 @@ void BoostStore::Update() {
 }
 
 void BoostStore::ShowCost() {
-    if (text_cost) text_cost->text = std::to_string(displayCost);
+    if (text_cost) text_cost->text = engine::i18n::Number(static_cast<long long>(displayCost));
 }
 
 void BoostStore::UpdateBuyButton() {
-    const progression::Check check =
-        playerDataSO ? BoostManager::CanBuyBoosts(cart, *playerDataSO) : progression::Check::Refused("No player");
+    const progression::Check check = playerDataSO ? BoostManager::CanBuyBoosts(cart, *playerDataSO)
+                                                  : progression::Check::Refused(engine::i18n::Tr("No player"));
     if (buyButton) buyButton->interactable = check.done();
     if (buyReason && buyReason->text != check.reason()) buyReason->text = check.reason();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/play/BoostManager.h"
@@ -12,8 +14,8 @@
 
 void BoostStoreSlot::SetData(const Boost& data) {
     boost = data;
-    if (text) text->text = boost.name;
-    if (cost) cost->text = std::to_string(boost.cost);
+    if (text) text->text = engine::i18n::Tr(boost.name);  // the balance keeps the English name
+    if (cost) cost->text = engine::i18n::Number(static_cast<long long>(boost.cost));
     if (effect) effect->text = BoostEffect::Line(boost);
     UpdateCount(count);
     UpdateOwned();
@@ -31,7 +33,7 @@ void BoostStoreSlot::UpdateOwned() {
     const PlayerDataSO& player = store && store->playerDataSO ? *store->playerDataSO : PlayerDataSO::Shared();
     const auto& inventory = player.boostInventory;
     const auto n = std::count(inventory.begin(), inventory.end(), boost);
-    owned->text = n > 0 ? "owned " + std::to_string(n) : "";
+    owned->text = n > 0 ? engine::i18n::TrN("owned {n}", "owned {n}", n) : "";
 }
 
 void BoostStoreSlot::ShowIcon() {
@@ -40,7 +42,7 @@ void BoostStoreSlot::ShowIcon() {
 
 void BoostStoreSlot::UpdateCount(int32_t c) {
     count = c;
-    if (countText) countText->text = "x" + std::to_string(c);
+    if (countText) countText->text = engine::i18n::Tr("x{n}", {{"n", c}});
 }
 
 void BoostStoreSlot::Add() {

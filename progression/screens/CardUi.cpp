@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,8 +37,8 @@ void CardUi::SetCommon(EnumCardPosition position, const CardData& data, const st
     cardData = data;
     if (icon) icon->sprite = std::move(iconSprite);
     if (colorLine) colorLine->color = color;
-    Say(cardName, name);
-    Say(cardPower, std::to_string(power));
+    Say(cardName, engine::i18n::Tr(name));  // the balance keeps the English name of the kind
+    Say(cardPower, engine::i18n::Number(static_cast<long long>(power)));
 }
 
 void CardUi::ShowCounts(bool show) {
@@ -49,8 +51,8 @@ void CardUi::ShowCounts(bool show) {
 void CardUi::SetData(EnumCardPosition position, const CardData& data, const std::string& name, int32_t power,
                      int32_t currentCount, int32_t maxCount, engine::ui::SpriteRef iconSprite, engine::Color color) {
     SetCommon(position, data, name, power, std::move(iconSprite), color);
-    Say(cardCount, std::to_string(currentCount));
-    Say(cardMaxCount, std::to_string(maxCount));
+    Say(cardCount, engine::i18n::Number(static_cast<long long>(currentCount)));
+    Say(cardMaxCount, engine::i18n::Number(static_cast<long long>(maxCount)));
     ShowCounts(true);
     Shown(addCardCount, false);
     UpdateProgressBar(currentCount, maxCount);
@@ -69,7 +71,7 @@ void CardUi::SetData(EnumCardPosition position, const CardData& data, const std:
                      int32_t currentCount, int32_t maxCount, int32_t addCards, engine::ui::SpriteRef iconSprite,
                      engine::Color color) {
     SetData(position, data, name, power, currentCount, maxCount, std::move(iconSprite), color);
-    Say(addCardCount, "+" + std::to_string(addCards));
+    Say(addCardCount, "+" + engine::i18n::Number(static_cast<long long>(addCards)));
     Shown(addCardCount, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,14 +17,17 @@ void Say(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
 }
 }  // namespace
 
+// The tile's texts have a context of their own: a tile is narrow, and a language may say less on
+// it than on the popups ("Iron chest" beside the chest's picture may read just "Iron").
 std::string ChestUI::ChestDisplayName(ChestType type) {
     switch (type) {
-        case ChestType::IRON: return "Iron chest";
-        case ChestType::STEEL: return "Steel chest";
-        case ChestType::NEFRIT: return "Jade chest";
-        case ChestType::CRYSTAL: return "Crystal chest";
-        case ChestType::SPIKED: return "Spiked chest";
-        default: return "Chest";
+        // TRANSLATORS: the name on a narrow tile, beside the chest's picture; "Iron" may do.
+        case ChestType::IRON: return engine::i18n::TrCtx("chest tile", "Iron chest");
+        case ChestType::STEEL: return engine::i18n::TrCtx("chest tile", "Steel chest");
+        case ChestType::NEFRIT: return engine::i18n::TrCtx("chest tile", "Jade chest");
+        case ChestType::CRYSTAL: return engine::i18n::TrCtx("chest tile", "Crystal chest");
+        case ChestType::SPIKED: return engine::i18n::TrCtx("chest tile", "Spiked chest");
+        default: return engine::i18n::TrCtx("chest tile", "Chest");
     }
 }
 
@@ -40,7 +44,7 @@ void ChestUI::SetData(const ChestData& data, int32_t index) {
     } else if (chestData.IsUnlocking()) {
         const auto left = chestData.openTime() - progression::UtcClock::Exact();
         remainingTime = std::chrono::duration<double>(left).count();
-        Say(title, "Open now");
+        Say(title, engine::i18n::TrCtx("chest tile", "Open now"));
         if (timer_) StopRoutine(timer_);
         timer_ = StartRoutine(TimerTick());
     }
@@ -71,7 +75,7 @@ void ChestUI::CheckReadyForOpen() {
         timer_ = {};
     }
     Say(time, "");
-    Say(title, "Get reward");
+    Say(title, engine::i18n::TrCtx("chest tile", "Get reward"));
     if (readyPulse) readyPulse->SetBool("Ready", true);
 }
 

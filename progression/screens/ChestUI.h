@@ -31,7 +31,7 @@ public:
     ChestData chestData;
     int32_t id = 0;
 
-    // The name a player reads for a chest type ("Iron chest").
+    // The name a player reads for a chest type on its tile ("Iron chest"), in the player's language.
     static std::string ChestDisplayName(ChestType type);
     void SetData(const ChestData& data, int32_t index);
     void ClickAction();

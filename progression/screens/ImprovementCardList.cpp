@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/StaticReset.h"
@@ -187,7 +188,8 @@ void ImprovementCardList::ShowUpdateButton(bool show) {
     if (!selected || !manager) return;
     const ArmiesType kind = selected->cardData.armiesType;
     if (!manager->CanUpdateCardWithItsCards(kind)) return;
-    if (updateCostText) updateCostText->text = std::to_string(manager->GetCardGradeDiamondCost(kind));
+    if (updateCostText)
+        updateCostText->text = engine::i18n::Number(static_cast<long long>(manager->GetCardGradeDiamondCost(kind)));
     // Greyed when the upgrade's check refuses it (too few diamonds); a tap on it then still
     // asks, so that the notice says why.
     if (auto* button = updateButton->GetComponent<engine::ui::Button>())

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,7 +59,7 @@ engine::Routine OpenChestNowPopup::TimerTick() {
             const ChestConfig* config =
                 chest && ChestManager::instance ? ChestManager::instance->GetChestConfig(chest->chestType) : nullptr;
             openCost = chest && config ? ChestManager::OpenNowPrice(*chest, *config) : 0;
-            if (diamonds) diamonds->text = std::to_string(openCost);
+            if (diamonds) diamonds->text = engine::i18n::Number(static_cast<long long>(openCost));
             if (time) time->text = progression::TimeSpanText(remainingTime);
             ShowPayable();
         }
@@ -72,9 +74,9 @@ void OpenChestNowPopup::CheckReadyForOpen() {
         StopRoutine(timer_);
         timer_ = {};
     }
-    if (time) time->text = "00:00:00";
+    if (time) time->text = progression::TimeSpanText(0);
     openCost = 0;
-    if (diamonds) diamonds->text = "0";
+    if (diamonds) diamonds->text = engine::i18n::Number(0LL);
     if (adsButton) adsButton->gameObject()->SetActive(false);
     ShowPayable();
 }
@@ -82,7 +84,7 @@ void OpenChestNowPopup::CheckReadyForOpen() {
 void OpenChestNowPopup::ShowPayable() {
     const progression::Check check = ChestManager::instance
                                          ? ChestManager::instance->CanFastOpenChest(Chest(), openCost)
-                                         : progression::Check::Refused("No chest there");
+                                         : progression::Check::Refused(engine::i18n::Tr("No chest there"));
     if (openButton) openButton->interactable = check.done();
     if (openReason) openReason->text = check.reason();
 }

@@ -1,5 +1,6 @@
 #include "progression/screens/OpenChestPopup.h"
 
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/play/ChestManager.h"
@@ -19,7 +20,7 @@ void OpenChestPopup::Init(ChestType chestType, const std::vector<CardData>& card
     diamonds = diamondsWon;
     if (ChestManager* manager = ChestManager::instance) {
         if (icon) icon->sprite = manager->GetChestIcon(chestType);
-        if (name) name->text = manager->GetChestName(chestType);
+        if (name) name->text = engine::i18n::Tr(manager->GetChestName(chestType));
     }
     ShowPopup::E_TintClick.Remove(this, &OpenChestPopup::TapActions);
     ShowPopup::E_TintClick.Add(this, &OpenChestPopup::TapActions);

@@ -1,6 +1,8 @@
 // The card screen: the deck's five slots, the cards below, the upgrade button at the bottom.
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -19,6 +21,7 @@ namespace scenes::between {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -59,17 +62,18 @@ GameObject* BuildArmiesScreen(GameObject* frame) {
 
     // The deck on top, the upgrade button at the bottom, the cards scrolling between them.
     // The hint above the deck takes two lines of captions: what the deck is and how to fill it.
-    // Two lines of captions hold at the largest text size.
-    constexpr float kHintHeight = 104;
+    // Three lines of captions at the largest text size: a language longer than English needs
+    // the third.
+    constexpr float kHintHeight = 3 * 1.2f * kit::Theme::caption * 1.3f + 4;
     constexpr float kDeckHeight = kHintHeight + 16 + kCard.y + 16 + 64;
     constexpr float kUpgradeHeight = kit::Theme::buttonHeight + 8 + 48;
     GameObject* deck = kit::Dock(root, "Deck", kit::Edge::Top, kDeckHeight);
     kit::ColumnOn(deck, 16)->childAlignment = TextAnchor::UpperCenter;
     Text* hint = kit::Caption(deck, "Text_DeckHint",
-                              "Your deck: the kinds you can raise. To change it, tap a card, then a slot.");
+                              Tr("Your deck: the kinds you can raise. To change it, tap a card, then a slot."));
     kit::Size(hint->gameObject(), -1, kHintHeight);
     std::vector<Ref<GameObject>> slots = DeckSlots(deck);
-    kit::Heading(deck, "Text_Cards", "Cards");
+    kit::Heading(deck, "Text_Cards", Tr("Cards"));
 
     GameObject* view = GameObject::Create("Scroll_Cards", root);
     RectTransform::Ensure(view)->Stretch(0, kDeckHeight, 0, kUpgradeHeight);
@@ -92,10 +96,10 @@ GameObject* BuildArmiesScreen(GameObject* frame) {
 
     GameObject* bottom = kit::Dock(root, "Upgrade", kit::Edge::Bottom, kUpgradeHeight);
     kit::ColumnOn(bottom, 8)->childAlignment = TextAnchor::LowerCenter;
-    Button* update = kit::PrimaryButton(bottom, "Button_Update", "Upgrade");
+    Button* update = kit::PrimaryButton(bottom, "Button_Update", Tr("Upgrade"));
     kit::Flexible(update->gameObject(), 0, 0);
     kit::Icon(update->gameObject(), "Icon_Diamond", "resource-diamonds", 56);
-    Text* cost = kit::Figure(update->gameObject(), "Text_Cost", "0", kit::Theme::ink);
+    Text* cost = kit::Figure(update->gameObject(), "Text_Cost", engine::i18n::Number(0LL), kit::Theme::ink);
     cost->wrap = false;
     Text* notice = kit::Caption(bottom, "Text_Notice", "", kit::Theme::bad);
     notice->alignment = TextAnchor::MiddleCenter;

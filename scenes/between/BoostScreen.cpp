@@ -2,6 +2,8 @@
 // count, plus), then the cart's total and the buy button.
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,8 @@ namespace scenes::between {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Number;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -51,9 +55,10 @@ GameObject* BoostRowPrefab(GameObject* parent) {
     kit::IconButton(trailing, "Button_Minus", "ui-minus")->onClick.AddListener([self] {
         if (BoostStoreSlot* s = self.get()) s->Remove();
     });
-    Text* count = kit::Figure(trailing, "Text_Count", "x0");
+    Text* count = kit::Figure(trailing, "Text_Count", Tr("x{n}", {{"n", 0}}));
     count->alignment = TextAnchor::MiddleCenter;
     count->wrap = false;
+    count->overflow = Text::Overflow::Shrink;  // "x12" in a longer language
     kit::Size(count->gameObject(), 96, -1);
     slot->countText = count;
     kit::IconButton(trailing, "Button_Plus", "ui-plus")->onClick.AddListener([self] {
@@ -69,7 +74,7 @@ GameObject* BuildBoostScreen(GameObject* frame) {
     GameObject* root = kit::Fill(frame, "BoostStore");
     LinearLayoutGroup* column = kit::ColumnOn(root, 24);
     column->childAlignment = TextAnchor::UpperCenter;
-    kit::Caption(root, "Text_Hint", "Boosts help in one mission: pick them on the mission's briefing");
+    kit::Caption(root, "Text_Hint", Tr("Boosts help in one mission: pick them on the mission's briefing"));
 
     // Twelve rows do not fit a phone: they scroll.
     GameObject* view = GameObject::Create("Scroll_Boosts", root);
@@ -87,12 +92,12 @@ GameObject* BuildBoostScreen(GameObject* frame) {
     LinearLayoutGroup* total = kit::Row(root, "Total", 24);
     total->childAlignment = TextAnchor::MiddleCenter;
     kit::Flexible(total->gameObject(), 1, 0);
-    kit::Body(total->gameObject(), "Text_Total", "Total");
+    kit::Body(total->gameObject(), "Text_Total", Tr("Total"));
     kit::Icon(total->gameObject(), "Icon_Diamond", "resource-diamonds", 56);
-    Text* cost = kit::Figure(total->gameObject(), "Text_Cost", "0", kit::Theme::gold);
+    Text* cost = kit::Figure(total->gameObject(), "Text_Cost", Number(0LL), kit::Theme::gold);
     cost->wrap = false;
     kit::Size(cost->gameObject(), 160, -1);
-    Button* buy = kit::PrimaryButton(total->gameObject(), "Button_Buy", "Buy");
+    Button* buy = kit::PrimaryButton(total->gameObject(), "Button_Buy", Tr("Buy"));
     Text* reason = kit::Caption(root, "Text_BuyReason", "", kit::Theme::neutral);
     reason->alignment = TextAnchor::MiddleCenter;
 

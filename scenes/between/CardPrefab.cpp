@@ -2,8 +2,10 @@
 // bar of the cards held against the cards the next level needs.
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,8 +21,8 @@ using namespace engine::ui;
 namespace {
 
 Text* CardText(GameObject* parent, const std::string& name, int size, bool bold, Vec2 anchor, Vec2 pos, Vec2 box,
-               Color color = kit::Theme::ink) {
-    Text* text = kit::Label(parent, name, "", size, kit::Theme::sansFace, color);
+               Color color = kit::Theme::ink, const char* face = kit::Theme::sansFace) {
+    Text* text = kit::Label(parent, name, "", size, face, color);
     RectTransform::Ensure(text->gameObject())->Place(anchor, pos, box);
     text->bold = bold;
     text->alignment = TextAnchor::MiddleCenter;
@@ -63,6 +65,7 @@ void AuthorSelection(Animator* animator, Image* face) {
 }  // namespace
 
 GameObject* CardPrefab(GameObject* parent) {
+    constexpr int kLongNameFontSize = 24;
     // Laid out on a 168 x 288 card; the parts keep their places when the slot differs a little.
     GameObject* go = GameObject::Create("Card", parent);
     RectTransform::Ensure(go)->Stretch();
@@ -91,9 +94,14 @@ GameObject* CardPrefab(GameObject* parent) {
     iconImage->raycastTarget = false;
     card->icon = iconImage;
 
-    // Regular weight: the longest names ("Swordman", "Archmage") fit the card at the smallest
-    // size the house allows, where bold would run past its edges.
-    card->cardName = CardText(go, "Text_Name", kit::Theme::caption, false, {0.5f, 0}, {0, 138}, {164, 40});
+    // The kind's name in the book face of names, regular weight: the longest names ("Swordman",
+    // and in Russian «Бомбардиры») fit the card at the largest text size, where the sans would
+    // run past its edges.
+    card->cardName = CardText(go, "Text_Name", kit::Theme::caption, false, {0.5f, 0}, {0, 138}, {164, 40},
+                              kit::Theme::ink, kit::Theme::bookFace);
+    // A language whose names run longer than Russian's sets them smaller than the house's
+    // smallest text rather than cut them: five cards across leave no wider place for a name.
+    card->cardName->minFontSize = kLongNameFontSize;
     card->cardPower = CardText(go, "Text_Power", kit::Theme::figure, true, {0.5f, 0}, {0, 180}, {156, 44});
 
     // The bar: a track with the fill anchored at its left, the counts over both.
@@ -121,7 +129,7 @@ GameObject* CardPrefab(GameObject* parent) {
     card->cardCountSlesh->text = "/";
     card->cardMaxCount = CardText(track, "Text_MaxCount", kit::Theme::caption, true, {0.5f, 0.5f}, {34, 0}, {60, 40});
     card->maxLevelText = CardText(track, "Text_MaxLevel", kit::Theme::caption, true, {0.5f, 0.5f}, {0, 0}, {140, 40});
-    card->maxLevelText->text = "MAX";
+    card->maxLevelText->text = engine::i18n::TrCtx("card", "MAX");
     card->maxLevelText->gameObject()->SetActive(false);
 
     // The cards just received, above the card: only the reward popup shows them, over its tint.
@@ -131,8 +139,11 @@ GameObject* CardPrefab(GameObject* parent) {
 
     // Enough cards for the next level: a gold mark over the stripe, as the full bar alone
     // does not say an upgrade waits.
-    kit::Badge(go, "Ready", "Ready", kit::Theme::gold);
+    kit::Badge(go, "Ready", engine::i18n::TrCtx("card", "Ready"), kit::Theme::gold);
     GameObject* ready = go->FindChild("Ready");
+    // Narrow sides, so a longer word («Готова») at the largest text size stays about as wide
+    // as the card.
+    if (auto* pill = ready->GetComponent<HorizontalLayoutGroup>()) pill->padding = {8, 8, 0, 0};
     auto* readyRect = RectTransform::Of(ready);
     readyRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     readyRect->anchoredPosition = {0, 24};

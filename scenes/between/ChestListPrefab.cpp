@@ -67,12 +67,18 @@ GameObject* ChestTilePrefab(GameObject* parent) {
         t->bold = true;
         t->wrap = false;
         t->overflow = Text::Overflow::Shrink;
+        // A language longer than Russian sets a tile's words smaller than the house's smallest
+        // text rather than cut them: three tiles across leave no wider place.
+        t->minFontSize = 24;
         t->alignment = TextAnchor::MiddleLeft;
         return t;
     };
-    // The chest's name on top, then what a tap does ("Open now", "Get reward") and the time.
+    // The chest's name on top, in the book face of names (narrower than the sans, so a longer
+    // name in another language still fits), then what a tap does ("Open now", "Get reward") and
+    // the time.
     tile->chestName = text("Text_Name", kit::Theme::caption, kit::Theme::parchment, -40);
     tile->chestName->bold = false;
+    tile->chestName->font = kit::Theme::bookFace;
     tile->title = text("Text_Title", kit::Theme::caption, kit::Theme::gold, 0);
     tile->time = text("Text_Time", kit::Theme::caption, kit::Theme::parchment, 40);
     tile->time->tabularDigits = true;

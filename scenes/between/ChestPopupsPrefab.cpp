@@ -4,6 +4,8 @@
 // sequence on.
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,7 @@ namespace scenes::between {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -76,14 +79,15 @@ Text* Centred(Text* text) {
 GameObject* OpenNowPopup(GameObject* parent) {
     GameObject* go = Frame(parent, "OpenChestNowPopup", 760);
     auto* popup = go->AddComponent<OpenChestNowPopup>();
-    Centred(kit::Heading(go, "Text_Title", "Open now"));
+    Centred(kit::Heading(go, "Text_Title", Tr("Open now")));
     popup->icon = kit::Icon(go, "Icon", "chest-iron", 240);
-    popup->time = Centred(kit::Figure(go, "Text_Time", "00:00:00"));
+    popup->time = Centred(kit::Figure(go, "Text_Time", engine::i18n::Clock(0)));
     popup->time->tabularDigits = true;
 
-    Button* open = kit::PrimaryButton(go, "Button_Open", "Open for");
+    // TRANSLATORS: the button reads "Open for", then a diamond and the price.
+    Button* open = kit::PrimaryButton(go, "Button_Open", Tr("Open for"));
     kit::Icon(open->gameObject(), "Icon_Diamond", "resource-diamonds", 56);
-    popup->diamonds = kit::Figure(open->gameObject(), "Text_Diamonds", "0", kit::Theme::ink);
+    popup->diamonds = kit::Figure(open->gameObject(), "Text_Diamonds", engine::i18n::Number(0LL), kit::Theme::ink);
     popup->diamonds->wrap = false;
     Ref<OpenChestNowPopup> self = popup;
     open->onClick.AddListener([self] {
@@ -97,7 +101,8 @@ GameObject* OpenNowPopup(GameObject* parent) {
     popup->openButton = open;
     popup->openReason = Centred(kit::Caption(go, "Text_Reason", "", kit::Theme::neutral));
 
-    Button* video = kit::SecondaryButton(go, "Button_Video", "60 min off");
+    Button* video = kit::SecondaryButton(go, "Button_Video",
+                                         Tr("{minutes} min off", {{"minutes", ChestTimeSubtractAdsButton::kMinutes}}));
     kit::Icon(video->gameObject(), "Icon_Video", "ui-video", 56)->gameObject()->SetSiblingIndex(0);
     auto* ads = video->gameObject()->AddComponent<ChestTimeSubtractAdsButton>();
     Ref<ChestTimeSubtractAdsButton> adsRef = ads;
@@ -112,9 +117,9 @@ GameObject* OpenNowPopup(GameObject* parent) {
 GameObject* OpenChestFrame(GameObject* parent) {
     GameObject* go = Frame(parent, "OpenChestPopup", 760);
     auto* popup = go->AddComponent<OpenChestPopup>();
-    popup->name = Centred(kit::Heading(go, "Text_Name", "OPEN CHEST"));
+    popup->name = Centred(kit::Heading(go, "Text_Name", Tr("OPEN CHEST")));
     popup->icon = kit::Icon(go, "Icon", "chest-iron-open", 360);
-    Centred(kit::Caption(go, "Text_Hint", "Tap to see your rewards"));
+    Centred(kit::Caption(go, "Text_Hint", Tr("Tap to see your rewards")));
     TapIsBackgroundTap(go, go->GetComponent<Image>());
     BackIsBackgroundTap(go);
     return go;
@@ -172,8 +177,9 @@ GameObject* RewardFrame(GameObject* parent) {
     popup->cardDiamondPrefab = &DiamondCardPrefab;
     popup->animator = slot->AddComponent<Animator>();
     AuthorShowCard(popup->animator);
-    Text* hint = kit::Caption(go, "Text_Hint", "Tap to continue");
-    RectTransform::Ensure(hint->gameObject())->Place({0.5f, 1}, {0, 0}, {440, 64});
+    // The hint may run wider than the card (Russian is longer): one line on the tint under it.
+    Text* hint = kit::Caption(go, "Text_Hint", Tr("Tap to continue"));
+    RectTransform::Ensure(hint->gameObject())->Place({0.5f, 1}, {0, 0}, {760, 64});
     hint->alignment = TextAnchor::MiddleCenter;
     auto* hit = go->AddComponent<Image>();
     hit->color = Color::Clear();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/SpriteAssets.h"
 #include "progression/cards/CardManager.h"
 #include "progression/play/ChestManager.h"
@@ -48,11 +49,11 @@ void CardArt(CardManager& cards) {
 void ChestArt(ChestManager& chests) {
     if (!chests.chestIcons.empty()) return;
     chests.chestIcons = {
-        {ChestType::IRON, "Iron chest", Art("chest-iron")},
-        {ChestType::STEEL, "Steel chest", Art("chest-steel")},
-        {ChestType::NEFRIT, "Jade chest", Art("chest-nefrit")},
-        {ChestType::CRYSTAL, "Crystal chest", Art("chest-crystal")},
-        {ChestType::SPIKED, "Spiked chest", Art("chest-spiked")},
+        {ChestType::IRON, engine::i18n::Mark("Iron chest"), Art("chest-iron")},
+        {ChestType::STEEL, engine::i18n::Mark("Steel chest"), Art("chest-steel")},
+        {ChestType::NEFRIT, engine::i18n::Mark("Jade chest"), Art("chest-nefrit")},
+        {ChestType::CRYSTAL, engine::i18n::Mark("Crystal chest"), Art("chest-crystal")},
+        {ChestType::SPIKED, engine::i18n::Mark("Spiked chest"), Art("chest-spiked")},
     };
 }
 

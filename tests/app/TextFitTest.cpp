@@ -88,6 +88,15 @@ TEST_P(TextFitTest, TheLessonShowsEveryTextWhole) {
     Play("tutorial_lesson.txt", "tests/tutorial/scripts/");
 }
 
+// The chests, their popups and a reward card, the card screen and the boost store to its end.
+TEST_P(TextFitTest, TheScreensBetweenMissionsShowEveryTextWhole) { Play("between_screens.txt"); }
+
+TEST_P(TextFitTest, TheScreensBetweenMissionsHoldAtTheLargestTextSize) {
+    if (GetParam().width != 540) GTEST_SKIP() << "checked on the narrowest shape";
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10\ntap Tab_130\nframes 2\ntap SettingsScreen/Panel/Head/Button_Close\nframes 10"), "");
+    Play("between_screens.txt");
+}
+
 // The largest text size holds on the narrowest phone: the same screens at 130 %, set from the
 // settings as a player does.
 TEST_P(TextFitTest, TheLargestTextSizeHoldsOnTheScreens) {

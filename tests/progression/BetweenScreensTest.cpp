@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/i18n/Catalogue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -295,6 +296,36 @@ TEST(BoostEffect, SaysWhatEachKindDoesWithItsValues) {
         b.value = c.value;
         EXPECT_EQ(BoostEffect::Line(b), c.line);
     }
+}
+
+// The shipped Russian catalogue: counts take their three forms, and figures stay figures.
+class BetweenInRussian : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using engine::i18n::Catalogue;
+        Catalogue::Use(Catalogue::Load(Catalogue::Folder() / "ru", "ru"));
+    }
+    void TearDown() override { engine::i18n::Catalogue::UseEnglish(); }
+};
+
+TEST_F(BetweenInRussian, CountsTakeTheirThreeFormsAndTheTilesTheirShortNames) {
+    const std::pair<int32_t, std::string> diamonds[] = {
+        {1, "Не хватает 1 алмаза"},   {3, "Не хватает 3 алмазов"},  {11, "Не хватает 11 алмазов"},
+        {21, "Не хватает 21 алмаза"}, {24, "Не хватает 24 алмазов"}, {112, "Не хватает 112 алмазов"}};
+    for (const auto& [missing, reason] : diamonds) EXPECT_EQ(progression::Check::Diamonds(0, missing).reason(), reason);
+    const std::pair<float, std::string> waits[] = {
+        {1, "Соперники ждут ещё 1 год"}, {3, "Соперники ждут ещё 3 года"}, {5, "Соперники ждут ещё 5 лет"}};
+    for (const auto& [years, line] : waits) {
+        Boost b;
+        b.type = EBoostType::AI_INACTIVE;
+        b.value = {years};
+        EXPECT_EQ(BoostEffect::Line(b), line);
+    }
+    Boost mint;
+    mint.type = EBoostType::MULTIPLUY_GOLD;
+    mint.value = {0.125f};
+    EXPECT_EQ(BoostEffect::Line(mint), "+12.5 % золота в год");
+    EXPECT_EQ(ChestUI::ChestDisplayName(ChestType::CRYSTAL), "Хрустальный") << "the tile's own, shorter name";
 }
 
 // Leaving the store empties the cart with its rows: nothing unseen is bought later.
