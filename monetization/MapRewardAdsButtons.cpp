@@ -31,6 +31,7 @@ void MapRewardAdsButtons::AddReward() {
             case EFactoryType::FOOD: GameData::Food(saturating::Add(GameData::Food(), c.value)); break;
             default: continue;
         }
+        // TRANSLATORS: between two gains of one toast, "+40 gold, +20 wood".
         if (!gained.empty()) gained += engine::i18n::TrCtx("list", ", ");
         gained += GainText(c.Type, c.value);
     }
