@@ -45,8 +45,13 @@ GameObject* PackEntry(GameObject* parent) {
     slot->count = kit::Figure(row, "Text_Count", "", kit::Theme::gold);
     kit::Size(slot->count->gameObject(), 168, -1);  // "2500" whole at the largest text size
     kit::Flexible(slot->count->gameObject(), 0, -1);
+    // The unit takes the room between the count and the button, and a longer word of another
+    // language sets itself smaller rather than running under the button.
     slot->unit = kit::Caption(row, "Text_Unit", "");
-    kit::Spacer(row);
+    slot->unit->wrap = false;
+    slot->unit->overflow = Text::Overflow::Shrink;
+    kit::Size(slot->unit->gameObject(), 0, -1);
+    kit::Flexible(slot->unit->gameObject(), 1, -1);
     Button* buy = kit::PrimaryButton(row, "Button_Buy", "");
     kit::Size(buy->gameObject(), 264, -1);
     kit::Flexible(buy->gameObject(), 0, -1);
