@@ -98,6 +98,9 @@ make_template() {
     --package-name=Realms --force-po --no-wrap 2>"$work/xgettext.log" || { cat "$work/xgettext.log" >&2; exit 1; }
   # Its advice on a bug address is for projects with a mailing list; any other word is news.
   grep -v -e 'msgid-bugs-address' -e 'Makevars' -e 'MSGID_BUGS_ADDRESS' -e 'specify an --msgid' "$work/xgettext.log" >&2 || true
+  # The texts are UTF-8, and so is every language's file made from the template (msginit
+  # would otherwise take the code set of the translator's locale, or ASCII).
+  sed -i 's/charset=CHARSET/charset=UTF-8/' "$out"
 }
 
 # Whether two templates hold the same, the creation date aside.

@@ -46,7 +46,10 @@ void ApplyLanguage(const std::string& setting) {
     engine::ui::RelabelOpenScreens();
 }
 
-void PinLanguage(std::string code) { Pinned() = std::move(code); }
+void PinLanguage(std::string code) {
+    if (code.empty()) Pinned().reset();
+    else Pinned() = std::move(code);
+}
 
 void SettleLanguage(bool afterLoad) {
     SettingsSO& settings = SettingsSO::Shared();

@@ -22,7 +22,7 @@ bool LanguageOffered(const std::string& code);
 // relabels the open screens.
 void ApplyLanguage(const std::string& setting);
 
-// --lang: remembered for the process.
+// --lang: remembered for the process; an empty code takes the pin away.
 void PinLanguage(std::string code);
 // Writes the pinned language into the settings (at the launch, and after the first load of the
 // save files of a launch) and applies the settings' language.

@@ -26,6 +26,8 @@ size_t TagAt(std::string_view s, size_t i) {
 }  // namespace
 
 std::string PseudoText(std::string_view s) {
+    // An empty label stays empty rather than showing a pair of brackets.
+    if (s.empty()) return {};
     std::string out = "[";
     out.reserve(s.size() * 2 + 2);
     double stretch = 0;

@@ -3,7 +3,8 @@
 // ("Play" -> "[Þľáý...]"), 40 % longer and in square brackets, so that one look at a screen shows
 // a text that missed the catalogue (plain letters outside brackets), one cut short (no closing
 // bracket) or one laid out too tight for a longer language. Placeholders ("{year}", "{{"), tags
-// ("<color=red>", "</b>") and line breaks stay as they are, so the game fills and draws them.
+// ("<color=red>", "</b>") and line breaks stay as they are, so the game fills and draws them;
+// an empty text stays empty.
 
 #include <string>
 #include <string_view>

@@ -87,6 +87,7 @@ TEST_F(TrTest, PluralFormsInEnglishAndRussian) {
 
 TEST_F(TrTest, ThePseudoLanguageAccentsStretchesAndBracketsButKeepsPlaceholdersAndTags) {
     EXPECT_EQ(PseudoText("Play"), "[Þľááý]");
+    EXPECT_EQ(PseudoText(""), "");
     const std::string text = "Collect {gold} <color=#FFD700>gold</color> in {{year}}\nnow";
     const std::string pseudo = PseudoText(text);
     for (const char* kept : {"{gold}", "<color=#FFD700>", "</color>", "{{", "}}", "\n"})
