@@ -96,6 +96,7 @@ SettingsList BuildSettingsList(GameObject* parent, const std::string& name) {
             // under each other at every text size.
             Text* caption = kit::Caption(line->gameObject(), "Text", engine::i18n::Tr(row.label));
             caption->wrap = false;
+            caption->overflow = Text::Overflow::Shrink;  // a longer language's words, set smaller
             kit::Size(caption->gameObject(), 0, -1);
             kit::Flexible(caption->gameObject(), 2, 0);
             Slider* slider = kit::Slider(line->gameObject(), "Slider");

@@ -72,6 +72,7 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     Text* videoLabel = kit::Caption(videoObject, "Text", Tr("Watch +{n}", {{"n", diamondsForVideo}}), kit::Theme::gold);
     videoLabel->bold = true;
     videoLabel->wrap = false;
+    videoLabel->overflow = Text::Overflow::Shrink;  // a longer language's words, set smaller
     kit::Flexible(videoLabel->gameObject(), 0, 0);  // as wide as its words, the diamond right after
     kit::Icon(videoObject, "Icon_Diamond", "resource-diamonds", 40);
     auto* video = videoObject->AddComponent<Button>();
@@ -128,6 +129,9 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
         kit::Icon(face, "Icon", t.icon, 72);
         Text* label = kit::Caption(face, "Text", Tr(t.label));
         label->alignment = TextAnchor::MiddleCenter;
+        // One word under the icon: a longer one is set smaller rather than broken.
+        label->wrap = false;
+        label->overflow = Text::Overflow::Shrink;
         auto* button = tab->AddComponent<Button>();
         button->targetGraphic = hit;
         button->onClick.AddListener([ref = Ref<MenuScreenManager>(screens), open = t.open] {
