@@ -1,27 +1,21 @@
 #include "monetization/BuyStoreSlot.h"
 
-#include <cmath>
-#include <cstdio>
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 
 #include "monetization/InAppManager.h"
 
 std::string BuyStoreSlot::PriceText(float cost) {
-    // Hundredths, nearest, ties to even (the default rounding mode of nearbyint).
-    const double cents = std::nearbyint(static_cast<double>(cost) * 100.0);
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.2f", cents / 100.0);
-    std::string text = buffer;
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return "$" + text;
+    // The sign's place and the figure's form are the language's: "$1.99", "1,99 $".
+    return engine::i18n::Tr("${price}", {{"price", engine::i18n::Price(cost)}});
 }
 
 void BuyStoreSlot::SetData(const std::string& tag, int diamonds, float cost) {
     productTag = tag;
-    if (count) count->text = std::to_string(diamonds);
+    if (count) count->text = engine::i18n::Number(diamonds);
+    // The unit beside the figure: "diamonds" at every count a pack holds in English, while
+    // Russian takes the form the count asks for.
+    if (unit) unit->text = engine::i18n::TrN("diamond", "diamonds", diamonds);
     if (price) price->text = PriceText(cost);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One pack of the diamond store: its diamonds and its price ("$1.99"); a tap starts the
-// purchase through the store manager.
+// One pack of the diamond store: its diamonds, their unit ("diamonds", in the count's plural
+// form) and its price ("$1.99"); a tap starts the purchase through the store manager.
 
 #include <string>
 
@@ -11,6 +11,7 @@
 class BuyStoreSlot : public engine::Component {
 public:
     engine::Ref<engine::ui::Text> count;
+    engine::Ref<engine::ui::Text> unit;
     engine::Ref<engine::ui::Text> price;
     std::string productTag;
 

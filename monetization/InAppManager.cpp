@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Tr.h"
 #include "persistence/CloudSave.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/SaveDigest.h"
@@ -254,18 +255,18 @@ void InAppManager::OnPurchaseFailed(const services::Product& product, services::
 void InAppManager::RestorePurchases() {
     if (!IsInitialized()) {
         engine::Debug::Log("RestorePurchases FAIL. Not initialized.");
-        Toast::Show("The store is not ready yet. Try again in a moment.");
+        Toast::Show(engine::i18n::Tr("The store is not ready yet. Try again in a moment."));
         return;
     }
     if (!kAppleRestore) {
         engine::Debug::Log(std::string("RestorePurchases FAIL. Not supported on this platform. Current = ") +
                            PlatformName());
         // Purchases here are diamonds, credited once and kept in the save: nothing to restore.
-        Toast::Show("All your purchases are already here.");
+        Toast::Show(engine::i18n::Tr("All your purchases are already here."));
         return;
     }
     engine::Debug::Log("RestorePurchases started ...");
-    Toast::Show("Restoring your purchases...");
+    Toast::Show(engine::i18n::Tr("Restoring your purchases..."));
     extensionProvider->RestoreTransactions([](bool result) {
         engine::Debug::Log(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
                            ". If no further messages, no purchases available to restore.");

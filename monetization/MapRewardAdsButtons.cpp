@@ -4,16 +4,19 @@
 
 #include "campaign/GameData.h"
 #include "campaign/Saturating.h"
+#include "engine/i18n/Tr.h"
 #include "ui/Toast.h"
 
 namespace {
-const char* ResourceName(EFactoryType type) {
+// One gain as a whole text, "+40 gold"; the toast lists the gains one after another.
+std::string GainText(EFactoryType type, int value) {
+    using engine::i18n::Tr;
     switch (type) {
-        case EFactoryType::GOLD: return "gold";
-        case EFactoryType::WOOD: return "wood";
-        case EFactoryType::IRON: return "iron";
-        case EFactoryType::FOOD: return "food";
-        default: return nullptr;
+        case EFactoryType::GOLD: return Tr("+{n} gold", {{"n", value}});
+        case EFactoryType::WOOD: return Tr("+{n} wood", {{"n", value}});
+        case EFactoryType::IRON: return Tr("+{n} iron", {{"n", value}});
+        case EFactoryType::FOOD: return Tr("+{n} food", {{"n", value}});
+        default: return {};
     }
 }
 }  // namespace
@@ -28,7 +31,9 @@ void MapRewardAdsButtons::AddReward() {
             case EFactoryType::FOOD: GameData::Food(saturating::Add(GameData::Food(), c.value)); break;
             default: continue;
         }
-        gained += (gained.empty() ? "+" : ", +") + std::to_string(c.value) + " " + ResourceName(c.Type);
+        // TRANSLATORS: between two gains of one toast, "+40 gold, +20 wood".
+        if (!gained.empty()) gained += engine::i18n::TrCtx("list", ", ");
+        gained += GainText(c.Type, c.value);
     }
     // The counters in the bar run up to the new stocks; the line says where they came from.
     if (!gained.empty()) Toast::Show(gained);

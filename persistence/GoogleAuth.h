@@ -36,6 +36,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/crypto/Bytes.h"
+#include "engine/i18n/Tr.h"
 #include "engine/json/Fields.h"
 #include "progression/records/PlayerDataSO.h"
 #include "services/game_services/IGameServices.h"
@@ -71,9 +72,11 @@ public:
     static inline bool useDebugMode = false;
     static inline bool waitActivationData = false;
 
+    // The notices are queued in English and translated where they are shown.
     static constexpr const char* kUnreadableSlotNotice =
-        "Your cloud save could not be read; it is kept on this device and cloud saving goes on";
-    static constexpr const char* kSignInFailedNotice = "Sign-in failed; cloud saving is still off. Press the sign-in button to try again";
+        engine::i18n::Mark("Your cloud save could not be read; it is kept on this device and cloud saving goes on");
+    static constexpr const char* kSignInFailedNotice =
+        engine::i18n::Mark("Sign-in failed; cloud saving is still off. Press the sign-in button to try again");
     static constexpr const char* kLostMergeLabel = "cloud-merge";
     static constexpr const char* kLostSlotName = "cloud-Save";
     static constexpr const char* kUnreadableSlotName = "unreadable-cloud-Save";

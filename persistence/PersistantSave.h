@@ -58,6 +58,7 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/i18n/Tr.h"
 #include "persistence/SaveWriter.h"
 
 namespace Quarn::Utils::PersistantSave {
@@ -125,8 +126,10 @@ public:
     // on a platform without threads.
     static void UseWriter(std::unique_ptr<SaveWriter> writer);
 
-    static constexpr const char* kFellBackNotice = "Your last save could not be read; the one before it was loaded";
-    static constexpr const char* kStartedOverNotice = "Your save could not be read; the game starts anew";
+    // The notices are queued in English and translated where they are shown.
+    static constexpr const char* kFellBackNotice =
+        engine::i18n::Mark("Your last save could not be read; the one before it was loaded");
+    static constexpr const char* kStartedOverNotice = engine::i18n::Mark("Your save could not be read; the game starts anew");
 
     // A copy of the asset as it is in memory, written as a pair of save files into the new
     // folder "<name>.pso.<label>-<UTC time>" beside its save (the newest three per label are

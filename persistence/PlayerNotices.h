@@ -4,6 +4,8 @@
 // something the player must know; whatever screen is up shows them one at a time, in order, and
 // takes them off the queue. Posted before any screen exists (the save files load on the title),
 // they wait for the first screen that shows notices. The same text is queued once while it waits.
+// A notice is its English text (marked for the catalogue where it is written); the screen that
+// shows it translates it, so a notice posted before the language is known still reads right.
 
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,7 +25,7 @@ public:
     void Update() override {
         ShowPopup* popups = ShowPopup::instance;
         if (!popups || !popups->infoPopup || popups->infoPopup->activeSelf() || !persistence::HasNotice()) return;
-        if (auto text = persistence::TakeNotice()) ShowPopup::Info(*text);
+        if (auto text = persistence::TakeNotice()) ShowPopup::Info(engine::i18n::Tr(*text));
     }
 };
 
@@ -62,7 +63,7 @@ void PlaceNotices() {
         frame->GetComponent<Image>()->color.a = 1;
         kit::ColumnOn(frame, kit::Theme::gap, kit::Pad(kit::Theme::padding))->fitHeight = true;
         kit::Body(frame, "Text", "");  // the first label: the notice's text
-        kit::PrimaryButton(frame, "Button_Ok", "OK")->onClick.AddListener(CloseNotice);
+        kit::PrimaryButton(frame, "Button_Ok", engine::i18n::Tr("OK"))->onClick.AddListener(CloseNotice);
         root->AddComponent<BackHandler>()->onBack.AddListener(CloseNotice);
         root->SetActive(false);
         service->infoPopup = root;

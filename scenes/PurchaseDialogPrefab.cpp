@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -47,15 +48,15 @@ services::ConfirmPopup* Build(const std::string& productId, int sortingOrder) {
     kit::StylePanel(panel->AddComponent<Image>(), kit::PanelStyle::Dusk);
     panel->GetComponent<Image>()->color.a = 1;
     kit::ColumnOn(panel, kit::Theme::gap, kit::Pad(kit::Theme::padding))->fitHeight = true;
-    kit::Heading(panel, "Text_Title", "Buy " + std::to_string(pack->count) + " diamonds?");
+    kit::Heading(panel, "Text_Title", engine::i18n::TrN("Buy {n} diamond?", "Buy {n} diamonds?", pack->count));
     Text* price = kit::Figure(panel, "Text_Price", BuyStoreSlot::PriceText(pack->cost), kit::Theme::gold);
     price->tabularDigits = true;
-    Text* note = kit::Caption(panel, "Text_Note", "Sandbox store: nothing is charged.");
+    Text* note = kit::Caption(panel, "Text_Note", engine::i18n::Tr("Sandbox store: nothing is charged."));
 
     LinearLayoutGroup* row = kit::Row(panel, "Buttons", kit::Theme::gap);
     kit::Size(row->gameObject(), -1, kit::Theme::touchTarget + 16);
-    Button* cancel = kit::SecondaryButton(row->gameObject(), "Cancel", "Cancel");
-    Button* confirm = kit::PrimaryButton(row->gameObject(), "Confirm", "Buy");
+    Button* cancel = kit::SecondaryButton(row->gameObject(), "Cancel", engine::i18n::Tr("Cancel"));
+    Button* confirm = kit::PrimaryButton(row->gameObject(), "Confirm", engine::i18n::Tr("Buy"));
     for (Button* b : {cancel, confirm}) {  // two equal halves
         kit::Size(b->gameObject(), 0, -1);
         kit::Flexible(b->gameObject(), 1, 1);

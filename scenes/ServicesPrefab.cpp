@@ -2,6 +2,7 @@
 
 #include "balance/BalanceManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@ GameObject* LoadingScreen(GameObject* parent, SceneLoader* loader) {
     canvas->referenceResolution = {1080, 1920};
     canvas->sortingOrder = 1000;
     build::FullImage(screen, "Backdrop", Color{0.07f, 0.06f, 0.16f, 1});
-    loader->progressText = build::Label(screen, "Progress", "Loading... 0%", 56, {0.5f, 0.5f}, {0, 0}, {900, 90},
+    loader->progressText = build::Label(screen, "Progress", engine::i18n::Tr("Loading... {progress}%", {{"progress", 0}}), 56, {0.5f, 0.5f}, {0, 0}, {900, 90},
                                         Color{0.93f, 0.9f, 0.98f, 1});
     ui::RectTransform::Of(loader->progressText->gameObject())->pivot = {0.5f, 0.5f};
     screen->SetActive(false);

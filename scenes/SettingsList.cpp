@@ -68,7 +68,7 @@ public:
     }
 };
 
-std::string Percent(int size) { return std::to_string(size) + " %"; }
+std::string Percent(int size) { return engine::i18n::Tr("{percent} %", {{"percent", size}}); }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ SettingsList BuildSettingsList(GameObject* parent, const std::string& name) {
         SettingsLook::Shown shown{&row, {}, {}, {}};
         switch (row.control) {
         case SettingControl::Switch: {
-            Toggle* toggle = kit::Switch(list.root, std::string("Switch_") + row.name, row.label);
+            Toggle* toggle = kit::Switch(list.root, std::string("Switch_") + row.name, engine::i18n::Tr(row.label));
             toggle->onValueChanged.AddListener([&row](bool on) { ChangeSetting(row, on ? 1 : 0); });
             list.switches[row.key] = toggle;
             shown.toggle = toggle;
@@ -94,8 +94,9 @@ SettingsList BuildSettingsList(GameObject* parent, const std::string& name) {
             kit::Size(line->gameObject(), -1, kit::Theme::touchTarget);
             // Caption and slider share the row in fixed parts, so that the sliders line up
             // under each other at every text size.
-            Text* caption = kit::Caption(line->gameObject(), "Text", row.label);
+            Text* caption = kit::Caption(line->gameObject(), "Text", engine::i18n::Tr(row.label));
             caption->wrap = false;
+            caption->overflow = Text::Overflow::Shrink;  // a longer language's words, set smaller
             kit::Size(caption->gameObject(), 0, -1);
             kit::Flexible(caption->gameObject(), 2, 0);
             Slider* slider = kit::Slider(line->gameObject(), "Slider");
@@ -111,7 +112,7 @@ SettingsList BuildSettingsList(GameObject* parent, const std::string& name) {
         }
         case SettingControl::TextSize: {
             GameObject* choice = kit::Column(list.root, std::string("Choice_") + row.name, 8, {}, true)->gameObject();
-            kit::Body(choice, "Text", row.label);
+            kit::Body(choice, "Text", engine::i18n::Tr(row.label));
             ToggleGroup* bar = kit::TabBar(choice, "Tabs");
             for (int size : kTextSizes) {
                 Toggle* tab = kit::Tab(bar, "Tab_" + std::to_string(size), Percent(size));

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/i18n/Tr.h"
 #include "balance/BalanceLoader.h"
 #include "balance/RemoteConfigFetch.h"
 #include "monetization/InAppManager.h"
@@ -173,7 +174,7 @@ void Heading(GameObject* canvas) {
 }
 
 void Loading(GameObject* canvas) {
-    Text* loading = build::Label(canvas, "Loading", "Loading...", 48, {0.5f, 1}, {0, -110}, {1000, 80},
+    Text* loading = build::Label(canvas, "Loading", engine::i18n::Tr("Loading..."), 48, {0.5f, 1}, {0, -110}, {1000, 80},
                                  Rgb(236, 230, 250));
     loading->gameObject()->AddComponent<LoadingPulse>();
 }
@@ -194,7 +195,7 @@ void SceneLoaderObject() {
     auto* loader = host->AddComponent<::SceneLoader>();
     GameObject* screen = build::Panel(host, "LoadingScreen");
     build::FullImage(screen, "Dim", Rgb(18, 20, 56, 0.92f));
-    loader->progressText = build::Label(screen, "Text", "Loading... 0%", 56, {0.5f, 0.5f}, {0, 0}, {1000, 80},
+    loader->progressText = build::Label(screen, "Text", engine::i18n::Tr("Loading... {progress}%", {{"progress", 0}}), 56, {0.5f, 0.5f}, {0, 0}, {1000, 80},
                                         Rgb(236, 230, 250));
     loader->LoadingScreen = screen;
     screen->SetActive(false);

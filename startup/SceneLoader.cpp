@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Text.h"
 
 SceneLoader* SceneLoader::instance = nullptr;
@@ -54,10 +55,10 @@ engine::Routine SceneLoader::Load(std::string name) {
     E_StartLoadScene.Invoke();
     auto op = engine::SceneManager::LoadSceneAsync(name);
     while (op && !op->isDone()) {
-        SetText("Loading... " + std::to_string(engine::mathf::RoundToInt(op->progress() * 100.0f)) + "%");
+        SetText(engine::i18n::Tr("Loading... {progress}%", {{"progress", engine::mathf::RoundToInt(op->progress() * 100.0f)}}));
         co_await engine::NextFrame{};
     }
-    SetText("Loading... 100%");
+    SetText(engine::i18n::Tr("Loading... {progress}%", {{"progress", 100}}));
     loading_ = false;
     if (name == kCampaignScene) BalanceManager::UpdateConfigInvoke();
     E_LoadScene.Invoke();

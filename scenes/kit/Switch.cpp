@@ -37,7 +37,8 @@ Toggle* Switch(GameObject* parent, const std::string& name, const std::string& l
     auto* area = go->AddComponent<Image>();
     area->color = Color::Clear();
 
-    Body(go, "Text", label);
+    // A label that outgrows the row's height in a longer language is set smaller, not cut.
+    Body(go, "Text", label)->overflow = engine::ui::Text::Overflow::Shrink;
 
     GameObject* track = GameObject::Create("Track", go);
     RectTransform::Ensure(track);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
@@ -42,7 +43,7 @@ public:
         }
         if (!MapMissionInfo::instance || !title || MapMissionInfo::instance->selectedLevel == shown) return;
         shown = MapMissionInfo::instance->selectedLevel;
-        title->text = "Mission " + std::to_string(shown + 1);
+        title->text = engine::i18n::Tr("Mission {n}", {{"n", shown + 1}});
     }
 };
 
@@ -186,7 +187,7 @@ void BuildBriefing(const MenuFrame&) {
     headRow->childAlignment = TextAnchor::MiddleLeft;
     GameObject* head = headRow->gameObject();
     kit::Size(head, -1, kit::Theme::touchTarget);
-    Text* title = kit::Title(head, "Text_Title", "Mission", kit::Theme::ink);
+    Text* title = kit::Title(head, "Text_Title", engine::i18n::Tr("Mission"), kit::Theme::ink);
     kit::Flexible(title->gameObject(), 1, 0);
     Button* close = kit::IconButton(head, "Button_Close", "ui-close", 56);
     close->onClick.AddListener([] {
@@ -201,13 +202,13 @@ void BuildBriefing(const MenuFrame&) {
     info->missionYearsLimit = kit::Body(frame, "Text_YearLimit", "", kit::Theme::ink);
     info->missionYearsLimit->bold = true;
 
-    kit::Heading(frame, "Text_Targets", "Targets", kit::Theme::ink);
+    kit::Heading(frame, "Text_Targets", engine::i18n::Tr("Targets"), kit::Theme::ink);
     GameObject* targets = kit::Column(frame, "Targets", 4, {}, true)->gameObject();
     info->missionContent = targets;
     info->slot = [](GameObject* parent) { return TargetRow(parent); };
 
     GameObject* boostRow = BoostList(frame);
-    Button* play = kit::PrimaryButton(frame, "Button_Play", "Play");
+    Button* play = kit::PrimaryButton(frame, "Button_Play", engine::i18n::Tr("Play"));
     play->onClick.AddListener([] {
         if (MapMissionInfo::instance) MapMissionInfo::instance->OpenLevel();
     });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "campaign/MissionKeeper.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Text.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuBuilders.h"
@@ -15,10 +16,13 @@ namespace scenes::menu {
 using namespace engine;
 using namespace engine::ui;
 
+// The map's name is a name: it stays as written in every language.
 std::string ContinueLabel(const SavedMission& saved) {
-    std::string label = "Continue: " + saved.mapName + ", year " + std::to_string(saved.year);
-    if (saved.yearsLimit > 0) label += " of " + std::to_string(saved.yearsLimit);
-    return label;
+    using engine::i18n::Tr;
+    if (saved.yearsLimit > 0)
+        return Tr("Continue: {map}, year {year} of {limit}",
+                  {{"map", saved.mapName}, {"year", saved.year}, {"limit", saved.yearsLimit}});
+    return Tr("Continue: {map}, year {year}", {{"map", saved.mapName}, {"year", saved.year}});
 }
 
 void BuildContinue(const MenuFrame& frame) {

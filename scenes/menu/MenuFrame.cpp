@@ -1,3 +1,4 @@
+#include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,8 @@ namespace scenes::menu {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Mark;
+using engine::i18n::Tr;
 
 namespace {
 constexpr float kTopBar = 128;
@@ -66,9 +69,10 @@ void BuildTopBar(const MenuFrame& frame, MenuScreenManager* screens) {
     videoArea->color = Color::Clear();
     Image* videoIcon = kit::Icon(videoObject, "Icon", "ui-video", 64);
     const int diamondsForVideo = MonetizationManager::instance ? MonetizationManager::instance->rewardValue : 2;
-    Text* videoLabel = kit::Caption(videoObject, "Text", "Watch +" + std::to_string(diamondsForVideo), kit::Theme::gold);
+    Text* videoLabel = kit::Caption(videoObject, "Text", Tr("Watch +{n}", {{"n", diamondsForVideo}}), kit::Theme::gold);
     videoLabel->bold = true;
     videoLabel->wrap = false;
+    videoLabel->overflow = Text::Overflow::Shrink;  // a longer language's words, set smaller
     kit::Flexible(videoLabel->gameObject(), 0, 0);  // as wide as its words, the diamond right after
     kit::Icon(videoObject, "Icon_Diamond", "resource-diamonds", 40);
     auto* video = videoObject->AddComponent<Button>();
@@ -104,10 +108,10 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
         Ref<GameObject> MenuScreenManager::*field;
     };
     const TabSpec tabs[] = {
-        {"Button_Store", "Store", "ui-store", &MenuScreenManager::ShowStore, &MenuScreenManager::storeButton},
-        {"Button_Map", "Map", "ui-play", &MenuScreenManager::ShowMap, &MenuScreenManager::mapButton},
-        {"Button_Armies", "Armies", "ui-army", &MenuScreenManager::ShowArmies, &MenuScreenManager::armiesButton},
-        {"Button_Boost", "Boost", "ui-boost", &MenuScreenManager::ShowBoost, &MenuScreenManager::boostButton},
+        {"Button_Store", Mark("Store"), "ui-store", &MenuScreenManager::ShowStore, &MenuScreenManager::storeButton},
+        {"Button_Map", Mark("Map"), "ui-play", &MenuScreenManager::ShowMap, &MenuScreenManager::mapButton},
+        {"Button_Armies", Mark("Armies"), "ui-army", &MenuScreenManager::ShowArmies, &MenuScreenManager::armiesButton},
+        {"Button_Boost", Mark("Boost"), "ui-boost", &MenuScreenManager::ShowBoost, &MenuScreenManager::boostButton},
     };
     for (const TabSpec& t : tabs) {
         GameObject* tab = GameObject::Create(t.name, row);
@@ -123,8 +127,11 @@ void BuildTabBar(const MenuFrame& frame, MenuScreenManager* screens) {
         GameObject* face = kit::Fill(tab, "Face");
         kit::ColumnOn(face, 0, {0, 0, 8, 4})->childAlignment = TextAnchor::MiddleCenter;
         kit::Icon(face, "Icon", t.icon, 72);
-        Text* label = kit::Caption(face, "Text", t.label);
+        Text* label = kit::Caption(face, "Text", Tr(t.label));
         label->alignment = TextAnchor::MiddleCenter;
+        // One word under the icon: a longer one is set smaller rather than broken.
+        label->wrap = false;
+        label->overflow = Text::Overflow::Shrink;
         auto* button = tab->AddComponent<Button>();
         button->targetGraphic = hit;
         button->onClick.AddListener([ref = Ref<MenuScreenManager>(screens), open = t.open] {

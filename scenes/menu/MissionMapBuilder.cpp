@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "balance/MissionListSO.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -76,7 +77,7 @@ GameObject* Marker(GameObject* missionGO, int i, Vec2 at) {
     slot->AddComponent<CanvasGroup>();  // faded while the mission is locked
     auto* mapSlot = slot->AddComponent<MapSlot>();
     mapSlot->text = number;
-    Text* badge = kit::Badge(slot, "NewMap", "New map", kit::Theme::gold);
+    Text* badge = kit::Badge(slot, "NewMap", engine::i18n::Tr("New map"), kit::Theme::gold);
     badge->color = kit::Theme::ink;
     // Over the pin like a signpost, centred: beside it, it would cover the road's next marker.
     GameObject* newMap = slot->FindChild("NewMap");

@@ -1,6 +1,7 @@
 // The menu's overlay screens: the diamond store, the settings, and the frames of the armies
 // and boost screens.
 
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@ namespace scenes::menu {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -43,8 +45,13 @@ GameObject* PackEntry(GameObject* parent) {
     slot->count = kit::Figure(row, "Text_Count", "", kit::Theme::gold);
     kit::Size(slot->count->gameObject(), 168, -1);  // "2500" whole at the largest text size
     kit::Flexible(slot->count->gameObject(), 0, -1);
-    kit::Caption(row, "Text_Unit", "diamonds");
-    kit::Spacer(row);
+    // The unit takes the room between the count and the button, and a longer word of another
+    // language sets itself smaller rather than running under the button.
+    slot->unit = kit::Caption(row, "Text_Unit", "");
+    slot->unit->wrap = false;
+    slot->unit->overflow = Text::Overflow::Shrink;
+    kit::Size(slot->unit->gameObject(), 0, -1);
+    kit::Flexible(slot->unit->gameObject(), 1, -1);
     Button* buy = kit::PrimaryButton(row, "Button_Buy", "");
     kit::Size(buy->gameObject(), 264, -1);
     kit::Flexible(buy->gameObject(), 0, -1);
@@ -58,12 +65,12 @@ GameObject* PackEntry(GameObject* parent) {
 void Store(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject* screen = Overlay(frame, "StoreScreen");
     screens->storeScreen = screen;
-    GameObject* body = ScreenFrame(screen, "Diamonds", &MenuScreenManager::HideStore);
+    GameObject* body = ScreenFrame(screen, Tr("Diamonds"), &MenuScreenManager::HideStore);
     kit::ColumnOn(body, kit::Theme::gap);
-    kit::Caption(body, "Text_Note", "Diamonds buy boosts and open chests at once.");
+    kit::Caption(body, "Text_Note", Tr("Diamonds buy boosts and open chests at once."));
     GameObject* list = kit::Column(body, "Packs", kit::Theme::gap, {}, true)->gameObject();
     kit::Spacer(body);
-    Button* restore = kit::SecondaryButton(body, "Button_Restore", "Restore purchases");
+    Button* restore = kit::SecondaryButton(body, "Button_Restore", Tr("Restore purchases"));
     restore->onClick.AddListener([] {
         if (InAppManager::instance) InAppManager::instance->RestorePurchases();
     });
@@ -85,7 +92,7 @@ void Settings(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject::Create("SettingController")->AddComponent<SettingController>();
     GameObject* screen = Overlay(frame, "SettingsScreen");
     screens->settingsScreen = screen;
-    GameObject* frameBody = ScreenFrame(screen, "Settings", &MenuScreenManager::HideSettings);
+    GameObject* frameBody = ScreenFrame(screen, Tr("Settings"), &MenuScreenManager::HideSettings);
     kit::ColumnOn(frameBody, kit::Theme::gap);
     // At the largest text size the rows outgrow a phone's screen: they scroll.
     GameObject* body = ScrollingColumn(frameBody, "Scroll_Settings");
@@ -97,12 +104,12 @@ void Settings(const MenuFrame& frame, MenuScreenManager* screens) {
     GameObject* cloud = card->gameObject();
     kit::ColumnOn(cloud, kit::Theme::gap, kit::Pad(kit::Theme::padding));
     kit::Flexible(cloud, 1, 0);
-    kit::Heading(cloud, "Text_Title", "Cloud save");
+    kit::Heading(cloud, "Text_Title", Tr("Cloud save"));
     GameObject* signIn = kit::Column(cloud, "Panel_SignIn", kit::Theme::gap)->gameObject();
     kit::Flexible(signIn, 1, 0);
-    kit::Body(signIn, "Text", "Sign in to keep your progress in the cloud and carry it to another device.");
-    Button* button = kit::PrimaryButton(signIn, "Button_SignIn", "Sign in and save to the cloud");
-    Text* signedIn = kit::Body(cloud, "Text_SignedIn", "Signed in: your progress is saved to the cloud.", kit::Theme::good);
+    kit::Body(signIn, "Text", Tr("Sign in to keep your progress in the cloud and carry it to another device."));
+    Button* button = kit::PrimaryButton(signIn, "Button_SignIn", Tr("Sign in and save to the cloud"));
+    Text* signedIn = kit::Body(cloud, "Text_SignedIn", Tr("Signed in: your progress is saved to the cloud."), kit::Theme::good);
     auto* auth = screen->AddComponent<ShowGoogleAuthButton>();
     auth->buttonPanel = signIn;
     auto* cloudLook = screen->AddComponent<CloudLook>();
@@ -128,7 +135,7 @@ void BuildScreens(const MenuFrame& frame, MenuScreenManager* screens) {
 
     GameObject* armies = Overlay(frame, "ArmiesScreen");
     screens->armiesScreen = armies;
-    GameObject* armiesBody = ScreenFrame(armies, "Armies", &MenuScreenManager::HideArmies);
+    GameObject* armiesBody = ScreenFrame(armies, Tr("Armies"), &MenuScreenManager::HideArmies);
     scenes::between::BuildArmiesScreen(armiesBody);
     screens->onShowArmies.AddListener([] {
         if (ImprovementCardList::instance) ImprovementCardList::instance->UpdateUi();
@@ -136,7 +143,7 @@ void BuildScreens(const MenuFrame& frame, MenuScreenManager* screens) {
 
     GameObject* boost = Overlay(frame, "BoostScreen");
     screens->boostScreen = boost;
-    GameObject* boostBody = ScreenFrame(boost, "Boosts", &MenuScreenManager::HideBoost);
+    GameObject* boostBody = ScreenFrame(boost, Tr("Boosts"), &MenuScreenManager::HideBoost);
     scenes::between::BuildBoostScreen(boostBody);
     screens->onHideBoost.AddListener([] {
         if (BoostStore::instance) BoostStore::instance->EmptyCart();

@@ -7,6 +7,8 @@
 #include "engine/core/FrameRequest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,7 +32,7 @@ HouseVideoScreen* HouseVideoScreen::Create(float seconds, int sortingOrder, std:
     RectTransform::Ensure(count)->Place({0.5f, 0.5f}, {0, 0}, {400, 240});
     Text* countdown = overlay::Label(count, "Countdown", "", 160);
 
-    auto* skip = overlay::Button(root, "Skip", "Skip", {0.5f, 0.8f}, {420, 140}, Color{0.25f, 0.28f, 0.36f, 1.0f}, 24, 56);
+    auto* skip = overlay::Button(root, "Skip", engine::i18n::Tr("Skip"), {0.5f, 0.8f}, {420, 140}, Color{0.25f, 0.28f, 0.36f, 1.0f}, 24, 56);
 
     auto* screen = root->AddComponent<HouseVideoScreen>();
     screen->secondsLeft = seconds;
@@ -46,7 +48,7 @@ HouseVideoScreen* HouseVideoScreen::Create(float seconds, int sortingOrder, std:
 }
 
 void HouseVideoScreen::ShowSeconds() {
-    if (Text* t = countdown.get()) t->text = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, secondsLeft))));
+    if (Text* t = countdown.get()) t->text = engine::i18n::Number(static_cast<long long>(std::ceil(std::max(0.0f, secondsLeft))));
 }
 
 void HouseVideoScreen::Update() {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,8 +34,8 @@ ConfirmPopup* ConfirmPopup::Create(const std::string& messageText, int sortingOr
     auto* popup = root->AddComponent<ConfirmPopup>();
     popup->onAnswer = std::move(onAnswer);
     popup->message = text;
-    popup->confirm = overlay::Button(panel, "Confirm", "Confirm", {0.70f, 0.82f}, {320, 130}, Color{0.20f, 0.55f, 0.30f, 1.0f}, 20, 50);
-    popup->cancel = overlay::Button(panel, "Cancel", "Cancel", {0.30f, 0.82f}, {320, 130}, Color{0.45f, 0.22f, 0.22f, 1.0f}, 20, 50);
+    popup->confirm = overlay::Button(panel, "Confirm", engine::i18n::Tr("Confirm"), {0.70f, 0.82f}, {320, 130}, Color{0.20f, 0.55f, 0.30f, 1.0f}, 20, 50);
+    popup->cancel = overlay::Button(panel, "Cancel", engine::i18n::Tr("Cancel"), {0.30f, 0.82f}, {320, 130}, Color{0.45f, 0.22f, 0.22f, 1.0f}, 20, 50);
     popup->WireButtons();
     GameObject::DontDestroyOnLoad(root);
     return popup;

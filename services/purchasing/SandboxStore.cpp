@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/crypto/Digest.h"
+#include "engine/i18n/Tr.h"
 #include "services/common/Clock.h"
 #include "services/common/Deliver.h"
 #include "services/common/Files.h"
@@ -85,7 +86,9 @@ void SandboxStore::InitiatePurchase(const std::string& productId) {
     if (!product || !product->availableToPurchase) return fail(PurchaseFailureReason::ProductUnavailable);
     if (popup_) return fail(PurchaseFailureReason::ExistingPurchasePending);
     std::weak_ptr<void> life = life_;
-    popup_ = ConfirmPopup::Open(productId, "Buy \"" + product->storeSpecificId + "\"?\nSandbox store: nothing is charged.",
+    popup_ = ConfirmPopup::Open(productId,
+                                engine::i18n::Tr("Buy \"{product}\"?\nSandbox store: nothing is charged.",
+                                                 {{"product", product->storeSpecificId}}),
                                 options_.sortingOrder, [this, life, productId](bool confirmed) {
                                     if (!life.expired()) Answered(productId, confirmed);
                                 });

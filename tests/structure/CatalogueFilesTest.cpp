@@ -24,7 +24,7 @@ const fs::path kI18n = kSource / "assets/i18n";
 
 // The areas whose texts are still being brought into the catalogue: a complete language may
 // lack their files until then. Each area leaves this list with its language files.
-const std::set<std::string> kAreasStillBeingTranslated = {"menu", "mission"};
+const std::set<std::string> kAreasStillBeingTranslated = {"mission"};
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -311,6 +311,8 @@ TEST_F(BriefingTest, EveryTargetKindReadsAsItsSentence) {
         {{MissionType::AnnualGrowthGold, 300}, "Annual increase in gold 300"},
         {{MissionType::AnnualGrowthFood, 9}, "Annual increase in food 9"},
         {{MissionType::StatePopulation, 1200}, "State population 1200"},
+        {{MissionType::HoldOutForYears, 1}, "Hold out 1 year"},
+        {{MissionType::HoldOutForYears, 21}, "Hold out 21 years"},
         {{MissionType{1234}, 1}, ""},
     };
     for (const auto& [target, text] : cases) EXPECT_EQ(ShowMissionInfo::ParseMissionText(target), text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/i18n/Tr.h"
 #include "progression/play/BoostManager.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
@@ -53,8 +54,11 @@ void BoostSelector::SetActiveBoostSlot(const Boost* boost) {
 void BoostSelector::UpdateBoostCount() {
     const size_t size = playerDataSO ? playerDataSO->boostInventory.size() : 0;
     if (size > 0) ShowBoostInventoryList();
-    if (boostCountText)
-        boostCountText->text = "You have " + std::to_string(size) + " boost" + (size >= 2 ? "s" : "");
+    if (!boostCountText) return;
+    // Nothing owned reads as its own line: English says "0 boost" there, not the plural.
+    const auto owned = static_cast<long long>(size);
+    boostCountText->text = owned == 0 ? engine::i18n::Tr("You have 0 boost")
+                                      : engine::i18n::TrN("You have {n} boost", "You have {n} boosts", owned);
 }
 
 void BoostSelector::ShowBoostInventoryList() {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/play/BoostManager.h"
@@ -19,8 +21,8 @@ void BoostSlot::UpdateUi() {
         engine::GameObject* child = gameObject()->FindChild(name);
         return child ? child->GetComponent<engine::ui::Text>() : nullptr;
     };
-    if (auto* name = label("Text")) name->text = boost.name;
-    if (auto* countText = label("Text_count")) countText->text = count >= 2 ? std::to_string(count) : std::string();
+    if (auto* name = label("Text")) name->text = engine::i18n::Tr(boost.name);  // the balance keeps the English name
+    if (auto* countText = label("Text_count")) countText->text = count >= 2 ? engine::i18n::Number(count) : std::string();
     if (icon && BoostManager::instance) icon->sprite = BoostManager::instance->GetIcon(boost.iconId);
 }
 

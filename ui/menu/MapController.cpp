@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "campaign/MapList.h"
+#include "engine/i18n/Tr.h"
 #include "ui/menu/FillBoostList.h"
 #include "ui/menu/LevelSelector.h"
 #include "ui/menu/MapMissionInfo.h"
@@ -74,8 +75,8 @@ void MapController::SlotClickAction(int32_t missionId) {
     if (!playerDataSO || missionId < 0) return;
     if (missionId > playerDataSO->lastLevel()) {
         // The markers count from 1; the frontier is the mission to win next.
-        Toast::Show("Win mission " + std::to_string(playerDataSO->lastLevel() + 1) + " to open mission " +
-                     std::to_string(missionId + 1) + ".");
+        Toast::Show(engine::i18n::Tr("Win mission {won} to open mission {mission}.",
+                                     {{"won", playerDataSO->lastLevel() + 1}, {"mission", missionId + 1}}));
         return;
     }
     if (MapMissionInfo::instance) MapMissionInfo::instance->ShowCanvas(missionId);

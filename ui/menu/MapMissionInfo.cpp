@@ -6,6 +6,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Tr.h"
 #include "ui/PanelMotion.h"
 #include "ui/menu/BoostSelector.h"
 #include "ui/menu/MapController.h"
@@ -41,21 +42,19 @@ void MapMissionInfo::UpdateUi(int32_t missionId) {
         return;
     }
     const Mission& mission = list.mission[static_cast<size_t>(missionId)];
-    const auto four = [](const char* title, int32_t gold, int32_t wood, int32_t iron, int32_t food) {
-        return std::string(title) + "\n\nGold: " + std::to_string(gold) + "\nWood: " + std::to_string(wood) +
-               "\nIron: " + std::to_string(iron) + "\nFood: " + std::to_string(food);
-    };
+    using engine::i18n::Tr;
     const BaseResources& r = mission.baseResources;
-    if (missionResourses) missionResourses->text = four("Start resources:", r.gold, r.wood, r.iron, r.food);
+    if (missionResourses)
+        missionResourses->text = Tr("Start resources:\n\nGold: {gold}\nWood: {wood}\nIron: {iron}\nFood: {food}",
+                                    {{"gold", r.gold}, {"wood", r.wood}, {"iron", r.iron}, {"food", r.food}});
     // The production as the first year's end brings it (gold follows the population), and said
     // to be yearly where the resources have their blank line.
     const BaseProduction p = StartIncome::PerYear(mission);
-    if (missionProduction) {
-        std::string text = four("Start production:", p.gold, p.wood, p.iron, p.food);
-        text.insert(text.find('\n') + 1, "income a year");
-        missionProduction->text = text;
-    }
-    if (missionYearsLimit) missionYearsLimit->text = "Year limit: " + std::to_string(mission.yearsLimit);
+    if (missionProduction)
+        missionProduction->text =
+            Tr("Start production:\nincome a year\nGold: {gold}\nWood: {wood}\nIron: {iron}\nFood: {food}",
+               {{"gold", p.gold}, {"wood", p.wood}, {"iron", p.iron}, {"food", p.food}});
+    if (missionYearsLimit) missionYearsLimit->text = Tr("Year limit: {limit}", {{"limit", mission.yearsLimit}});
     if (BoostSelector::instance) BoostSelector::instance->UpdateBoostCount();
     FillMissionList(mission.missions);
 }

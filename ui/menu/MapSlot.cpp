@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/menu/MapController.h"
 
@@ -25,7 +26,7 @@ void MapSlot::SetData(int32_t id, engine::ui::SpriteRef markerSprite, engine::ui
     missionId = id;
     spriteMarker = std::move(markerSprite);
     spriteIcon = std::move(iconSprite);
-    if (text) text->text = std::to_string(id + 1);
+    if (text) text->text = engine::i18n::Number(id + 1);
     if (newMapIcon) newMapIcon->SetActive(newMapOpen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "campaign/MissionController.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Tr.h"
 
 namespace {
 template <class T>
@@ -34,7 +35,7 @@ void ShowMissionInfo::UpdateMissionInfo() {
 void ShowMissionInfo::UpdateProgress() {
     if (!MissionController::controller) return;
     const int32_t progress = MissionController::controller->GetMissionProgress(mission);
-    if (textProgress) textProgress->text = std::to_string(progress) + " / " + std::to_string(mission.target);
+    if (textProgress) textProgress->text = engine::i18n::Tr("{progress} / {target}", {{"progress", progress}, {"target", mission.target}});
     UpdateImage(progress >= mission.target);
 }
 
@@ -43,19 +44,21 @@ void ShowMissionInfo::UpdateImage(bool succes) {
 }
 
 std::string ShowMissionInfo::ParseMissionText(const MissionTarget& target) {
-    const std::string n = std::to_string(target.target);
+    using engine::i18n::Tr;
+    using engine::i18n::TrN;
+    const engine::i18n::Args n = {{"n", target.target}};
     switch (target.types) {
-        case MissionType::CollectGold: return "Collect " + n + " gold";
-        case MissionType::CollectWood: return "Collect " + n + " wood";
-        case MissionType::CollectIron: return "Collect " + n + " iron";
-        case MissionType::CollectFood: return "Collect " + n + " food";
-        case MissionType::AnnualGrowthGold: return "Annual increase in gold " + n;
-        case MissionType::AnnualGrowthWood: return "Annual increase in wood " + n;
-        case MissionType::AnnualGrowthIron: return "Annual increase in iron " + n;
-        case MissionType::AnnualGrowthFood: return "Annual increase in food " + n;
-        case MissionType::StatePopulation: return "State population " + n;
-        case MissionType::TakeOverContinent: return "Take over continent";
-        case MissionType::HoldOutForYears: return "Hold out " + n + " years";
+        case MissionType::CollectGold: return Tr("Collect {n} gold", n);
+        case MissionType::CollectWood: return Tr("Collect {n} wood", n);
+        case MissionType::CollectIron: return Tr("Collect {n} iron", n);
+        case MissionType::CollectFood: return Tr("Collect {n} food", n);
+        case MissionType::AnnualGrowthGold: return Tr("Annual increase in gold {n}", n);
+        case MissionType::AnnualGrowthWood: return Tr("Annual increase in wood {n}", n);
+        case MissionType::AnnualGrowthIron: return Tr("Annual increase in iron {n}", n);
+        case MissionType::AnnualGrowthFood: return Tr("Annual increase in food {n}", n);
+        case MissionType::StatePopulation: return Tr("State population {n}", n);
+        case MissionType::TakeOverContinent: return Tr("Take over continent");
+        case MissionType::HoldOutForYears: return TrN("Hold out {n} year", "Hold out {n} years", target.target);
     }
     return {};
 }

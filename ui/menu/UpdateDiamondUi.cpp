@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/i18n/Format.h"
+
 int32_t UpdateDiamondUi::Step(int32_t shown, int32_t target) {
     // In 64 bits: the gap between two 32-bit balances may not fit in 32.
     const int64_t step = (static_cast<int64_t>(target) - shown) / 5;
@@ -25,6 +27,6 @@ void UpdateDiamondUi::Update() {
 }
 
 void UpdateDiamondUi::Show() {
-    const std::string shown = std::to_string(displayDiamond);
+    const std::string shown = engine::i18n::Number(displayDiamond);
     if (text && text->text != shown) text->text = shown;
 }
