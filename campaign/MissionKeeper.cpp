@@ -30,7 +30,8 @@ const engine::StaticReset resetStatics("MissionKeeper", [] {
 
 void Write() {
     if (!MissionKeeper::saving || !inPlay || over) return;
-    MissionSave::Write(MissionKeeper::Current().ToJson());
+    // The record is taken here; the save writer makes it durable off the frame.
+    MissionSave::Save(MissionKeeper::Current().ToJson());
 }
 
 Verdict Give(const JournalEntry& e) {
