@@ -476,6 +476,26 @@ void Renderer::DrawSliced(const ui::Image& image, SDL_FRect dst, SDL_Color c) {
         }
 }
 
+void Renderer::DrawRows(const SpriteCache::Baked& b, SDL_Rect src, SDL_FRect to) {
+    // Whole pixels where the software renderer puts an unscaled copy, so that the fills are
+    // that copy's pixels.
+    const int x = static_cast<int>(to.x), y = static_cast<int>(to.y), w = static_cast<int>(to.w);
+    if (w <= 0 || src.h <= 0) return;
+    SetBlend(false);
+    const int end = src.y + src.h;
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        const int from = std::max(b.rows[i].row, src.y);
+        const int until = std::min(i + 1 < b.rows.size() ? b.rows[i + 1].row : end, end);
+        if (until <= from) continue;
+        const uint32_t c = b.rows[i].argb;
+        SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
+                               static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 24));
+        const SDL_FRect run{static_cast<float>(x), static_cast<float>(y + from - src.y), static_cast<float>(w),
+                            static_cast<float>(until - from)};
+        SDL_RenderFillRectF(renderer_, &run);
+    }
+}
+
 void Renderer::DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha) {
     const ui::Sprite& sprite = *image.sprite;
     const float sw = static_cast<float>(sprite.width), sh = static_cast<float>(sprite.height);
@@ -504,6 +524,10 @@ void Renderer::DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha) 
         }
         const SDL_FRect to{dst.x + static_cast<float>(src.x), dst.y + static_cast<float>(src.y),
                            static_cast<float>(src.w), static_cast<float>(src.h)};
+        if (!b->rows.empty()) {
+            DrawRows(*b, src, to);
+            return;
+        }
         SDL_RenderCopyF(renderer_, b->texture, &src, &to);
         return;
     }

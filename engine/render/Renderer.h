@@ -135,6 +135,9 @@ private:
     // inverted coverage, each blitted into its corner of the rect.
     void DrawCorners(const ui::ClipCorners& corners, const ui::RectTransform& rt, float scale, float groupAlpha);
     void DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha);
+    // A baked sprite kept as runs of rows, its part `src` drawn as fills where a copy to `to`
+    // would put it.
+    void DrawRows(const SpriteCache::Baked& b, SDL_Rect src, SDL_FRect to);
     void DrawSliced(const ui::Image& image, SDL_FRect dst, SDL_Color tint);
     bool DrawPanel(const ui::Image& image, const Placement& at, float scale, float k, Color color, float group);
     // A cached panel at `whole` as its edge parts (blitted) and its flat middle (filled).
