@@ -11,6 +11,7 @@
 #include "engine/render/FrameLoop.h"
 #include "persistence/DataFolderLock.h"
 #include "persistence/GameSettings.h"
+#include "persistence/PersistantSave.h"
 #include "scenes/Scenes.h"
 #include "startup/ServiceStartup.h"
 #include "ui/LanguageSetting.h"
@@ -45,6 +46,9 @@ void StartGame() {
 
 void EndGame() {
     engine::render::EndPlay();
+    // Whatever the scenes handed to the save writer on their way out (the mission in play among
+    // it) is on disk before the process goes on to end.
+    Quarn::Utils::PersistantSave::PersistantSave::EndWriter();
     // The scenes are gone; the services' threads go last, and answers they posted on the way
     // out find no one to answer.
     StopLocalServices();

@@ -1,7 +1,8 @@
 // The save of the mission in play on the largest shipped map, well into a mission (rivals with
 // armies on the march, a year's journal): the state taken as a record, written as JSON, and the
 // enciphered pair with its digest written and flushed as at every year end. The pause's save,
-// which writes the year's start already taken, is the record's text and the pair alone.
+// which writes the year's start already taken, is the record's text and the pair alone. In the
+// game both run on the save writer; the main thread's share is the record and its hand-over.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "balance/MissionListSO.h"
+#include "campaign/Journal.h"
 #include "campaign/MissionKeeper.h"
 #include "campaign/MissionSnapshot.h"
 #include "engine/core/Application.h"
@@ -78,6 +80,31 @@ void BM_MissionSave_Pause_ShippedLargest(benchmark::State& state) {
         if (!MissionSave::Write(MissionKeeper::Current().ToJson())) state.SkipWithError("the pair was not written");
 }
 BENCHMARK(BM_MissionSave_Pause_ShippedLargest)->Unit(benchmark::kMicrosecond);
+
+// What a save of the mission costs the frame: the record taken and its text handed to the save
+// writer (the writer's own work, waited for outside the timing, is the benchmarks above).
+void BM_MissionSave_MainThread_ShippedLargest(benchmark::State& state) {
+    if (!EnterLargest()) {
+        state.SkipWithError("the largest mission did not load");
+        return;
+    }
+    MissionKeeper::saving = true;
+    bool extra = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A record unlike the one before, as after an action: an unchanged one is not handed over.
+        auto& entries = Journal::Current().entries;
+        if ((extra = !extra)) entries.push_back({0, CommandKind::EndYear, {}, false, "refused"});
+        else entries.pop_back();
+        state.ResumeTiming();
+        MissionKeeper::SaveNow();
+        state.PauseTiming();
+        PersistantSave::WaitForWrites();
+        state.ResumeTiming();
+    }
+    MissionKeeper::saving = false;
+}
+BENCHMARK(BM_MissionSave_MainThread_ShippedLargest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

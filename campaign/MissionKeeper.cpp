@@ -9,6 +9,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/json/JsonError.h"
 #include "persistence/MissionSave.h"
+#include "persistence/PersistantSave.h"
 
 using Quarn::Utils::PersistantSave::MissionSave;
 
@@ -30,7 +31,8 @@ const engine::StaticReset resetStatics("MissionKeeper", [] {
 
 void Write() {
     if (!MissionKeeper::saving || !inPlay || over) return;
-    MissionSave::Write(MissionKeeper::Current().ToJson());
+    // The record is taken here; the save writer makes it durable off the frame.
+    MissionSave::Save(MissionKeeper::Current().ToJson());
 }
 
 Verdict Give(const JournalEntry& e) {
@@ -193,7 +195,11 @@ void KeepMission::Update() {
 }
 
 void KeepMission::OnApplicationPause(bool paused) {
-    if (paused) MissionKeeper::SaveNow();
+    if (!paused) return;
+    MissionKeeper::SaveNow();
+    // The system may end a paused game without another word: the save is on disk before the
+    // pause returns (no frame is drawn while paused).
+    Quarn::Utils::PersistantSave::PersistantSave::WaitForWrites();
 }
 
 void KeepMission::OnApplicationFocus(bool focused) {

@@ -10,6 +10,8 @@
 // written at every year end, after the year's result, and whenever the game may be left: a
 // pause, a loss of focus, the quit, the way out to the main menu. It is removed when the
 // mission is won or lost, and replaced when another mission (or the same one again) starts.
+// Only the record is taken on the main thread; the save writer writes it off the frame
+// (persistence/MissionSave.h), and a record unchanged since the last one is not written again.
 //
 // Without `saving` (the simulator, tests of the rules) nothing is written or read; the year's
 // start and Undo work all the same.

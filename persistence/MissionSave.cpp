@@ -1,10 +1,15 @@
 #include "persistence/MissionSave.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "persistence/AtomicFile.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/SaveDigest.h"
@@ -17,7 +22,97 @@ using engine::Debug;
 using Cache = PersistantSave::DataCashe;
 
 namespace {
+
 fs::path Folder() { return fs::path(engine::Application::persistentDataPath()) / Cache::inPersistantPath(); }
+
+// Where the pair is and how it is enciphered, taken on the main thread for the writer.
+struct Pair {
+    fs::path folder, data, hash;
+    std::string key;
+    int32_t salt = 0;
+
+    static Pair Here() {
+        return {Folder(), MissionSave::DataPath(), MissionSave::HashPath(), Cache::key(), Cache::hashSalt()};
+    }
+
+    // False with `error` set when the old pair stays.
+    bool Write(std::string_view json, std::string& error) const {
+        std::optional<StagedFile> d = StagedFile::Stage(data, SaveFile::Bytes(json, key), error);
+        std::optional<StagedFile> h;
+        if (d) h = StagedFile::Stage(hash, SaveFile::Bytes(SaveDigest::FileText(json, salt), key), error);
+        if (!d || !h || !d->Commit(error) || !h->Commit(error)) {
+            error = "[PS] The mission is not saved. " + error;
+            return false;
+        }
+        return true;
+    }
+
+    void Remove() const {
+        std::error_code ec;
+        fs::remove(data, ec);
+        fs::remove(hash, ec);
+        SyncFolder(folder);
+    }
+
+    // Gives the warning that names where the pair went; nothing when it stays where it is.
+    std::string KeepAside(const std::string& why) const {
+        std::string kept;
+        for (const fs::path& file : {data, hash}) {
+            const std::optional<std::string> bytes = [&]() -> std::optional<std::string> {
+                try {
+                    return SaveFile::ReadBytes(file);
+                } catch (const std::exception&) {
+                    return std::nullopt;
+                }
+            }();
+            if (!bytes) continue;
+            const std::string aside = PersistantSave::KeepBytesAside(file.filename().string() + ".damaged", *bytes);
+            if (aside.empty()) return {};  // not kept: it stays where it is
+            if (kept.empty()) kept = aside;
+        }
+        Remove();
+        return "[PS] The saved mission cannot be continued (" + why + "); it is kept aside as " + kept;
+    }
+};
+
+// Main thread only. The text the pair holds, or will hold once the writer is done (nothing: no
+// pair), when it is known; and whether work on the pair is still with the writer.
+std::optional<std::string> known;
+bool knownIsOnDisk = true;  // false while the last change handed over is not yet told
+uint64_t handed = 0;        // changes handed to the writer; the last one told clears the wait
+
+const engine::StaticReset resetStatics("MissionSave", [] {
+    known.reset();
+    knownIsOnDisk = true;
+    handed = 0;
+});
+
+// What the pair will hold is only known while the writer has it, or after it told.
+bool Queued() {
+    if (!knownIsOnDisk && !PersistantSave::Writing()) knownIsOnDisk = true, known.reset();  // a writer gone untold
+    return !knownIsOnDisk;
+}
+
+// A change of the pair, made by the writer: false when it failed. `line` is its log line (an
+// error when it failed, a warning else), told on the main thread with the outcome.
+using Change = std::function<bool(const Pair&, std::string& line)>;
+
+// Hands a change of the pair to the writer; `after` is what the pair holds once it is made.
+void Hand(Change change, std::optional<std::string> after) {
+    const uint64_t ticket = ++handed;
+    known = std::move(after);
+    knownIsOnDisk = false;
+    auto line = std::make_shared<std::string>();
+    PersistantSave::PostFileWork([pair = Pair::Here(), change = std::move(change), line] { return change(pair, *line); },
+                                 [ticket, line](bool ok) {
+                                     if (!ok) Debug::LogError(line->empty() ? "[PS] The mission is not saved." : *line);
+                                     else if (!line->empty()) Debug::LogWarning(*line);
+                                     if (ticket != handed) return;  // a later change is on its way
+                                     knownIsOnDisk = true;
+                                     if (!ok) known.reset();  // the disk holds the old pair, or part of it
+                                 });
+}
+
 }  // namespace
 
 bool MissionSave::Available() { return Cache::initialized() && !engine::Application::persistentDataPath().empty(); }
@@ -25,26 +120,32 @@ bool MissionSave::Available() { return Cache::initialized() && !engine::Applicat
 fs::path MissionSave::DataPath() { return Folder() / (std::string(kName) + ".pso"); }
 fs::path MissionSave::HashPath() { return Folder() / (std::string(kName) + ".pso.hash"); }
 
+void MissionSave::Save(std::string json) {
+    if (!Available()) return;
+    Queued();
+    if (known && *known == json) return;  // every save of a still game writes the same record
+    Hand([json](const Pair& pair, std::string& line) { return pair.Write(json, line); }, json);
+}
+
 bool MissionSave::Write(std::string_view json) {
     if (!Available()) return false;
-    const std::string& key = Cache::key();
+    known.reset();
     std::string error;
-    std::optional<StagedFile> data = StagedFile::Stage(DataPath(), SaveFile::Bytes(json, key), error);
-    std::optional<StagedFile> hash;
-    if (data) hash = StagedFile::Stage(HashPath(), SaveFile::Bytes(SaveDigest::FileText(json, Cache::hashSalt()), key), error);
-    if (!data || !hash || !data->Commit(error) || !hash->Commit(error)) {
-        Debug::LogError("[PS] The mission is not saved. " + error);
-        return false;
-    }
-    return true;
+    if (Pair::Here().Write(json, error)) return true;
+    Debug::LogError(error);
+    return false;
 }
 
 std::optional<std::string> MissionSave::Read(std::string& fault) {
     fault.clear();
     if (!Available()) return std::nullopt;
+    if (Queued()) return known;  // newer than the files
     std::error_code ec;
     const bool haveData = fs::exists(DataPath(), ec), haveHash = fs::exists(HashPath(), ec);
-    if (!haveData && !haveHash) return std::nullopt;
+    if (!haveData && !haveHash) {
+        known.reset();
+        return std::nullopt;
+    }
     try {
         const std::string& key = Cache::key();
         const std::optional<std::string> hashText = SaveFile::Read(HashPath(), key);
@@ -57,6 +158,7 @@ std::optional<std::string> MissionSave::Read(std::string& fault) {
             fault = "the digest does not match";
             return std::nullopt;
         }
+        known = json;
         return json;
     } catch (const std::exception& e) {
         fault = e.what();
@@ -66,31 +168,22 @@ std::optional<std::string> MissionSave::Read(std::string& fault) {
 
 void MissionSave::KeepAside(const std::string& why) {
     if (!Available()) return;
-    std::string kept;
-    for (const fs::path& file : {DataPath(), HashPath()}) {
-        std::string error;
-        const std::optional<std::string> bytes = [&]() -> std::optional<std::string> {
-            try {
-                return SaveFile::ReadBytes(file);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        }();
-        if (!bytes) continue;
-        const std::string aside = PersistantSave::KeepBytesAside(file.filename().string() + ".damaged", *bytes);
-        if (aside.empty()) return;  // not kept: it stays where it is
-        if (kept.empty()) kept = aside;
-    }
-    Remove();
-    Debug::LogWarning("[PS] The saved mission cannot be continued (" + why + "); it is kept aside as " + kept);
+    Hand(
+        [why](const Pair& pair, std::string& line) {
+            line = pair.KeepAside(why);
+            return true;
+        },
+        std::nullopt);
 }
 
 void MissionSave::Remove() {
     if (!Available()) return;
-    std::error_code ec;
-    fs::remove(DataPath(), ec);
-    fs::remove(HashPath(), ec);
-    SyncFolder(Folder());
+    Hand(
+        [](const Pair& pair, std::string&) {
+            pair.Remove();
+            return true;
+        },
+        std::nullopt);
 }
 
 }  // namespace Quarn::Utils::PersistantSave

@@ -11,8 +11,13 @@
 // it is moved aside as "SavedMission.pso.damaged-<UTC time>" (and ".hash.damaged-<UTC time>"),
 // the newest three kept, with one log line naming it.
 //
+// The game's changes to the pair (Save, Remove, KeepAside) return at once: the disk work goes
+// to the save writer (SaveWriter.h), behind the saves handed to it before, and runs in the order
+// it was asked for. A Read while some of it is still queued gives what the pair holds once the
+// writer is done, without waiting. The quit waits for the writer (PersistantSave::EndWriter).
+//
 // This layer stores text; what the text holds and whether it can be continued is the
-// mission's business (campaign/MissionAutosave.h).
+// mission's business (campaign/MissionKeeper.h).
 
 #include <filesystem>
 #include <optional>
@@ -30,7 +35,11 @@ public:
     static std::filesystem::path DataPath();
     static std::filesystem::path HashPath();
 
-    // Replaces the saved mission; false with one error logged when the old pair stays.
+    // Hands the new pair to the save writer; nothing when the pair holds or will hold this text
+    // already. A failed write logs one error and leaves the old pair.
+    static void Save(std::string json);
+    // Replaces the pair now, on the calling thread; false with one error logged when the old pair
+    // stays. For tools and benchmarks: the game saves through Save.
     static bool Write(std::string_view json);
     // The saved mission's JSON; nothing when there is none, and nothing with `fault` set when
     // the pair does not read (the caller keeps it aside).

@@ -146,6 +146,8 @@ void PersistantSave::Post(SaveWriter::Work work, SaveWriter::Done done) {
     writer_->Post(std::move(work), std::move(done));
 }
 
+void PersistantSave::PostFileWork(SaveWriter::Work work, SaveWriter::Done done) { Post(std::move(work), std::move(done)); }
+
 void PersistantSave::SaveSnapshot(Snapshot snapshot, std::function<bool()> before, std::function<bool()> after,
                                   std::function<void(SaveOutcome)> done) {
     auto report = std::make_shared<Report>();

@@ -112,6 +112,11 @@ public:
     static void SaveToPersistantBetween(std::function<bool()> before, std::function<bool()> after,
                                         std::function<void(SaveOutcome)> done);
 
+    // Disk work on other files kept beside the saves (the saved mission), run by the save writer
+    // behind everything handed to it before; `done` is told on the main thread, like a save's.
+    // The work takes what it needs with it: it runs off the frame.
+    static void PostFileWork(SaveWriter::Work work, SaveWriter::Done done);
+
     // The quit's save: a save, then WaitForWrites.
     static bool SaveAndWait();
     // Waits until the writer has written and told everything handed to it. False when a save

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Prints the screens' benchmark figures as one table: a row per screen, and for each phone
 shape the first, still and moving frame in milliseconds (the minimum of the repetitions).
+Given the memory benchmark's figures too, prints the game's resident memory per shape below.
 
-Usage: bench_table.py SCREENS.json
+Usage: bench_table.py SCREENS.json [MEMORY.json]
 """
 import json
+import os
 import sys
 
 KINDS = ["First", "Still", "Moving"]
+MEMORY_BUDGET_MB = 130
 
 
 def main():
@@ -36,5 +39,20 @@ def main():
         print("| " + " | ".join(cells) + " |")
 
 
+def memory(path):
+    with open(path) as f:
+        runs = json.load(f)["benchmarks"]
+    print("| memory (MB) | peak | at the end | budget |")
+    print("|---|---|---|---|")
+    for run in runs:
+        if run.get("error_occurred") or not run["run_name"].startswith("Memory/"):
+            continue
+        shape = run["run_name"].split("/")[1]
+        print(f"| {shape} | {run['peakMB']:.0f} | {run['endMB']:.0f} | {MEMORY_BUDGET_MB} |")
+
+
 if __name__ == "__main__":
     main()
+    if len(sys.argv) > 2 and os.path.exists(sys.argv[2]):
+        print()
+        memory(sys.argv[2])

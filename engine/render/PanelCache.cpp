@@ -245,6 +245,7 @@ bool PanelCache::PaintParts(const PanelLook& look, int margin, Entry& e, std::ve
     std::copy(middle.begin(), middle.end(), pixels.end() - w);
     e.inner = {left, first, right + 1 - left, end - first};
     e.innerPixel = middle[static_cast<size_t>(left)];
+    e.row = std::move(middle);
     return true;
 }
 
@@ -287,7 +288,7 @@ const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
     }
     SDL_UpdateTexture(e.texture, nullptr, pixels, e.width * 4);
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    e.bytes = count * 4;
+    e.bytes = (count + e.row.size()) * 4;
     e.lastUsed = frame_;
     bytes_ += e.bytes;
     return &entries_.emplace(look, e).first->second;

@@ -31,6 +31,7 @@ struct PanelLook {
     bool outside = false;
     // Kept as parts for a renderer that fills rather than blends: the top and bottom bands
     // (corners, edges, shadow), one of the rows between them, and the flat middle's colour.
+    // The bands beside the middle are filled column by column from that row.
     bool parts = false;
     bool operator==(const PanelLook& o) const;
 };
@@ -49,6 +50,9 @@ public:
         // for all its rows. Empty for a panel kept whole.
         SDL_Rect inner{0, 0, 0, 0};
         uint32_t innerPixel = 0;
+        // The straight row (straight-alpha ARGB8888, the whole width): each column of the bands
+        // beside the middle is one of its pixels all the way down, drawn as a fill.
+        std::vector<uint32_t> row;
     };
 
     static constexpr uint64_t kMaxIdleFrames = 600;

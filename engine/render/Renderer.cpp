@@ -78,6 +78,7 @@ void Renderer::DrawFrame() {
     stats_.redrawn = damage;
     stats_.graphicsDrawn = 0;
     stats_.graphicsCulled = 0;
+    stats_.graphicsHidden = 0;
     stats_.layersDrawn = stats_.layersReused = 0;
     damageOn_ = false;
     SetClip(nullptr);
@@ -102,12 +103,21 @@ void Renderer::DrawFrame() {
             members[layer].push_back(list[i]);
         }
     for (auto& [layer, state] : layers_) state.seen = !any;  // a frame that draws nothing keeps them
+    // A whole frame trusts no cover of the last one (the target may have lost its pixels).
+    const std::vector<uint8_t> hidden = any && !whole ? Hidden(list, layerOf, damage) : std::vector<uint8_t>(list.size(), 0);
+    coversNext_.clear();
     for (size_t i = 0; i < list.size() && any; ++i) {
         const ui::CachedLayer* layer = layerOf[i];
         if (!layer) {
-            // Outside the damage it draws into an empty clip: nothing reaches the pixels, and
-            // the caches still see its textures in use.
+            // Outside the damage, or under a cover, it draws into an empty clip: nothing
+            // reaches the pixels, and the caches still see its textures in use.
+            drawing_ = list[i];
+            drawingShape_ = shape_[i];
+            hidden_ = hidden[i] != 0;
+            stats_.graphicsHidden += hidden[i];
             Draw(*list[i]);
+            hidden_ = false;
+            drawing_ = nullptr;
             continue;
         }
         auto it = members.find(layer);
@@ -115,6 +125,8 @@ void Renderer::DrawFrame() {
         DrawLayer(*layer, it->second);
         members.erase(it);
     }
+    // A frame that draws nothing keeps the covers as they stand.
+    if (any) covers_.swap(coversNext_);
     damageOn_ = false;
     SetClip(nullptr);
     // A layer not drawn this frame has left the screen: its picture goes.
@@ -138,6 +150,50 @@ void Renderer::DrawFrame() {
     stats_.textBytes = texts_.bytes();
 }
 
+std::vector<uint8_t> Renderer::Hidden(const std::vector<ui::Graphic*>& list,
+                                      const std::vector<const ui::CachedLayer*>& layerOf, const SDL_Rect& damage) const {
+    std::vector<uint8_t> hidden(list.size(), 0);
+    if (covers_.empty()) return hidden;
+    // From the top of the list down: the covers met so far are drawn after the graphic at hand.
+    std::vector<SDL_Rect> above;
+    const Vec2Int screen = ui::Canvas::ScreenSize();
+    for (size_t i = list.size(); i-- > 0;) {
+        if (layerOf[i]) continue;
+        SDL_Rect seen;
+        if (!above.empty() && SDL_IntersectRect(&bounds_[i], &damage, &seen)) {
+            for (const SDL_Rect& c : above)
+                if (seen.x >= c.x && seen.y >= c.y && seen.x + seen.w <= c.x + c.w && seen.y + seen.h <= c.y + c.h) {
+                    hidden[i] = 1;
+                    break;
+                }
+        }
+        auto it = covers_.find(list[i]);
+        if (it == covers_.end() || it->second.shape != shape_[i]) continue;
+        // Where its fill lands this frame: moved with its rect, cut to its clip now.
+        const GameObject* go = list[i]->gameObject();
+        const ui::RectTransform* rt = ui::RectTransform::Of(go);
+        if (!rt) continue;
+        const float scale = PixelScale(go);
+        const SDL_FRect now = ToPixels(rt->WorldRect(), scale);
+        const Covering& c = it->second;
+        if (static_cast<int>(now.w) != c.at.w || static_cast<int>(now.h) != c.at.h) continue;
+        SDL_Rect fill{c.fill.x + static_cast<int>(now.x) - c.at.x, c.fill.y + static_cast<int>(now.y) - c.at.y, c.fill.w,
+                      c.fill.h};
+        SDL_Rect within{0, 0, screen.x, screen.y};
+        if (Rect clip; ui::ScrollView::ClipRect(go, clip)) {
+            const SDL_FRect p = ToPixels(clip, scale);
+            within = {static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
+        }
+        if (SDL_IntersectRect(&fill, &within, &fill)) above.push_back(fill);
+    }
+    return hidden;
+}
+
+void Renderer::NoteCover(SDL_Rect r) {
+    if (!drawing_ || inLayer_ || r.w <= 0 || r.h <= 0) return;
+    coversNext_[drawing_] = {r, drawingAt_, drawingShape_};
+}
+
 void Renderer::Draw(const ui::Graphic& g) {
     const GameObject* go = g.gameObject();
     const ui::RectTransform* rt = ui::RectTransform::Of(go);
@@ -145,6 +201,8 @@ void Renderer::Draw(const ui::Graphic& g) {
     const float group = ui::CanvasGroup::EffectiveAlpha(go) * g.stateTint.a;
     if (group <= 0) return;
     const float scale = PixelScale(go);
+    const SDL_FRect at = ToPixels(rt->WorldRect(), scale);
+    drawingAt_ = {static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w), static_cast<int>(at.h)};
 
     // What lies wholly outside its clip rect or the screen is not drawn (nor are its text
     // textures made): a long list costs only its visible rows. Text may overflow its rect,
@@ -210,7 +268,10 @@ void Renderer::SetClip(const SDL_Rect* clip) {
     // While a frame redraws only its damage, every clip is cut to it (a layer's own picture
     // is drawn whole).
     SDL_Rect cut;
-    if (damageOn_ && !inLayer_) {
+    if (hidden_ && !inLayer_) {
+        cut = SDL_Rect{-2, -2, 1, 1};
+        clip = &cut;
+    } else if (damageOn_ && !inLayer_) {
         if (!clip || !SDL_IntersectRect(clip, &damage_, &cut)) cut = clip ? SDL_Rect{-2, -2, 1, 1} : damage_;
         clip = &cut;
     }
@@ -244,6 +305,14 @@ void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst, co
     const float cx = at.centre.x + std::cos(rad) * ox - std::sin(rad) * oy;
     const float cy = at.centre.y + std::sin(rad) * ox + std::cos(rad) * oy;
     const SDL_FRect to{cx - dst.w / 2, cy - dst.h / 2, dst.w, dst.h};
+    if (clipOn_) {
+        // The software renderer turns the whole texture before it clips: a turned copy with
+        // nothing in the clip (outside the damage, under a cover) is not made at all.
+        const float r = std::sqrt(dst.w * dst.w + dst.h * dst.h) / 2 + 2;
+        if (cx + r <= static_cast<float>(clip_.x) || cx - r >= static_cast<float>(clip_.x + clip_.w) ||
+            cy + r <= static_cast<float>(clip_.y) || cy - r >= static_cast<float>(clip_.y + clip_.h))
+            return;
+    }
     SDL_RenderCopyExF(renderer_, texture, src, &to, at.angle, nullptr, SDL_FLIP_NONE);
 }
 
@@ -299,14 +368,9 @@ void Renderer::DrawPanelParts(const PanelCache::Entry& e, SDL_FRect whole, uint8
         if (part.to.w <= 0 || part.to.h <= 0) continue;
         SDL_Rect to{bx + part.to.x, by + part.to.y, part.to.w, part.to.h};
         SDL_Rect from = part.from;
-        // A side is one row stretched down: cut to the clip here, where the row stays the
-        // row, rather than by SDL's scaled blit, which rounds the cut source to nothing.
-        if (from.h == 1 && to.h > 1 && clipOn_) {
-            SDL_Rect cut;
-            if (!SDL_IntersectRect(&to, &clip_, &cut)) continue;
-            from.x += cut.x - to.x;
-            from.w = cut.w;
-            to = cut;
+        if (from.h == 1 && to.h > 1) {
+            DrawColumns(e, from.x, to, alpha);
+            continue;
         }
         const SDL_FRect dst{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
         SDL_RenderCopyF(renderer_, e.texture, &from, &dst);
@@ -319,6 +383,27 @@ void Renderer::DrawPanelParts(const PanelCache::Entry& e, SDL_FRect whole, uint8
     const SDL_FRect fill{static_cast<float>(bx + in.x), static_cast<float>(by + in.y), static_cast<float>(in.w),
                          static_cast<float>(in.h)};
     SDL_RenderFillRectF(renderer_, &fill);
+    if (a == 255) NoteCover({bx + in.x, by + in.y, in.w, in.h});
+}
+
+void Renderer::DrawColumns(const PanelCache::Entry& e, int fromX, SDL_Rect to, uint8_t alpha) {
+    // Each column of a side is one colour from top to bottom: a fill per run of like columns
+    // blends as SDL's blit of the row stretched down would, at the cost of a fill.
+    for (int x = 0; x < to.w;) {
+        const uint32_t p = e.row[static_cast<size_t>(fromX + x)];
+        int n = 1;
+        while (x + n < to.w && e.row[static_cast<size_t>(fromX + x + n)] == p) ++n;
+        const uint8_t a = static_cast<uint8_t>((p >> 24) * alpha / 255);
+        if (a > 0) {
+            SetBlend(a < 255);
+            SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                   static_cast<uint8_t>(p), a);
+            const SDL_FRect fill{static_cast<float>(to.x + x), static_cast<float>(to.y), static_cast<float>(n),
+                                 static_cast<float>(to.h)};
+            SDL_RenderFillRectF(renderer_, &fill);
+        }
+        x += n;
+    }
 }
 
 void Renderer::DrawCorners(const ui::ClipCorners& corners, const ui::RectTransform& rt, float scale, float group) {
@@ -446,6 +531,9 @@ void Renderer::DrawImage(const ui::Image& image, const ui::RectTransform& rt, fl
     } else {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
+        // Whole pixels as the software renderer fills them.
+        if (c.a == 255 && !at.turned)
+            NoteCover({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)});
     }
     DrawRectOutline(image, r, scale, outlineAlpha);
 }
@@ -476,6 +564,26 @@ void Renderer::DrawSliced(const ui::Image& image, SDL_FRect dst, SDL_Color c) {
         }
 }
 
+void Renderer::DrawRows(const SpriteCache::Baked& b, SDL_Rect src, SDL_FRect to) {
+    // Whole pixels where the software renderer puts an unscaled copy, so that the fills are
+    // that copy's pixels.
+    const int x = static_cast<int>(to.x), y = static_cast<int>(to.y), w = static_cast<int>(to.w);
+    if (w <= 0 || src.h <= 0) return;
+    SetBlend(false);
+    const int end = src.y + src.h;
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        const int from = std::max(b.rows[i].row, src.y);
+        const int until = std::min(i + 1 < b.rows.size() ? b.rows[i + 1].row : end, end);
+        if (until <= from) continue;
+        const uint32_t c = b.rows[i].argb;
+        SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
+                               static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 24));
+        const SDL_FRect run{static_cast<float>(x), static_cast<float>(y + from - src.y), static_cast<float>(w),
+                            static_cast<float>(until - from)};
+        SDL_RenderFillRectF(renderer_, &run);
+    }
+}
+
 void Renderer::DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha) {
     const ui::Sprite& sprite = *image.sprite;
     const float sw = static_cast<float>(sprite.width), sh = static_cast<float>(sprite.height);
@@ -504,6 +612,10 @@ void Renderer::DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha) 
         }
         const SDL_FRect to{dst.x + static_cast<float>(src.x), dst.y + static_cast<float>(src.y),
                            static_cast<float>(src.w), static_cast<float>(src.h)};
+        if (!b->rows.empty()) {
+            DrawRows(*b, src, to);
+            return;
+        }
         SDL_RenderCopyF(renderer_, b->texture, &src, &to);
         return;
     }

@@ -20,7 +20,9 @@
 // only the rect where something changed since the last one (every graphic's place and look
 // is hashed, with the one drawn before it, so that a change of order counts too): a list that
 // scrolls redraws its viewport, a panel that sways the ground it covers, and a frame with no
-// change draws nothing. Everything else is drawn in full each frame.
+// change draws nothing. Within that rect, what lies wholly under an opaque panel or rect drawn
+// after it (one that stands, or only moved since the last frame) is not drawn: the menu's map
+// under a screen that scrolls over it costs nothing. Everything else is drawn in full each frame.
 //
 // A subtree under an engine::ui::CachedLayer is drawn into a picture of its own and copied
 // every frame (see CachedLayer.h): it is drawn again when its content or its scale changes,
@@ -76,6 +78,7 @@ public:
         size_t textTextures = 0;
         size_t textBytes = 0;
         size_t graphicsCulled = 0;  // outside their clip rect or the screen
+        size_t graphicsHidden = 0;  // wholly under an opaque cover drawn after them
         size_t panelTextures = 0;
         size_t layersDrawn = 0;   // cached layers drawn afresh this frame
         size_t layersReused = 0;  // cached layers copied from their picture
@@ -135,10 +138,16 @@ private:
     // inverted coverage, each blitted into its corner of the rect.
     void DrawCorners(const ui::ClipCorners& corners, const ui::RectTransform& rt, float scale, float groupAlpha);
     void DrawSprite(const ui::Image& image, SDL_FRect dst, uint8_t alpha);
+    // A baked sprite kept as runs of rows, its part `src` drawn as fills where a copy to `to`
+    // would put it.
+    void DrawRows(const SpriteCache::Baked& b, SDL_Rect src, SDL_FRect to);
     void DrawSliced(const ui::Image& image, SDL_FRect dst, SDL_Color tint);
     bool DrawPanel(const ui::Image& image, const Placement& at, float scale, float k, Color color, float group);
     // A cached panel at `whole` as its edge parts (blitted) and its flat middle (filled).
     void DrawPanelParts(const PanelCache::Entry& e, SDL_FRect whole, uint8_t alpha);
+    // A side band of a panel kept as parts: its columns from `fromX` of the straight row, each
+    // filled down `to`.
+    void DrawColumns(const PanelCache::Entry& e, int fromX, SDL_Rect to, uint8_t alpha);
     void Copy(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst, const Placement& at);
     void DrawCaret(const ui::Text& text, const ui::RectTransform& rt, float scale, uint8_t alpha);
     void DrawPolygon(const ui::Image& image, const ui::RectTransform& rt, float scale, uint8_t alpha, uint8_t outlineAlpha);
@@ -183,6 +192,28 @@ private:
     SDL_Rect damage_{};
     // While a layer is drawn into its picture: the part drawn (canvas units and pixels) and
     // the clip above the layer, which the part replaces.
+    // Per graphic of the draw list: the hash of its look but for where it stands (a graphic
+    // that only moved draws the same pixels, moved).
+    std::vector<uint64_t> shape_;
+    // Opaque covers: per graphic, the pixels its last drawing filled with an opaque colour,
+    // with its pixel rect and shape then. A graphic wholly under a cover drawn after it (one of
+    // the same shape, moved with its rect, within its clip now) is drawn into an empty clip, as
+    // one outside the damage: its pixels would all be overwritten.
+    struct Covering {
+        SDL_Rect fill;
+        SDL_Rect at;
+        uint64_t shape;
+    };
+    std::unordered_map<const ui::Graphic*, Covering> covers_, coversNext_;
+    const ui::Graphic* drawing_ = nullptr;  // the graphic being drawn
+    uint64_t drawingShape_ = 0;
+    SDL_Rect drawingAt_{};                  // its pixel rect
+    bool hidden_ = false;                   // it lies under a cover: nothing reaches the pixels
+    // The graphic being drawn filled `r` with an opaque colour.
+    void NoteCover(SDL_Rect r);
+    // Per graphic of `list`: whether it lies wholly under a cover drawn after it, within `damage`.
+    std::vector<uint8_t> Hidden(const std::vector<ui::Graphic*>& list, const std::vector<const ui::CachedLayer*>& layerOf,
+                                const SDL_Rect& damage) const;
     bool inLayer_ = false;
     Rect layerRect_{};
     SDL_Rect layerPixels_{};

@@ -104,6 +104,7 @@ SDL_Rect Renderer::Damage(const std::vector<ui::Graphic*>& list, std::vector<SDL
         else SDL_UnionRect(&damage, &r, &damage);
     };
     bounds.resize(list.size());
+    shape_.assign(list.size(), 0);
     const ui::Graphic* before = nullptr;
     for (size_t i = 0; i < list.size(); ++i) {
         const ui::Graphic* g = list[i];
@@ -125,6 +126,22 @@ SDL_Rect Renderer::Damage(const std::vector<ui::Graphic*>& list, std::vector<SDL
             if (ui::ScrollView::ClipRect(go, clip)) look.R(clip);
         }
         HashLook(look, *g);
+        // The same but for where it stands: its size and look.
+        Hasher shape;
+        shape.P(g);
+        if (rt) {
+            const Rect r = rt->WorldRect();
+            shape.F(r.width);
+            shape.F(r.height);
+            const Vec2 k = rt->WorldScale();
+            shape.F(k.x);
+            shape.F(k.y);
+            shape.F(rt->WorldTurn().degrees);
+            shape.F(PixelsPerUnit(go));
+            shape.F(ui::CanvasGroup::EffectiveAlpha(go));
+        }
+        HashLook(shape, *g);
+        shape_[i] = shape.h;
         auto [it, fresh] = drawn_.try_emplace(g);
         const bool changed = fresh || it->second.look != look.h;
         bounds[i] = changed || whole ? BoundsOf(*g, true) : it->second.bounds;

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -15,6 +16,17 @@ bool Upload(SDL_Texture* texture, const ui::Sprite& s) {
 bool Opaque(const uint8_t* rgba, size_t bytes) {
     for (size_t i = 3; i < bytes; i += 4)
         if (rgba[i] != 255) return false;
+    return true;
+}
+// Every row of the sprite is one colour, and every pixel opaque.
+bool OpaqueRows(const ui::Sprite& s) {
+    const auto* px = reinterpret_cast<const uint32_t*>(s.pixels.data());
+    for (int y = 0; y < s.height; ++y) {
+        const uint32_t* row = px + static_cast<size_t>(y) * static_cast<size_t>(s.width);
+        if (s.pixels[(static_cast<size_t>(y) * static_cast<size_t>(s.width)) * 4 + 3] != 255) return false;
+        for (int x = 1; x < s.width; ++x)
+            if (row[x] != row[0]) return false;
+    }
     return true;
 }
 bool Drawable(const ui::SpriteRef& sprite) {
@@ -70,6 +82,11 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
         return &it->second;
     }
 
+    // A sprite of one colour per row is baked one pixel wide, each row resampled as the whole
+    // copy's rows would be (its columns are all alike), and kept as runs of rows.
+    const bool rowsOnly = tint.a == 255 && OpaqueRows(*sprite);
+    const int bakedWidth = rowsOnly ? 1 : width;
+
     // Baked in the channel order of the software renderer's targets (the window's surface, the
     // offscreen picture) and of the panels and texts: blending a copy of the same order takes
     // SDL's fast path, any other order its slow general one. The copy is made straight into the
@@ -79,11 +96,14 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
     SDL_Surface* src = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(raw);
     SDL_Texture* texture =
-        src ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
+        src && !rowsOnly ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height)
+                         : nullptr;
     void* pixels = nullptr;
     int pitch = 0;
     SDL_Surface* out = nullptr;
-    if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0)
+    if (rowsOnly && src)
+        out = SDL_CreateRGBSurfaceWithFormat(0, bakedWidth, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    else if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0)
         out = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
         if (pixels) SDL_UnlockTexture(texture);
@@ -91,7 +111,7 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
         SDL_FreeSurface(src);
         return nullptr;
     }
-    if (width == sprite->width && height == sprite->height) {
+    if (bakedWidth == sprite->width && height == sprite->height) {
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(src, nullptr, out, nullptr);
     } else {
@@ -103,7 +123,7 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
     const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     for (int y = 0; y < height && !untinted; ++y) {
         uint8_t* row = px + y * out->pitch;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < bakedWidth; ++x) {
             uint8_t* p = row + x * 4;  // B, G, R, A in memory
             p[0] = static_cast<uint8_t>(p[0] * tint.b / 255);
             p[1] = static_cast<uint8_t>(p[1] * tint.g / 255);
@@ -111,15 +131,26 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
             p[3] = static_cast<uint8_t>(p[3] * tint.a / 255);
         }
     }
-    bool opaque = out->pitch == width * 4 && Opaque(px, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_FreeSurface(out);
-    SDL_UnlockTexture(texture);
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-
     Baked b;
-    b.texture = texture;
-    b.opaque = opaque;
-    b.bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (rowsOnly) {
+        for (int y = 0; y < height; ++y) {
+            uint32_t argb;
+            std::memcpy(&argb, px + y * out->pitch, 4);
+            if (b.rows.empty() || b.rows.back().argb != argb) b.rows.push_back({y, argb});
+        }
+        SDL_FreeSurface(out);
+        b.opaque = true;
+        b.bytes = b.rows.size() * sizeof(Baked::Run);
+    } else {
+        const bool opaque =
+            out->pitch == width * 4 && Opaque(px, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        SDL_FreeSurface(out);
+        SDL_UnlockTexture(texture);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        b.texture = texture;
+        b.opaque = opaque;
+        b.bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    }
     b.lastUsed = frame_;
     b.sprite = sprite;
     bakedBytes_ += b.bytes;
@@ -127,7 +158,7 @@ const SpriteCache::Baked* SpriteCache::GetBaked(const ui::SpriteRef& sprite, int
 }
 
 void SpriteCache::Evict(BakedMap::iterator it) {
-    SDL_DestroyTexture(it->second.texture);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     bakedBytes_ -= it->second.bytes;
     baked_.erase(it);
 }

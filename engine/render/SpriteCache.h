@@ -5,13 +5,15 @@
 // For SDL's software renderer, which blits fast only when it neither scales nor tints, a
 // sprite can also be "baked": resampled (bilinear) to the size it is drawn at, with its tint
 // and alpha multiplied in. Baked copies are kept while they are drawn and evicted when they
-// have not been drawn for a while or the cache outgrows its budget.
+// have not been drawn for a while or the cache outgrows its budget. An opaque sprite of one
+// colour per row (a backdrop's gradient) is baked as its rows alone, and drawn as fills.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 
@@ -26,8 +28,16 @@ public:
         std::weak_ptr<const ui::Sprite> sprite;
     };
     struct Baked {
-        SDL_Texture* texture = nullptr;  // exactly the drawn size, tint applied
+        SDL_Texture* texture = nullptr;  // exactly the drawn size, tint applied; none when `rows` is kept
         bool opaque = false;
+        // An opaque sprite whose every row is one colour (a vertical gradient): its rows as runs
+        // of one colour, from `row` (0: the top) to the next run, in the target's ARGB. Drawn
+        // as fills, the same pixels as its copy at a fraction of the cost.
+        struct Run {
+            int row;
+            uint32_t argb;
+        };
+        std::vector<Run> rows;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         std::weak_ptr<const ui::Sprite> sprite;

@@ -14,6 +14,7 @@
 #include "campaign/Commands.h"
 #include "campaign/GameData.h"
 #include "campaign/MissionController.h"
+#include "campaign/MissionKeeper.h"
 #include "campaign/MissionSnapshot.h"
 #include "engine/core/GameObject.h"
 #include "persistence/MissionSave.h"
@@ -63,6 +64,18 @@ TEST_F(MissionContinueTest, KilledInYearFiveItContinuesWhereItStood) {
     EXPECT_EQ(after.regions, before.regions);
     EXPECT_EQ(after.armies, before.armies);
     EXPECT_EQ(after, before);
+}
+
+// A quit in the middle of a year, with the writer writing off the frame: the next start
+// continues with this year's actions so far.
+TEST_F(MissionContinueTest, AQuitMidYearLeavesTheActionsSoFarOnDisk) {
+    ASSERT_NO_FATAL_FAILURE(PlayToYear(3));
+    const size_t entries = Journal::Current().entries.size();
+    commands::Execute(commands::BuyUpgrade{EFactoryType::GOLD, 0});
+    ASSERT_GT(Journal::Current().entries.size(), entries) << "the action is in the year's journal";
+    const SavedMission before = MissionKeeper::Current();
+    ASSERT_EQ(Step("restart\nwait-scene MainMenu\nframes 5\ntap Button_ContinueMission\nwait-scene GameMap\nframes 5"), "");
+    EXPECT_EQ(MissionKeeper::Current(), before);
 }
 
 TEST_F(MissionContinueTest, TheMainMenuKeepsItAndAWinOrARestartEndsIt) {

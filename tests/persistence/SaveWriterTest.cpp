@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "persistence/AtomicFile.h"
+#include "persistence/MissionSave.h"
 #include "persistence/SaveFile.h"
 #include "persistence/SaveWriter.h"
 
@@ -214,6 +215,85 @@ TEST_P(QuitTest, ADestructionWithoutAQuitSavesAndWaits) {
     engine::GameObject::DestroyImmediate(engine::GameObject::Find("PersistantSave"));
     EXPECT_FALSE(PersistantSave::Writing());
     EXPECT_EQ(Stored(progress), progress.ToJson());
+}
+
+// The saved mission goes through the same writer: its changes return at once, reach the disk
+// in the order they were asked for, and a read in between gives what the pair will hold.
+TEST_P(SaveWriterTest, TheSavedMissionIsWrittenInOrderOffTheFrameAndAReadSeesTheNewest) {
+    std::string fault;
+    const auto Read = [&fault] { return MissionSave::Read(fault).value_or("<none>"); };
+    CountWrites();
+    MissionSave::Save(R"({"year":1})");
+    MissionSave::Remove();
+    MissionSave::Save(R"({"year":2})");
+    MissionSave::Save(R"({"year":3})");
+    EXPECT_EQ(Read(), R"({"year":3})") << "newer than the files, without waiting";
+    ASSERT_TRUE(PersistantSave::WaitForWrites());
+    EXPECT_EQ(Read(), R"({"year":3})") << "read back from the pair";
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(Written().size(), 6u) << "three pairs written, in order";
+
+    MissionSave::Save(R"({"year":3})");
+    ASSERT_TRUE(PersistantSave::WaitForWrites());
+    EXPECT_EQ(Written().size(), 6u) << "an unchanged record is not written again";
+
+    // A write that fails halfway leaves the old pair whole, and the same record is tried again.
+    StagedFile::SetStepHook([](CommitStep step, const test::fs::path& file) {
+        return !(step == CommitStep::Staged && file.extension() == ".hash");
+    });
+    MissionSave::Save(R"({"year":4})");
+    PersistantSave::WaitForWrites();
+    EXPECT_EQ(Read(), R"({"year":3})");
+    EXPECT_EQ(Lines(engine::LogType::Error, "[PS] The mission is not saved.").size(), 1u);
+    CountWrites();
+    MissionSave::Save(R"({"year":4})");
+    ASSERT_TRUE(PersistantSave::WaitForWrites());
+    EXPECT_EQ(Read(), R"({"year":4})");
+
+    MissionSave::Remove();
+    EXPECT_EQ(Read(), "<none>");
+    ASSERT_TRUE(PersistantSave::WaitForWrites());
+    EXPECT_FALSE(test::fs::exists(MissionSave::DataPath()));
+    EXPECT_FALSE(test::fs::exists(MissionSave::HashPath()));
+}
+
+// With the writer held inside a write, the mission's save returns; the end of the process
+// (the writer ended, as the game's teardown ends it) leaves the newest record on disk.
+TEST_F(SaveWriterThreadTest, TheMissionSaveReturnsWhileTheWriterWritesAndTheEndLeavesTheNewest) {
+    ResetProcess();
+    PersistantSave::UseWriter(MakeThreadSaveWriter());
+    PersistantSave::Init(kSalt, kKey, "PersistantSave", {});
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inside = false, release = false;
+    StagedFile::SetStepHook([&](CommitStep step, const test::fs::path&) {
+        if (step != CommitStep::Staged) return true;
+        std::unique_lock lock(mutex);
+        inside = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        return true;
+    });
+    MissionSave::Save(R"({"year":7})");
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return inside; });
+    }
+    MissionSave::Save(R"({"year":8})");  // returns with the writer still held
+    EXPECT_TRUE(PersistantSave::Writing());
+    {
+        std::lock_guard lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    EXPECT_TRUE(PersistantSave::EndWriter());
+    StagedFile::SetStepHook(nullptr);
+    ResetProcess();  // a new process reads what the last one left
+    PersistantSave::Init(kSalt, kKey, "PersistantSave", {});
+    std::string fault;
+    EXPECT_EQ(MissionSave::Read(fault).value_or("<none>"), R"({"year":8})");
+    EXPECT_EQ(fault, "");
+    ResetProcess();
 }
 
 const auto kBackends = ::testing::Values(Backend::Thread, Backend::MainLoop);

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -158,6 +159,67 @@ TEST_F(RenderTest, FillsAlphaAndClippingReachThePixels) {
     for (const Case& c : cases) {
         const Rgba got = PixelAt(target.surface(), static_cast<int>(c.point.x / 4), static_cast<int>(c.point.y / 4));
         EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << got << ", expected " << c.expected;
+    }
+}
+
+// A sprite of one colour per row (a sky's gradient) is drawn as fills of its rows: the very
+// pixels of its resampled copy, off the screen's edge, tinted and partly filled alike.
+TEST_F(RenderTest, AGradientOfOneColourPerRowDrawsAsItsResampledCopy) {
+    auto sky = std::make_shared<Sprite>("Sky", 2, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 2; ++x)
+            sky->SetPixel(x, y, Color::FromBytes(static_cast<uint8_t>(y * 6), static_cast<uint8_t>(250 - y * 5),
+                                                 static_cast<uint8_t>(y % 3 * 100)));
+    struct Case {
+        const char* what;
+        Vec2 pos, size;  // canvas units, four to a pixel
+        Color tint;
+        float fill;  // of a vertical fill from the bottom; 1: not filled
+    };
+    const Case cases[] = {
+        {"over the top edge", {40, -20}, {400, 600}, Color::White(), 1},
+        {"tinted", {100, 200}, {300, 1000}, Color::FromBytes(200, 150, 255), 1},
+        {"filled from the bottom", {500, 100}, {200, 1200}, Color::White(), 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* canvas = MakeCanvas(Color::Black());
+        auto* image = Child(canvas, "Sky", c.pos, c.size)->AddComponent<Image>();
+        image->sprite = sky;
+        image->color = c.tint;
+        image->filled = c.fill < 1;
+        image->fillMethod = Image::FillMethod::Vertical;
+        image->fillAmount = c.fill;
+        engine::render::Offscreen target(kW, kH);
+        target.Render();
+
+        // The copy the renderer would otherwise blit: the sprite resampled to the drawn size.
+        const int x0 = static_cast<int>(c.pos.x / 4), y0 = static_cast<int>(std::round(c.pos.y / 4));
+        const int w = static_cast<int>(c.size.x / 4), h = static_cast<int>(c.size.y / 4);
+        SDL_Surface* raw = SDL_CreateRGBSurfaceWithFormatFrom(sky->pixels.data(), 2, 40, 32, 8, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* src = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SoftStretchLinear(src, nullptr, copy, nullptr);
+        const Rgba tint{static_cast<uint8_t>(std::lround(c.tint.r * 255)), static_cast<uint8_t>(std::lround(c.tint.g * 255)),
+                        static_cast<uint8_t>(std::lround(c.tint.b * 255)), 255};
+        const int shown = static_cast<int>(std::lround(static_cast<float>(h) * c.fill));
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int sx = x0 + x, sy = y0 + y;
+                if (sx < 0 || sy < 0 || sx >= kW || sy >= kH) continue;
+                Rgba want = PixelAt(copy, x, y);
+                want = {static_cast<uint8_t>(want.r * tint.r / 255), static_cast<uint8_t>(want.g * tint.g / 255),
+                        static_cast<uint8_t>(want.b * tint.b / 255), 255};
+                if (y < h - shown) want = {0, 0, 0, 255};
+                if (!(PixelAt(target.surface(), sx, sy) == want) && wrong++ < 3)
+                    ADD_FAILURE() << "at " << sx << "," << sy << ": " << PixelAt(target.surface(), sx, sy) << ", expected " << want;
+            }
+        EXPECT_EQ(wrong, 0);
+        SDL_FreeSurface(copy);
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(raw);
+        GameObject::DestroyImmediate(canvas);
     }
 }
 
