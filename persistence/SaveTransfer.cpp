@@ -1,6 +1,7 @@
 #include "persistence/SaveTransfer.h"
 
 #include <charconv>
+#include <filesystem>
 #include <exception>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/i18n/Tr.h"
 #include "engine/json/Tree.h"
 #include "persistence/EncryptUtils.h"
+#include "persistence/MissionSave.h"
 #include "persistence/PersistantSave.h"
 #include "persistence/SaveDigest.h"
 #include "persistence/SaveFile.h"
@@ -18,6 +20,7 @@
 namespace persistence {
 
 using engine::i18n::Tr;
+using Quarn::Utils::PersistantSave::MissionSave;
 using Quarn::Utils::PersistantSave::PersistantSave;
 using Quarn::Utils::PersistantSave::SaveDigest;
 using Quarn::Utils::PersistantSave::SaveFile;
@@ -55,6 +58,21 @@ bool File(std::string_view& rest, std::string& name, std::string& bytes, std::st
     bytes = rest.substr(0, count);
     rest.remove_prefix(count + 1);
     return true;
+}
+
+void KeepSavedMissionAside(const std::string& folder) {
+    if (!MissionSave::Available()) return;
+    std::error_code ec;
+    for (const std::filesystem::path& file : {MissionSave::DataPath(), MissionSave::HashPath()}) {
+        if (!std::filesystem::exists(file, ec)) continue;
+        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(), ec);
+        if (ec) {
+            engine::Debug::LogError("[PS] The saved mission stays: it could not be kept with the progress before the import (" +
+                                    ec.message() + ")");
+            return;
+        }
+    }
+    MissionSave::Remove();
 }
 
 CheckedSave Refuse(std::string refusal, std::string detail) {
@@ -178,6 +196,9 @@ void ApplySave(const CheckedSave& save, std::function<void(bool written, const s
         // A failed write leaves the old files on disk: memory goes back to them, so what is
         // played is what is kept.
         if (!written) PlayerDataSO::Shared() = before;
+        // A mission in play belongs to the progress just replaced (it may be one the imported
+        // progress has not opened): it goes aside with it.
+        if (written) KeepSavedMissionAside(keptIn);
         if (done) done(written, keptIn);
     });
 }

@@ -14,7 +14,8 @@
 // files, the cipher (the game's key), the digest (the game's salt) and the values, which must be
 // a player's. Only then is it applied: the progress in memory is first kept aside as a pair of
 // save files ("<name>.pso.before-import-<UTC time>", where `realms save dump` reads it), then
-// replaced, then saved like any gain.
+// replaced, then saved like any gain. A mission in play belongs to the old progress: once the
+// import is on disk, its saved files join that folder and it is no longer offered to continue.
 
 #include <cstdint>
 #include <functional>

@@ -29,19 +29,18 @@ EM_JS(void, realms_offer_file, (const char* name, const char* data, int size), {
     setTimeout(function() { URL.revokeObjectURL(link.href); link.remove(); }, 60000);
 });
 
-// The file input, made once; each Take gives it a new token, so a late answer to an earlier
-// Take is not taken for this one.
+// A new file input for each Take (the one of an earlier Take goes), with the Take's token, so
+// a late answer to an earlier Take is not taken for this one.
 EM_JS(void, realms_take_file, (int token, const char* accept, double maxBytes, const char* path), {
-    var input = document.getElementById('realms-file');
-    if (!input) {
-        input = document.createElement('input');
-        input.type = 'file';
-        input.id = 'realms-file';
-        input.hidden = true;
-        document.body.appendChild(input);
-    }
+    var old = document.getElementById('realms-file');
+    if (old) old.remove();
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.id = 'realms-file';
+    input.hidden = true;
+    input.dataset.token = String(token);
     input.accept = UTF8ToString(accept);
-    input.value = '';
+    document.body.appendChild(input);
     var where = UTF8ToString(path);
     var answer = function(name, error) {
         Module.ccall('realms_file_taken', null, [ 'number', 'string', 'string' ], [ token, name, error ]);

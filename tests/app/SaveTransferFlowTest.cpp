@@ -13,6 +13,7 @@
 #include "app/SceneQuery.h"
 #include "engine/core/GameObject.h"
 #include "persistence/GameSettings.h"
+#include "persistence/MissionSave.h"
 #include "persistence/SaveFile.h"
 #include "progression/records/PlayerDataSO.h"
 #include "tests/app/ScriptedTest.h"
@@ -84,7 +85,10 @@ TEST_F(SaveTransferFlowTest, ExportThenImportAskedBeforeItReplacesTheProgress) {
     EXPECT_FALSE(Asking());
     EXPECT_EQ(PlayerDataSO::Shared().diamonds(), 500);
 
-    // Asked, and taken: the game opens again on the exported progress, the later kept aside.
+    // Asked, and taken: the game opens again on the exported progress, the later kept aside
+    // with the mission it had in play.
+    using Quarn::Utils::PersistantSave::MissionSave;
+    ASSERT_TRUE(MissionSave::Write(R"({"mission":"of the later progress"})"));
     ASSERT_EQ(Tap("Button_Import"), "");
     ASSERT_EQ(Tap("Button_Replace"), "");
     ASSERT_EQ(Step("seconds 2\nwait-scene MainMenu\nframes 10"), "");
@@ -99,8 +103,10 @@ TEST_F(SaveTransferFlowTest, ExportThenImportAskedBeforeItReplacesTheProgress) {
         if (e.path().filename().string().rfind("PlayerDataSO.pso.before-import-", 0) != 0) continue;
         ++kept;
         EXPECT_NE(SaveFile::Read(e.path() / "PlayerDataSO.pso", key)->find("\"_diamonds\":500"), std::string::npos);
+        EXPECT_EQ(SaveFile::Read(e.path() / "SavedMission.pso", key), R"({"mission":"of the later progress"})");
     }
     EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(fs::exists(MissionSave::DataPath())) << "no mission of the old progress to continue";
 }
 
 }  // namespace
