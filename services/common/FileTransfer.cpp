@@ -1,5 +1,7 @@
 #include "services/common/FileTransfer.h"
 
+#include "engine/core/StaticReset.h"
+
 namespace services {
 
 namespace {
@@ -8,6 +10,8 @@ std::unique_ptr<FileTransfer>& Installed() {
     static std::unique_ptr<FileTransfer> transfer;
     return transfer;
 }
+// A test's double goes with its test; the platform's is made again on first use.
+const engine::StaticReset resetInstalled("FileTransfer", [] { Installed().reset(); });
 
 }  // namespace
 

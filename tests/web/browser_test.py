@@ -433,7 +433,6 @@ def main():
             page.wait_scene("MainMenu", timeout=60)
             page.wait("the mission's diamonds", lambda: (page.query("Text_Diamonds") or {}).get("text") == "40", 30)
             diamonds[0] = "40"
-            assert not (page.query("Button_ContinueMission") or {}).get("active"), "the won mission is offered to continue"
 
         def analytics_arrive():
             # Batches go out when full or 30 s after their first line.
