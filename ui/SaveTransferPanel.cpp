@@ -101,7 +101,7 @@ void SaveTransferPanel::Taken(bool found, const std::string& name, const std::st
     pending_ = std::move(checked);
     Say("");
     if (confirmText)
-        confirmText->text = Tr("Importing {file} replaces your progress. Your progress now is kept as a backup.",
+        confirmText->text = Tr("Importing {file} replaces your progress. Your current progress is kept as a backup.",
                                {{"file", name}});
     if (confirm) confirm->SetActive(true);
     revealIn_ = 2;
