@@ -20,6 +20,11 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 // XDG_DOWNLOAD_DIR="$HOME/Downloads" in user-dirs.dirs, with $HOME put in.
 std::string FromUserDirs(const std::string& home) {
     std::string config = Env("XDG_CONFIG_HOME");
@@ -32,8 +37,8 @@ std::string FromUserDirs(const std::string& home) {
         if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
         std::string value = line.substr(key.size(), line.size() - key.size() - 1);
         if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-        // The file names the home folder itself when the player has no download folder.
-        if (!value.empty() && value.front() == '/' && fs::path(value) != fs::path(home)) return value;
+        // The file names the home folder itself ("$HOME/") when the player has no download folder.
+        if (!value.empty() && value.front() == '/' && WithoutTrailingSlash(value) != WithoutTrailingSlash(home)) return value;
     }
     return {};
 }
