@@ -18,8 +18,8 @@ namespace services {
 namespace {
 
 EM_JS(void, realms_offer_file, (const char* name, const char* data, int size), {
-    var blob = new Blob([HEAPU8.slice(data, data + size)], {type : 'application/octet-stream'});
-    var link = document.createElement('a');
+    var blob = new Blob([HEAPU8.slice(data, data + size)], {type : "application/octet-stream"});
+    var link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
     link.download = UTF8ToString(name);
     link.hidden = true;
@@ -32,29 +32,29 @@ EM_JS(void, realms_offer_file, (const char* name, const char* data, int size), {
 // A new file input for each Take (the one of an earlier Take goes), with the Take's token, so
 // a late answer to an earlier Take is not taken for this one.
 EM_JS(void, realms_take_file, (int token, const char* accept, double maxBytes, const char* path), {
-    var old = document.getElementById('realms-file');
+    var old = document.getElementById("realms-file");
     if (old) old.remove();
-    var input = document.createElement('input');
-    input.type = 'file';
-    input.id = 'realms-file';
+    var input = document.createElement("input");
+    input.type = "file";
+    input.id = "realms-file";
     input.hidden = true;
     input.dataset.token = String(token);
     input.accept = UTF8ToString(accept);
     document.body.appendChild(input);
     var where = UTF8ToString(path);
     var answer = function(name, error) {
-        Module.ccall('realms_file_taken', null, [ 'number', 'string', 'string' ], [ token, name, error ]);
+        Module.ccall("realms_file_taken", null, [ "number", "string", "string" ], [ token, name, error ]);
     };
     input.onchange = function() {
         var file = input.files && input.files[0];
         if (!file) return;
-        if (file.size > maxBytes) return answer(file.name, file.name + ' is larger than a save can be');
+        if (file.size > maxBytes) return answer(file.name, file.name + " is larger than a save can be");
         file.arrayBuffer().then(
             function(buffer) {
                 FS.writeFile(where, new Uint8Array(buffer));
-                answer(file.name, '');
+                answer(file.name, "");
             },
-            function(error) { answer(file.name, file.name + ' cannot be read: ' + error); });
+            function(error) { answer(file.name, file.name + " cannot be read: " + error); });
     };
     input.click();
 });

@@ -433,6 +433,10 @@ def main():
             page.wait_scene("MainMenu", timeout=60)
             page.wait("the mission's diamonds", lambda: (page.query("Text_Diamonds") or {}).get("text") == "40", 30)
             diamonds[0] = "40"
+            # Its saved year is gone with the win (a file replaced by a later save came back
+            # once the newer one was deleted, until the page mended the browser's rename).
+            assert not (page.query("Button_ContinueMission") or {}).get("active"), "the won mission is offered to continue"
+            assert not page.js("Module.FS.analyzePath('/data/PersistantSave/SavedMission.pso').exists"), "the won mission's save is back"
 
         def analytics_arrive():
             # Batches go out when full or 30 s after their first line.
