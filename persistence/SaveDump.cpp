@@ -8,18 +8,23 @@
 
 #include "persistence/GameSettings.h"
 #include "persistence/SaveDigest.h"
+#include "persistence/EncryptUtils.h"
 #include "persistence/SaveFile.h"
+#include "persistence/SaveTransfer.h"
+#include "persistence/StringRecord.h"
 
 namespace {
 
 using Quarn::Utils::PersistantSave::SaveDigest;
 using Quarn::Utils::PersistantSave::SaveFile;
+using Quarn::Utils::PersistantSave::StringRecord;
 
 constexpr const char* kUsage =
     "usage: realms save dump FILE [--key K] [--salt N]\n"
     "\n"
     "Deciphers a save file (<name>.pso in the PersistantSave folder of the data folder), prints\n"
-    "its JSON and then whether its digest file (FILE.hash) matches.\n"
+    "its JSON and then whether its digest file (FILE.hash) matches. FILE may also be a save\n"
+    "exported from the game's settings (realms-save-*.realms), which holds both.\n"
     "\n"
     "  --key K    cipher key (default: encryptKey of the game's settings)\n"
     "  --salt N   digest salt (default: hashSalt of the game's settings)\n"
@@ -71,17 +76,30 @@ int RunSaveDump(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!salt) salt = GameSettings::Current().hashSalt;
 
     std::optional<std::string> json;
+    persistence::PackedSave packed;
+    bool exported = false;
     try {
-        json = SaveFile::Read(*file, *key);
+        const std::optional<std::string> bytes = SaveFile::ReadBytes(*file);
+        if (!bytes) return Fail(err, *file + " does not exist");
+        exported = bytes->rfind(persistence::kSaveFileMagic, 0) == 0;
+        if (!exported) {
+            json = SaveFile::Read(*file, *key);
+        } else if (std::string why; !persistence::UnpackSave(*bytes, packed, why)) {
+            return Fail(err, *file + " is not a save export: " + why);
+        } else {
+            json = Quarn::Utils::Encrition::EncryptUtils::DecryptString(StringRecord::Read(packed.data), *key);
+        }
     } catch (const std::exception& error) {
         return Fail(err, error.what());
     }
     if (!json) return Fail(err, *file + " does not exist");
     out << *json << "\n";
 
-    const std::string hashFile = *file + ".hash";
+    const std::string hashFile = exported ? *file + ": " + packed.dataName + ".hash" : *file + ".hash";
     try {
-        const std::optional<std::string> hash = SaveFile::Read(hashFile, *key);
+        const std::optional<std::string> hash =
+            exported ? std::optional<std::string>(Quarn::Utils::Encrition::EncryptUtils::DecryptString(StringRecord::Read(packed.hash), *key))
+                     : SaveFile::Read(hashFile, *key);
         if (!hash) {
             out << "digest: no digest file " << hashFile << "\n";
             return 1;

@@ -1,5 +1,6 @@
 #pragma once
-// `realms save dump FILE [--key K] [--salt N]`: deciphers a save file, prints its JSON and
+// `realms save dump FILE [--key K] [--salt N]`: deciphers a save file (or a save exported from
+// the settings, persistence/SaveTransfer.h), prints its JSON and
 // whether its digest file (FILE.hash) matches. For support, and for players who want to see
 // what the game keeps about them. The key and the salt default to the game's settings.
 //

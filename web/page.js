@@ -78,9 +78,15 @@ Module.preRun = (Module.preRun || []).concat([
       removeRunDependency('realms-data');
     });
     var inData = function (path) { return String(path).indexOf('/data/') === 0; };
+    // This emscripten's rename keeps the file it replaces in the file system's table of names,
+    // behind the new one: once the new file is deleted, the replaced one is found again (a won
+    // mission's save came back, offered to continue). The replaced file leaves the table here.
     var rename = FS.rename;
     FS.rename = function (from, to) {
+      var replaced = null;
+      try { replaced = FS.lookupPath(to).node; } catch (e) { /* nothing there */ }
       var result = rename.apply(FS, arguments);
+      if (replaced && replaced !== FS.lookupPath(to).node) FS.hashRemoveNode(replaced);
       if (inData(to)) Module.realmsSyncData();
       return result;
     };

@@ -56,6 +56,9 @@ void BuildBriefing(const MenuFrame& frame);
 // The overlay screens: store, armies, boost and settings.
 void BuildScreens(const MenuFrame& frame, MenuScreenManager* screens);
 
+// The settings' card that exports the save as a file and imports one.
+void BuildSaveTransfer(engine::GameObject* parent);
+
 // A sprite of the game's art at a fixed pixel size.
 engine::ui::SpriteRef Art(const std::string& id, int pixels);
 

@@ -119,6 +119,8 @@ void Settings(const MenuFrame& frame, MenuScreenManager* screens) {
         if (ref) ref->Auth();
     });
 
+    BuildSaveTransfer(body);
+
     // The About screen opens from an info button beside the close button.
     GameObject* about = BuildAbout(screen);
     Button* aboutButton = kit::IconButton(screen->FindChild("Panel/Head"), "Button_About", "ui-info", 56);

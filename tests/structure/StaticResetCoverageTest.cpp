@@ -38,6 +38,7 @@ const std::map<std::string, std::string> kExempt = {
     {"services/common/OpenRequests.cpp", "counts the live request tokens; they end themselves"},
     {"services/common/Reachability.cpp", "counters that only grow, so that an old probe's answer is told apart"},
     {"services/web/Reachability.cpp", "the browser probe's answer count, set back by each install"},
+    {"services/web/FileTransfer.cpp", "the live backend's own address, set and cleared by the backend itself"},
     {"balance/ServicesReady.h", "cleared with the remote fetch's events, in RemoteConfigFetch.cpp"},
     {"services/common/Http.cpp", "libcurl's one global initialisation"},
     {"audio/SoundBank.cpp", "the generated clips: the same in every run"},

@@ -3,9 +3,12 @@
 ratio of 3, touch on. It reaches the lesson's map, opens the lesson with a tap by touch, leaves
 it for the main menu with its reward, reloads the page and finds the progress kept (the game
 opens on the main menu with the reward); with --desktop, the desktop program reads the browser's
-save file with 'realms save dump'; a second tab is turned away while the first plays; and
-with the site gone the installed game still opens from its service worker's copy. A screenshot
-is written at each step.
+save file with 'realms save dump'; a second tab is turned away while the first plays. After the
+reload it opens the store and the card screen, exports the save from the settings (a download),
+wins the first mission by touch, finds the analytics batches posted to this machine's endpoint,
+and imports the export back through the page's file input (a file that is not a save refused
+first). With the site gone the installed game still opens from its service worker's copy. A
+screenshot is written at each step.
 
     python3 tests/web/browser_test.py [--web build/web] [--shots build/web-shots] [--desktop build/release/app/realms]
 
@@ -37,8 +40,22 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".js": "text/javascript", ".data": "application/octet-stream",
                       ".webmanifest": "application/manifest+json"}
 
+    # What the game posted to /analytics: (content type, body) per request.
+    posts = []
+
     def log_message(self, *args):
         pass
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length)
+        if self.path.split("?")[0] != "/analytics":
+            self.send_error(404)
+            return
+        Handler.posts.append((self.headers.get("Content-Type", ""), body.decode("utf-8", "replace")))
+        self.send_response(200)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
 
 class Page:
@@ -118,6 +135,37 @@ class Page:
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
         time.sleep(0.1)
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def touch_drag(self, name, dy):
+        """A finger pressed on the object and moved `dy` CSS pixels up or down, then lifted."""
+        q = self.wait(f"'{name}' on the screen", lambda: (lambda q: q if q and q.get("active") and q.get("rect") else None)(self.query(name)))
+        box = self.js("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+        x, y, w, h = q["rect"]
+        sx, sy = box[2] / q["screen"][0], box[3] / q["screen"][1]
+        px, py = box[0] + (x + w / 2) * sx, box[1] + (y + h / 2) * sy
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": px, "y": py, "id": 1}])
+        for step in range(1, 11):
+            self.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": px, "y": py + dy * step / 10, "id": 1}])
+            time.sleep(0.02)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def shown(self, name, within):
+        """The object's query while it is active and whole inside the object `within`."""
+        q, frame = self.query(name), self.query(within)
+        if not (q and q.get("active") and q.get("rect") and frame and frame.get("rect")):
+            return None
+        x, y, w, h = q["rect"]
+        fx, fy, fw, fh = frame["rect"]
+        return q if y >= fy - 1 and y + h <= fy + fh + 1 else None
+
+    def scroll_to(self, name, scroll):
+        """Drags the scroll view up until the object stands whole inside it."""
+        for _ in range(8):
+            if self.shown(name, scroll):
+                return
+            self.touch_drag(scroll, -300)
+            time.sleep(0.6)
+        raise AssertionError(f"'{name}' never scrolled into view")
 
     def shot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
@@ -301,8 +349,141 @@ def main():
             server_stopped[0] = True
             page.call("Page.reload", ignoreCache=False)
             page.wait_scene("MainMenu", timeout=90)
-            page.wait("the reward", lambda: (page.query("Text_Diamonds") or {}).get("text") == "30", 30)
+            page.wait("the progress", lambda: (page.query("Text_Diamonds") or {}).get("text") == diamonds[0], 30)
             page.shot(os.path.join(args.shots, "6-offline.png"))
+
+        downloads = os.path.join(profile, "downloads")
+        exported = []
+        diamonds = ["30"]  # the balance the game last showed: what the offline start must show
+
+        def analytics_to_this_machine():
+            # The player's own settings.json in the data folder names the upload address; the
+            # game reads it at the next start (the reload).
+            syncs = page.js("Module.realmsSyncs")
+            setting = json.dumps({"analyticsUploadUrl": url + "analytics"})
+            page.js(f"Module.FS.writeFile('/data/settings.json', {json.dumps(setting)}), Module.realmsSyncData(), true")
+            page.wait("the settings written to IndexedDB",
+                      lambda: page.js("Module.realmsSyncs") > syncs and not page.js("Module.realmsSyncBusy"), 30)
+
+        def open_and_close(tab, screen, shot_name):
+            page.tap(tab)
+            page.wait(f"the {screen}", lambda: (page.query(screen) or {}).get("active"), 30)
+            time.sleep(1.0)
+            page.shot(os.path.join(args.shots, shot_name))
+            page.tap(f"{screen}/Panel/Head/Button_Close")
+            page.wait(f"the {screen} closed", lambda: not (page.query(screen) or {}).get("active"), 30)
+
+        def store_and_cards():
+            open_and_close("Button_Store", "StoreScreen", "7-store.png")
+            open_and_close("Button_Armies", "ArmiesScreen", "8-cards.png")
+            assert (page.query("ArmiesScreen") or {}).get("found"), "no card screen"
+
+        def open_transfer_card():
+            page.tap("Button_Settings")
+            page.wait("the settings", lambda: (page.query("SettingsScreen") or {}).get("active"), 30)
+            time.sleep(0.8)
+            page.scroll_to("Panel_Transfer/Buttons/Button_Import", "Scroll_Settings")
+
+        def status():
+            return (page.query("Panel_Transfer/Text_Status") or {}).get("text", "")
+
+        def export_save():
+            os.makedirs(downloads, exist_ok=True)
+            try:
+                page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+            except RuntimeError:
+                page.call("Page.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+            open_transfer_card()
+            page.tap("Panel_Transfer/Buttons/Button_Export")
+            def downloaded():
+                files = [f for f in os.listdir(downloads) if f.startswith("realms-save-") and f.endswith(".realms")]
+                return files[0] if files else None
+            name = page.wait("the downloaded save", downloaded, 30)
+            exported.append(os.path.join(downloads, name))
+            assert status() == f"Your save is downloaded as {name}.", status()
+            with open(exported[0], "rb") as f:
+                assert f.read().startswith(b"Realms save\nformat 1\n"), "not a save export"
+            page.shot(os.path.join(args.shots, "9-exported.png"))
+            if args.desktop:
+                dump = subprocess.run([args.desktop, "save", "dump", exported[0]], capture_output=True, text=True, timeout=60)
+                assert dump.returncode == 0, dump.stdout + dump.stderr
+                assert json.loads(dump.stdout.splitlines()[0])["_diamonds"] == 30, dump.stdout
+            page.tap("SettingsScreen/Panel/Head/Button_Close")
+            page.wait("the settings closed", lambda: not (page.query("SettingsScreen") or {}).get("active"), 30)
+
+        def win_a_mission():
+            page.tap("Slot_1")
+            page.tap("Button_Play")
+            page.wait_scene("GameMap", timeout=60)
+            time.sleep(1.0)
+            page.shot(os.path.join(args.shots, "10-mission.png"))
+            # Years end by touch until the treasury holds the mission's gold; a year with news
+            # shows its result first.
+            end = time.monotonic() + 180
+            while not (page.query("Canvas_LevelResult/Content/Victory") or {}).get("active"):
+                assert time.monotonic() < end, "the mission was not won in time"
+                assert not (page.query("Canvas_LevelResult/Content/Defeat") or {}).get("active"), "the mission was lost"
+                year = page.query("Panel_YearResult/Button_Continue") or {}
+                if year.get("active") and year.get("interactable"):
+                    page.tap("Panel_YearResult/Button_Continue")
+                elif (page.query("EndYearButton") or {}).get("interactable"):
+                    page.tap("EndYearButton")
+                time.sleep(0.4)
+            time.sleep(1.0)
+            page.shot(os.path.join(args.shots, "11-victory.png"))
+            page.tap("Canvas_LevelResult/Content/Buttons/Button_Continue")
+            page.wait_scene("MainMenu", timeout=60)
+            page.wait("the mission's diamonds", lambda: (page.query("Text_Diamonds") or {}).get("text") == "40", 30)
+            diamonds[0] = "40"
+            # Its saved year is gone with the win (a file replaced by a later save came back
+            # once the newer one was deleted, until the page mended the browser's rename).
+            assert not (page.query("Button_ContinueMission") or {}).get("active"), "the won mission is offered to continue"
+            assert not page.js("Module.FS.analyzePath('/data/PersistantSave/SavedMission.pso').exists"), "the won mission's save is back"
+
+        def analytics_arrive():
+            # Batches go out when full or 30 s after their first line.
+            page.wait("an analytics batch", lambda: Handler.posts, 60)
+            for content_type, body in Handler.posts:
+                assert content_type.startswith("application/x-ndjson"), content_type
+                lines = [json.loads(line) for line in body.splitlines() if line.strip()]
+                assert lines, "an empty batch"
+                for line in lines:
+                    assert "time" in line and ("name" in line or "userProperty" in line), line
+            figures["analytics batches received"] = len(Handler.posts)
+
+        def give_file(path):
+            page.call("Page.setInterceptFileChooserDialog", enabled=True)
+            token = "(document.getElementById('realms-file') || {dataset: {}}).dataset.token || ''"
+            before = page.js(token)
+            page.tap("Panel_Transfer/Buttons/Button_Import")
+            page.wait("the page's file input", lambda: page.js(token) not in ("", before), 30)
+            root = page.call("DOM.getDocument", depth=1)["root"]["nodeId"]
+            node = page.call("DOM.querySelector", nodeId=root, selector="#realms-file")["nodeId"]
+            page.call("DOM.setFileInputFiles", files=[path], nodeId=node)
+
+        def import_save():
+            open_transfer_card()
+            junk = os.path.join(downloads, "not-a-save.realms")
+            with open(junk, "w") as f:
+                f.write("a letter, not a save\n")
+            give_file(junk)
+            page.wait("the refusal", lambda: status() == "This file is not a Realms save.", 30)
+            page.shot(os.path.join(args.shots, "12-import-refused.png"))
+            give_file(exported[0])
+            page.wait("the question", lambda: (page.query("Panel_ConfirmImport") or {}).get("active"), 30)
+            page.scroll_to("Panel_ConfirmImport/Buttons/Button_Replace", "Scroll_Settings")
+            page.shot(os.path.join(args.shots, "13-import-asked.png"))
+            syncs = page.js("Module.realmsSyncs")
+            page.tap("Panel_ConfirmImport/Buttons/Button_Replace")
+            page.wait("the menu on the imported progress", lambda: (lambda q: q and q["scene"] == "MainMenu" and not q["loading"]
+                      and not (page.query("SettingsScreen") or {}).get("active"))(page.query()), 60)
+            page.wait("the imported diamonds", lambda: (page.query("Text_Diamonds") or {}).get("text") == "30", 30)
+            diamonds[0] = "30"
+            page.wait("the import written to IndexedDB",
+                      lambda: page.js("Module.realmsSyncs") > syncs and not page.js("Module.realmsSyncBusy"), 30)
+            kept = page.js("Module.FS.readdir('/data/PersistantSave').filter(n => n.startsWith('PlayerDataSO.pso.before-import-')).length")
+            assert kept == 1, f"{kept} copies of the progress before the import"
+            page.shot(os.path.join(args.shots, "14-imported.png"))
 
         if check("first launch reaches the lesson's map", first_launch):
             check("a still screen draws nothing", still_screen)
@@ -311,7 +492,14 @@ def main():
                 if args.desktop:
                     check("the browser's save reads with 'realms save dump'", save_reads_on_the_desktop)
                 check("a second tab is turned away", second_tab)
+                analytics = check("the player's settings name this machine's analytics endpoint", analytics_to_this_machine)
                 if check("a reload keeps the progress", reload_keeps_progress):
+                    check("the store and the card screen open", store_and_cards)
+                    saved = check("the settings export the save as a download", export_save)
+                    if check("the first mission is won by touch", win_a_mission) and saved:
+                        check("the export imports back through the file input", import_save)
+                    if analytics:
+                        check("analytics batches arrive, well-formed", analytics_arrive)
                     check("the installed game plays offline", plays_offline)
         page.close()
     except Exception as e:
