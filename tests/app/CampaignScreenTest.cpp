@@ -126,6 +126,19 @@ TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
     ASSERT_EQ(Step("tap Button_Army_1"), "");
     EXPECT_TRUE(RegionController::controller->isMoveArmy);
     EXPECT_EQ(Step("expect-active Panel_MoveArmy on"), "");
+    // The march's strip takes only its Cancel's taps: beside its line a tap goes on to the map.
+    auto under = [](const ui::Graphic* hit, const char* name) {
+        for (const GameObject* o = hit ? hit->gameObject() : nullptr; o; o = o->parent())
+            if (o->name == name) return true;
+        return false;
+    };
+    const Rect strip = RectOf("Panel_MoveArmy");
+    const ui::Graphic* beside = ui::EventSystem::Raycast(ui::EventSystem::CanvasToScreen({strip.x + 16, strip.y + strip.height / 2}));
+    EXPECT_FALSE(under(beside, "Panel_MoveArmy"))
+        << "the strip takes the tap at its " << (beside ? beside->gameObject()->name : "");
+    const Rect cancel = RectOf("Button_CancelMarch");
+    const ui::Graphic* onCancel = ui::EventSystem::Raycast(ui::EventSystem::CanvasToScreen({cancel.x + cancel.width / 2, cancel.y + cancel.height / 2}));
+    EXPECT_TRUE(under(onCancel, "Button_CancelMarch"));
     ASSERT_EQ(Step("tap " + target + "\nframes 2"), "");
     EXPECT_EQ(army->GetTargetRegion(), region->neigborRegions[0].get());
     EXPECT_TRUE(army->arrowImage->gameObject()->activeSelf());
