@@ -16,6 +16,7 @@
 #include "progression/play/ChestManager.h"
 #include "progression/records/PlayerDataSO.h"
 #include "tests/app/ControlOverlap.h"
+#include "tests/app/PointerClear.h"
 #include "tests/app/ScriptedTest.h"
 #include "tests/app/TextFit.h"
 
@@ -38,8 +39,10 @@ protected:
     }
     void TearDown() override { End(7); }
 
-    // Plays a look script, checking the texts and the controls where it takes a picture.
-    void Play(const std::string& script, const std::string& folder = "tests/app/scripts/") {
+    // Plays a look script, checking the texts and the controls where it takes a picture (and,
+    // for the lesson, after every step that the pointer of its hint lies on no control and no
+    // label).
+    void Play(const std::string& script, const std::string& folder = "tests/app/scripts/", bool pointer = false) {
         std::ifstream in(std::string(REALMS_SOURCE_DIR) + "/" + folder + script);
         ASSERT_TRUE(in) << script;
         std::string line;
@@ -56,6 +59,9 @@ protected:
                 continue;
             }
             ASSERT_EQ(Step(line), "") << script << ":" << number;
+            if (pointer)
+                for (const std::string& under : test::UnderThePointer())
+                    ADD_FAILURE() << script << ":" << number << " (" << line << ") the pointer lies on " << under;
         }
     }
 };
@@ -72,11 +78,12 @@ TEST_P(TextFitTest, TheCampaignScreensShowEveryTextWhole) {
     Play("campaign_screens.txt");
 }
 
-// The lesson from a first launch: its hints, arrows and notes over the campaign screen.
+// The lesson from a first launch: its hints, arrows and notes over the campaign screen, the
+// arrows clear of every control and label but the one they point at.
 TEST_P(TextFitTest, TheLessonShowsEveryTextWhole) {
     PlayerDataSO::Shared().tutorialComplete = false;
     ASSERT_EQ(Step("restart"), "");
-    Play("tutorial_lesson.txt", "tests/tutorial/scripts/");
+    Play("tutorial_lesson.txt", "tests/tutorial/scripts/", true);
 }
 
 // The largest text size holds on the narrowest phone: the same screens at 130 %, set from the
