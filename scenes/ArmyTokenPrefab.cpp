@@ -16,6 +16,7 @@
 #include "scenes/MapLayout.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/kit/Theme.h"
+#include "ui/campaign_screen/OwerideCanvasLayers.h"
 
 namespace scenes {
 
@@ -135,9 +136,8 @@ GameObject* ArmyTokenPrefab(GameObject* parent) {
     rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = {kWidth, kHeight};
     // Tokens draw over every region's fill and the rivers, under the names.
-    auto* layer = root->AddComponent<Canvas>();
-    layer->sortingOrder = kMapTokensOrder;
-    layer->worldSpace = true;
+    root->AddComponent<Canvas>()->worldSpace = true;
+    root->AddComponent<OwerideCanvasLayers>(kMapTokensOrder);
     // Tokens move and count: they stay live over the map's cached land.
     root->AddComponent<CachedLayer>()->cached = false;
 

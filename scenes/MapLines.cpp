@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/kit/Theme.h"
+#include "ui/campaign_screen/OwerideCanvasLayers.h"
 
 namespace scenes {
 
@@ -232,9 +233,8 @@ void AddMapLines(GameObject* root, const MapTemplate& map) {
 
     // Over the regions: rivers with their banks, fords, ridges.
     GameObject* lines = Group(root, "Borders", size);
-    auto* canvas = lines->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = kMapLinesOrder;
-    canvas->worldSpace = true;
+    lines->AddComponent<engine::ui::Canvas>()->worldSpace = true;
+    lines->AddComponent<OwerideCanvasLayers>(kMapLinesOrder);
     for (const auto& river : map.rivers) {
         std::vector<Vec2> line;
         for (const MapPoint& p : river) line.push_back({p[0], p[1]});

@@ -17,6 +17,7 @@
 #include "scenes/MapLayout.h"
 #include "scenes/kit/Icon.h"
 #include "scenes/kit/Theme.h"
+#include "ui/campaign_screen/OwerideCanvasLayers.h"
 
 namespace scenes {
 
@@ -65,9 +66,8 @@ RectTransform* PinRect(GameObject* go, Vec2 pivot, Vec2 size) {
 // A layer drawn at its own order within the map: a canvas nested in the map's, counted as
 // the world (a tap on it is a tap on the map, not on the interface).
 void Layer(GameObject* go, int order) {
-    auto* canvas = go->AddComponent<Canvas>();
-    canvas->sortingOrder = order;
-    canvas->worldSpace = true;
+    go->AddComponent<Canvas>()->worldSpace = true;
+    go->AddComponent<OwerideCanvasLayers>(order);
 }
 
 float NameWidth(const std::string& name, int size) {

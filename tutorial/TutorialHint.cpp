@@ -5,10 +5,15 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -45,7 +50,66 @@ float ScaleOf(const engine::GameObject* go) {
     return canvas ? canvas->ScaleFactor() : Canvas::DefaultScaleFactor();
 }
 
+float Shared(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Where a label's letters stand inside its rect: its lines' extent, placed by its alignment.
+Rect InkRect(const engine::ui::Text& text, const Rect& r) {
+    const Vec2 want = text.PreferredSize(text.wrap ? r.width : 0);
+    const float w = std::min(want.x, r.width), h = std::min(want.y, r.height);
+    const int a = static_cast<int>(text.alignment);
+    const float x = r.x + (r.width - w) * static_cast<float>(a % 3) / 2;
+    const float y = r.y + (r.height - h) * static_cast<float>(a / 3) / 2;
+    return {x, y, w, h};
+}
+
 }  // namespace
+
+std::vector<Rect> TutorialHint::Obstacles(const engine::GameObject* control, Rect area) const {
+    // Every control and every label in sight but the one the hint points at, in the shade's
+    // units: the map's regions (polygons under everything), full-screen tints and closing
+    // panels aside.
+    std::vector<Rect> found;
+    const float own = ScaleOf(gameObject());
+    const engine::GameObject* arrow = pointer ? pointer->gameObject() : nullptr;
+    std::vector<engine::GameObject*> stack;
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) stack.push_back(root);
+    while (!stack.empty()) {
+        engine::GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeInHierarchy() || go == arrow || (control && go == control)) continue;
+        for (engine::GameObject* child : go->children()) stack.push_back(child);
+        const RectTransform* rt = RectTransform::Of(go);
+        // A panel on its way out lets taps by: it is gone before the player reads the arrow.
+        if (!rt || !engine::ui::CanvasGroup::BlocksRaycasts(go)) continue;
+        Rect r = rt->WorldRect();
+        if (const auto* text = go->GetComponent<engine::ui::Text>()) {
+            if (!text->enabled() || text->text.empty() || text->color.a <= 0.01f) continue;
+            r = InkRect(*text, r);
+        } else if (go->GetComponent<engine::ui::Selectable>()) {
+            if (const auto* image = go->GetComponent<engine::ui::Image>(); image && !image->polygon.empty()) continue;
+            const Canvas* canvas = Canvas::RootOf(go);
+            const Rect whole = canvas ? canvas->CanvasRect() : Canvas::DefaultRect();
+            if (r.width >= 0.9f * whole.width && r.height >= 0.9f * whole.height) continue;
+        } else {
+            continue;
+        }
+        if (Rect clip; engine::ui::ScrollView::ClipRect(go, clip)) {
+            const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+            const float x1 = std::min(r.x + r.width, clip.x + clip.width), y1 = std::min(r.y + r.height, clip.y + clip.height);
+            if (x1 <= x0 || y1 <= y0) continue;
+            r = {x0, y0, x1 - x0, y1 - y0};
+        }
+        if (r.width <= 0 || r.height <= 0) continue;
+        const float k = ScaleOf(go) / own;
+        found.push_back({r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k});
+    }
+    return found;
+}
 
 std::function<engine::GameObject*()> TutorialHint::Named(std::string nameOrPath) {
     return [nameOrPath]() -> engine::GameObject* {
@@ -75,7 +139,7 @@ bool TutorialHoleGuard::HitTest(Vec2 canvasPoint) const {
 
 float TutorialHint::Pulse(float seconds) {
     const float phase = seconds - std::floor(seconds);
-    return 1.0f + 0.06f * (1.0f - std::cos(2.0f * std::numbers::pi_v<float> * phase));
+    return 1.0f + (kMaxPulse - 1.0f) / 2 * (1.0f - std::cos(2.0f * std::numbers::pi_v<float> * phase));
 }
 
 void TutorialHint::OnEnable() { Place(); }
@@ -131,25 +195,51 @@ void TutorialHint::Place() {
         pointer->gameObject()->SetActive(pointing_);
         if (pointing_) {
             // Above a control in the lower half pointing down, below one in the upper half
-            // pointing up; the tip stays put while the arrow pulses.
+            // pointing up; where that would lie on another control or a label, the other
+            // side, then beside it, then at a corner. The tip stays put while the arrow pulses.
             const Vec2 s = pointer->sizeDelta;
+            struct Spot {
+                Vec2 at;
+                float turn;
+            };
+            const float below = aim.y + aim.height + pointerGap + s.y / 2, above = aim.y - pointerGap - s.y / 2;
+            const float middle = aim.y + aim.height / 2;
+            std::vector<Spot> spots;
+            // A button as wide as a list row has its neighbours' labels right above and below:
+            // the arrow lies on the row's own free right end first, pointing at its label.
+            if (control->GetComponent<engine::ui::Button>() && aim.width > 0.6f * size.x)
+                spots.push_back({{aim.x + aim.width - holePadding - s.x / 2, middle}, 180.0f});
+            const Spot high{{aim.x + aim.width / 2, above}, 90.0f}, low{{aim.x + aim.width / 2, below}, -90.0f};
+            spots.push_back(aimLow ? high : low);
+            spots.push_back(aimLow ? low : high);
+            spots.push_back({{aim.x - pointerGap - s.x / 2, middle}, 0.0f});
+            spots.push_back({{aim.x + aim.width + pointerGap + s.x / 2, middle}, 180.0f});
+            // Then at a corner, pointing in at it across the diagonal: the tip, half the
+            // arrow's length from its centre, stops the gap short of the corner.
+            const float d = (pointerGap + s.x / 2) * std::numbers::sqrt2_v<float> / 2;
+            spots.push_back({{aim.x - d, aim.y - d}, 45.0f});
+            spots.push_back({{aim.x + aim.width + d, aim.y - d}, 135.0f});
+            spots.push_back({{aim.x - d, aim.y + aim.height + d}, -45.0f});
+            spots.push_back({{aim.x + aim.width + d, aim.y + aim.height + d}, -135.0f});
+            // Whole on the screen, whatever the control's place.
+            for (Spot& spot : spots)
+                spot.at = {std::clamp(spot.at.x, s.x / 2, std::max(s.x / 2, size.x - s.x / 2)),
+                           std::clamp(spot.at.y, s.y / 2, std::max(s.y / 2, size.y - s.y / 2))};
+            const std::vector<Rect> obstacles = Obstacles(control, area);
+            const float reach = kMaxPulse;  // the arrow at its largest
+            const Spot* best = &spots.front();
+            float least = -1;
+            for (const Spot& spot : spots) {
+                const Rect r{spot.at.x - s.x * reach / 2, spot.at.y - s.y * reach / 2, s.x * reach, s.y * reach};
+                float covered = 0;
+                for (const Rect& o : obstacles) covered += Shared(r, o);
+                if (least < 0 || covered < least) least = covered, best = &spot;
+                if (covered <= 0) break;
+            }
             pointer->SetAnchors({0, 0}, {0, 0});
             pointer->pivot = {0.5f, 0.5f};
-            float cx = aim.x + aim.width / 2;
-            float cy = aimLow ? aim.y - pointerGap - s.y / 2 : aim.y + aim.height + pointerGap + s.y / 2;
-            float turn = aimLow ? 90.0f : -90.0f;
-            // A button as wide as a list row has its neighbours' labels right above and below:
-            // the arrow lies on the row's own free right end instead, pointing at its label.
-            const bool wide = control->GetComponent<engine::ui::Button>() && aim.width > 0.6f * size.x;
-            if (wide) {
-                cx = aim.x + aim.width - holePadding - s.x / 2;
-                cy = aim.y + aim.height / 2;
-                turn = 180.0f;
-            }
-            // Whole on the screen, whatever the control's place.
-            cy = std::clamp(cy, s.y / 2, std::max(s.y / 2, size.y - s.y / 2));
-            pointer->anchoredPosition = {std::clamp(cx, s.x / 2, std::max(s.x / 2, size.x - s.x / 2)), cy};
-            pointer->rotation = turn;
+            pointer->anchoredPosition = best->at;
+            pointer->rotation = best->turn;
             const float pulse = Pulse(engine::Time::unscaledTime());
             pointer->scale = {pulse, pulse};
         }

@@ -1,6 +1,7 @@
 #pragma once
 // One step's hint over the screen: the screen dimmed and blocked but for a hole over the
-// control to use, a pointer beside the hole that pulses once a second, and a short text box on
+// control to use, a pointer beside the hole that pulses once a second (on the first side of
+// the hole where it lies on no other control and no label), and a short text box on
 // the other half of the screen. Taps in the hole reach the control; taps anywhere else land on
 // the dimming and go no further.
 //
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -51,7 +53,8 @@ public:
     bool pointing() const { return pointing_; }
     // Whether a point of the hint's canvas falls on the control (its outline for a region).
     bool OnControl(engine::Vec2 canvasPoint) const;
-    // The pointer's scale at a time in seconds: 1 to 1.12 and back once a second.
+    // The pointer's scale at a time in seconds: 1 to kMaxPulse and back once a second.
+    static constexpr float kMaxPulse = 1.12f;
     static float Pulse(float seconds);
 
     void OnEnable() override;
@@ -59,6 +62,9 @@ public:
 
 private:
     void Place();
+    // The rects of the controls and labels in sight, but the target's own, in the shade's
+    // units (`area` is the shade's rect in the hint's canvas): what the pointer keeps off.
+    std::vector<engine::Rect> Obstacles(const engine::GameObject* control, engine::Rect area) const;
     engine::Ref<engine::GameObject> control_;
     engine::Rect hole_{};
     bool pointing_ = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -74,6 +75,15 @@ std::vector<Canvas*> Canvas::All() {
         return a->order_ < b->order_;
     });
     return out;
+}
+
+bool Canvas::IsWorld() const { return worldSpace || (renderMode == RenderMode::CameraSpace && worldCamera); }
+
+bool Canvas::DrawsOnItsOwn() const {
+    if (overrideSorting) return true;
+    for (const GameObject* p = gameObject()->parent(); p; p = p->parent())
+        if (p->GetComponent<Canvas>()) return false;
+    return true;
 }
 
 Canvas* Canvas::Of(const GameObject* go) { return go ? go->GetComponentInParent<Canvas>() : nullptr; }

@@ -18,8 +18,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
+
+class Camera;
 
 class Canvas : public Component {
 public:
@@ -33,6 +36,22 @@ public:
     // graphics take taps as usual, but EventSystem::IsPointerOverGameObject does not count
     // them, so "a tap that is not on the interface" means a tap on the world.
     bool worldSpace = false;
+    // Overlay: drawn straight over the screen. CameraSpace: part of the world a camera films
+    // (Camera.h, `worldCamera`): while the camera lives, a tap on the canvas is a tap on the
+    // world, as with worldSpace.
+    enum class RenderMode { Overlay = 0, CameraSpace = 1 };
+    RenderMode renderMode = RenderMode::Overlay;
+    Ref<Camera> worldCamera;
+    // A nested canvas draws and takes taps at its own sortingOrder (on, the default), or in its
+    // place within its parent canvas's tree, as any other child (off). A root canvas always
+    // has its own order.
+    bool overrideSorting = true;
+
+    // Whether the canvas stands for the world: worldSpace, or bound to a live camera.
+    bool IsWorld() const;
+    // Whether the canvas draws in a turn of its own (a root, or a nested canvas that overrides
+    // its sorting), rather than inside its parent's.
+    bool DrawsOnItsOwn() const;
 
     // Screen pixels per canvas unit for the current screen size.
     float ScaleFactor() const;

@@ -8,6 +8,12 @@
 namespace engine::ui {
 
 namespace {
+// A nested canvas that draws in its own turn is passed over where it stands in the tree.
+bool OwnTurn(const GameObject* go) {
+    const Canvas* canvas = go->GetComponent<Canvas>();
+    return canvas && canvas->DrawsOnItsOwn();
+}
+
 void Walk(const GameObject* go, std::vector<Graphic*>& out, const ScrollView* pending = nullptr);
 
 // The content of a clipping list: only rows that reach into the viewport are walked.
@@ -22,7 +28,7 @@ void WalkContent(const GameObject* content, const ScrollView& view, std::vector<
     const Vec2 k = crt->WorldScale();
     const Rect vw = view.ViewRect();
     for (GameObject* child : content->children()) {
-        if (child->GetComponent<Canvas>()) continue;
+        if (OwnTurn(child)) continue;
         if (const RectTransform* rt = RectTransform::Of(child); rt && rt->rotation == 0) {
             const Rect r = rt->RectInParent({local.width, local.height});
             const float x0 = cw.x + r.x * k.x, y0 = cw.y + r.y * k.y;
@@ -45,7 +51,7 @@ void Walk(const GameObject* go, std::vector<Graphic*>& out, const ScrollView* pe
     }
     const GameObject* content = clipper && clipper->content ? clipper->content->gameObject() : nullptr;
     for (GameObject* child : go->children()) {
-        if (child->GetComponent<Canvas>()) continue;  // a nested canvas draws in its own turn
+        if (OwnTurn(child)) continue;  // a nested canvas draws in its own turn
         if (child == content && child->activeSelf()) {
             for (const auto& c : child->components())
                 if (auto* g = ComponentCast<Graphic>(c.get()); g && RectTransform::Of(child) && g->isActiveAndEnabled()) out.push_back(g);
@@ -60,7 +66,7 @@ void Walk(const GameObject* go, std::vector<Graphic*>& out, const ScrollView* pe
 std::vector<Graphic*> DrawList() {
     std::vector<Graphic*> out;
     for (Canvas* canvas : Canvas::All()) {
-        if (!canvas->isActiveAndEnabled()) continue;
+        if (!canvas->isActiveAndEnabled() || !canvas->DrawsOnItsOwn()) continue;
         // A canvas under a disabled canvas is hidden with it.
         bool hidden = false;
         for (const GameObject* p = canvas->gameObject()->parent(); p && !hidden; p = p->parent())

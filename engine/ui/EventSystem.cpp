@@ -118,7 +118,7 @@ bool OverInterface(Vec2 screen) {
     Graphic* hit = EventSystem::Raycast(screen);
     if (!hit) return false;
     const Canvas* canvas = Canvas::Of(hit->gameObject());
-    return !(canvas && canvas->worldSpace);
+    return !(canvas && canvas->IsWorld());
 }
 
 // A point inside an object's graphic, in its canvas units.

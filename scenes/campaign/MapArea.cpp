@@ -4,6 +4,7 @@
 #include "campaign/Region.h"
 #include "ui/campaign_screen/RegionAction.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +14,9 @@
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/Metrics.h"
 #include "scenes/kit/Theme.h"
+#include "ui/campaign_screen/OwerideCanvasLayers.h"
 #include "ui/campaign_screen/ShowRegionHint.h"
+#include "ui/campaign_screen/UpdateCanvasCamera.h"
 
 namespace scenes::campaign {
 
@@ -96,7 +99,6 @@ GameObject* MapArea() {
     RectTransform::Ensure(root)->Stretch();
     auto* canvas = root->AddComponent<Canvas>();
     canvas->scaleMode = Canvas::ScaleMode::Expand;
-    canvas->sortingOrder = kMapLayer;
     canvas->worldSpace = true;
 
     GameObject* sea = GameObject::Create("Sea", root);
@@ -131,6 +133,12 @@ GameObject* MapArea() {
     view->contentSize = {metrics::kMapWidth, metrics::kMapHeight};
     view->onMoved.AddListener(FollowWithHint);
     view->Reset();
+    // The scene's main camera films the land through the frame: its view is what the zoom
+    // view shows. The map's canvas and its layers (rivers, tokens, names) are its world, each
+    // at its own order.
+    frame->AddComponent<Camera>()->world = RectTransform::Of(area);
+    root->AddComponent<OwerideCanvasLayers>(kMapLayer);
+    root->AddComponent<UpdateCanvasCamera>();
 
     GameObject* title = GameObject::Create("MapTitle", frame);
     auto* titleRect = RectTransform::Ensure(title);

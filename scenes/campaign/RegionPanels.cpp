@@ -117,6 +117,19 @@ private:
     int32_t gold_ = -1;
 };
 
+// The region hint closes at the year's end too: the year's result opens over it, and the
+// region's owner and armies may have changed.
+class HintClosesAtYearEnd : public Component {
+public:
+    void Awake() override { ProgressController::E_EndYear.Add(this, &HintClosesAtYearEnd::Close); }
+    void OnDestroy() override { ProgressController::E_EndYear.Remove(this, &HintClosesAtYearEnd::Close); }
+
+private:
+    void Close() {
+        if (ShowRegionHint::instance) ShowRegionHint::instance->HideRegionHints();
+    }
+};
+
 }  // namespace
 
 void RegionPanels(Layers& layers) {
@@ -249,6 +262,9 @@ void RegionPanels(Layers& layers) {
     RectTransform::Of(notice)->anchoredPosition = {0, metrics::kTopBar + kit::Theme::gap};
     kit::StylePanel(notice->AddComponent<Image>(), kit::PanelStyle::Dusk);
     notice->GetComponent<Image>()->color.a = 1;
+    // Only its Cancel takes taps: a tap on the strip itself goes on to the map under it, where
+    // the march's target may lie.
+    notice->GetComponent<Image>()->raycastTarget = false;
     kit::RowOn(notice, kit::Theme::gap, kit::Pad(kit::Theme::gap));
     Text* noticeText = kit::Body(notice, "Text", "Tap a neighbouring region to march there", kit::Theme::gold);
     noticeText->alignment = TextAnchor::MiddleLeft;
@@ -263,6 +279,7 @@ void RegionPanels(Layers& layers) {
     notice->AddComponent<BackHandler>()->onBack.AddListener(callOff);
     notice->SetActive(false);
     hint->AddComponent<MoveModeNotice>()->notice = notice;
+    hint->AddComponent<HintClosesAtYearEnd>();
 
     // The hint wakes with its references set: it shows the purchase canvas so that it registers.
     hint->SetActive(false);

@@ -1,6 +1,12 @@
 // The year result panel and the level result screen.
 
+#include <cmath>
+
+#include "campaign/GameData.h"
 #include "campaign/MissionController.h"
+#include "campaign/ProgressController.h"
+#include "campaign/Saturating.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -57,6 +63,37 @@ std::string ChestArt(ChestType type) {
     }
 }
 
+// A line in the year's result while next year's food falls short of what the people eat, with
+// both figures: in red when even the stores cannot cover the gap and the realm will starve at
+// the next year's end. The panel grows by the line while it shows.
+class YearFoodWarning : public Component {
+public:
+    Ref<ShowYearRezult> result;
+    Ref<Text> label;
+    static constexpr float kHeight = 2 * (kit::Theme::body + 12);
+
+    void LateUpdate() override {
+        ProgressController* progress = ProgressController::controller;
+        if (!result || !label || !progress || !result->IsShown()) return;
+        const int32_t need = progress->CalculateRegionConsumption(ProgressController::SumPopulation(GameData::regions));
+        const int32_t made = progress->CalcNextYearProduction(EFactoryType::FOOD);
+        const bool shortfall = made < need, famine = saturating::Add(GameData::Food(), made) < need;
+        if (label->gameObject()->activeSelf() != shortfall) label->gameObject()->SetActive(shortfall);
+        if (shortfall) {
+            const engine::i18n::Args figures{{"made", made}, {"need", need}};
+            label->text = famine ? engine::i18n::Tr("Famine next year: {made} food made against {need} needed, and the stores cannot cover it", figures)
+                                 : engine::i18n::Tr("Next year's food falls short: {made} made against {need} needed", figures);
+            label->color = famine ? kit::Theme::bad : kit::Theme::gold;
+        }
+        // The height the panel has without the line (with the event's block or without), plus
+        // the line while it shows.
+        const bool event = result->eventHint && result->eventHint->activeSelf();
+        const float height = (event ? result->baseSize : result->smallSize) + (shortfall ? kHeight + kit::Theme::gap : 0);
+        auto* rt = RectTransform::Of(result->menu.get());
+        if (rt && std::abs(rt->sizeDelta.y - height) > 0.5f) rt->sizeDelta = {rt->sizeDelta.x, height};
+    }
+};
+
 void YearResult() {
     GameObject* root = OverlayCanvas("Canvas_YearResult", kResultLayer);
     GameObject* menu = kit::Centered(root, "Panel_YearResult", {kYearWidth, kYearTall});
@@ -87,6 +124,13 @@ void YearResult() {
     result->eventText = kit::Body(event, "Text_Event", "");
     result->eventText->overflow = Text::Overflow::Shrink;
     kit::Flexible(result->eventText->gameObject(), 1, 1);
+    Text* foodWarning = kit::Body(menu, "Text_FoodWarning", "");
+    foodWarning->overflow = Text::Overflow::Shrink;
+    kit::Size(foodWarning->gameObject(), -1, YearFoodWarning::kHeight);
+    foodWarning->gameObject()->SetActive(false);
+    auto* warning = root->AddComponent<YearFoodWarning>();
+    warning->result = result;
+    warning->label = foodWarning;
     kit::Spacer(menu);
     Button* close = kit::PrimaryButton(menu, "Button_Continue", "Continue");
     OnTap(close, [ref = Ref<ShowYearRezult>(result)] {

@@ -23,7 +23,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ZoomView.h"
+#include "scenes/campaign/Metrics.h"
 #include "scenes/MapLines.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/kit/Theme.h"
@@ -231,6 +234,69 @@ TEST_P(MapGestures, TheOpenHintFollowsItsRegionAsTheMapZooms) {
     // The panel keeps its place against the region, unless the screen's edge holds it.
     const Rect after = panel();
     EXPECT_TRUE(after.x != before.x || after.y != before.y);
+}
+
+// The scene's main camera films the map through its frame: its view is what the zoom shows,
+// the map's canvas and layers are its world, stacked in their order, and each scene load binds
+// the map's canvas to it again.
+TEST_P(MapGestures, TheMainCameraFilmsTheMapAndItsLayersStackInOrder) {
+    ui::Camera* camera = ui::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject(), GameObject::Find("MapFrame"));
+    Region* region = RegionController::controller->regions[0].get();
+    RegionController::controller->CreateArmy(100, region, 1, nullptr);
+    ASSERT_EQ(Step("frames 2"), "");
+    GameObject* token = nullptr;
+    for (Army* a : GameObject::Find("Map")->GetComponentsInChildren<Army>()) token = a->gameObject();
+    ASSERT_NE(token, nullptr);
+    struct Layer {
+        GameObject* go;
+        int order;
+    };
+    for (const Layer& layer : {Layer{GameObject::Find("Canvas_Map"), 0}, Layer{GameObject::Find("Borders"), 1},
+                               Layer{token, 2}, Layer{region->gameObject()->FindChild("Name"), 3}}) {
+        ASSERT_NE(layer.go, nullptr);
+        const auto* canvas = layer.go->GetComponent<ui::Canvas>();
+        ASSERT_NE(canvas, nullptr) << layer.go->name;
+        EXPECT_EQ(canvas->renderMode, ui::Canvas::RenderMode::CameraSpace) << layer.go->name;
+        EXPECT_EQ(canvas->worldCamera.get(), camera) << layer.go->name;
+        EXPECT_TRUE(canvas->overrideSorting && canvas->IsWorld()) << layer.go->name;
+        EXPECT_EQ(canvas->sortingOrder, layer.order) << layer.go->name;
+    }
+
+    // Fitted, the camera sees the whole map; the wheel's zoom narrows its view about the pointer.
+    const Rect whole = camera->ViewRect();
+    EXPECT_NEAR(whole.x, 0, 1);
+    EXPECT_NEAR(whole.y, 0, 1);
+    EXPECT_NEAR(whole.width, scenes::campaign::metrics::kMapWidth, 1);
+    EXPECT_NEAR(whole.height, scenes::campaign::metrics::kMapHeight, 1);
+    const Rect frame = FrameRect();
+    const Vec2 centre{frame.x + frame.width / 2, frame.y + frame.height / 2};
+    const Vec2 under = camera->CanvasToWorld(centre);
+    game.Frame([&] { ui::Input::MouseWheel({0, 3}, ui::EventSystem::CanvasToScreen(centre)); });
+    ASSERT_EQ(Step("seconds 0.3"), "");
+    const Rect zoomed = camera->ViewRect();
+    EXPECT_LT(zoomed.width * zoomed.height, whole.width * whole.height / 2);
+    EXPECT_TRUE(zoomed.Contains(under));
+    const Vec2 back = camera->WorldToCanvas(under);
+    EXPECT_NEAR(back.x, centre.x, 1);
+    EXPECT_NEAR(back.y, centre.y, 1);
+
+    // Show brings a corner of the map into the frame, as large as the zoom allows.
+    const Rect corner{0, 0, whole.width / 4, whole.height / 4};
+    ASSERT_TRUE(camera->Show(corner));
+    ASSERT_EQ(Step("frames 2"), "");
+    const Rect shown = camera->ViewRect();
+    EXPECT_LE(shown.x, corner.x + 1);
+    EXPECT_LE(shown.y, corner.y + 1);
+    EXPECT_GE(shown.x + shown.width, corner.width - 1);
+    EXPECT_GE(shown.y + shown.height, corner.height - 1);
+    EXPECT_FLOAT_EQ(View()->zoom(), View()->maxZoom);
+
+    auto* map = GameObject::Find("Canvas_Map")->GetComponent<ui::Canvas>();
+    map->worldCamera = nullptr;
+    SceneLoader::E_LoadScene.Invoke();
+    EXPECT_EQ(map->worldCamera.get(), camera);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phone, MapGestures, ::testing::Values(Shape{1080, 2340}),

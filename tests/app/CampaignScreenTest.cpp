@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "monetization/MapRewardAdsButtons.h"
 #include "monetization/MonetizationManager.h"
+#include "scenes/kit/Theme.h"
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
 #include "ui/SettingsSO.h"
@@ -126,6 +127,19 @@ TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
     ASSERT_EQ(Step("tap Button_Army_1"), "");
     EXPECT_TRUE(RegionController::controller->isMoveArmy);
     EXPECT_EQ(Step("expect-active Panel_MoveArmy on"), "");
+    // The march's strip takes only its Cancel's taps: beside its line a tap goes on to the map.
+    auto under = [](const ui::Graphic* hit, const char* name) {
+        for (const GameObject* o = hit ? hit->gameObject() : nullptr; o; o = o->parent())
+            if (o->name == name) return true;
+        return false;
+    };
+    const Rect strip = RectOf("Panel_MoveArmy");
+    const ui::Graphic* beside = ui::EventSystem::Raycast(ui::EventSystem::CanvasToScreen({strip.x + 16, strip.y + strip.height / 2}));
+    EXPECT_FALSE(under(beside, "Panel_MoveArmy"))
+        << "the strip takes the tap at its " << (beside ? beside->gameObject()->name : "");
+    const Rect cancel = RectOf("Button_CancelMarch");
+    const ui::Graphic* onCancel = ui::EventSystem::Raycast(ui::EventSystem::CanvasToScreen({cancel.x + cancel.width / 2, cancel.y + cancel.height / 2}));
+    EXPECT_TRUE(under(onCancel, "Button_CancelMarch"));
     ASSERT_EQ(Step("tap " + target + "\nframes 2"), "");
     EXPECT_EQ(army->GetTargetRegion(), region->neigborRegions[0].get());
     EXPECT_TRUE(army->arrowImage->gameObject()->activeSelf());
@@ -178,6 +192,41 @@ TEST_F(CampaignScreen, TheYearResultShowsTheYearsFiguresAndThePauseSwitchIsSaved
     ASSERT_EQ(Step("tap Button_Pause\ntap Switch_YearResult"), "");
     ASSERT_EQ(Step("restart\nwait-scene Map_Tutorial"), "");
     EXPECT_FALSE(SettingsSO::Shared().showYearRezult);
+}
+
+// The year's result warns when next year's food falls short of the people's need, with both
+// figures, in red once the stores cannot cover the gap either.
+TEST_F(CampaignScreen, TheYearResultWarnsWhenNextYearsFoodFallsShort) {
+    ASSERT_EQ(Step("tap Button_Pause\ntap Switch_YearResult\nkey Escape\nframes 12"), "");
+    ASSERT_TRUE(SettingsSO::Shared().showYearRezult);
+    ProgressController* progress = ProgressController::controller;
+    ASSERT_NE(progress, nullptr);
+    auto outlook = [progress] {
+        return std::pair{progress->CalcNextYearProduction(EFactoryType::FOOD),
+                         progress->CalculateRegionConsumption(ProgressController::SumPopulation(GameData::regions))};
+    };
+    ASSERT_EQ(Step("tap EndYearButton\nframes 2\nexpect-active Panel_YearResult on"), "");
+    const auto [made0, need0] = outlook();
+    ASSERT_GE(made0, need0) << "the first mission feeds its people at the start";
+    EXPECT_EQ(Step("expect-active Text_FoodWarning off"), "");
+    const float shortHeight = RectOf("Panel_YearResult").height;
+
+    // The line follows the outlook while the result is up.
+    ASSERT_FALSE(GameData::regions.empty());
+    GameData::regions.front()->regionPopulation *= 20;  // too many mouths
+    auto [made, need] = outlook();
+    ASSERT_LT(made, need);
+    GameData::Food(need);  // the stores cover the gap
+    ASSERT_EQ(Step("frames 2\nexpect-active Text_FoodWarning on"), "");
+    const ui::Text* line = GameObject::Find("Text_FoodWarning")->GetComponent<ui::Text>();
+    EXPECT_EQ(line->text, "Next year's food falls short: " + std::to_string(made) + " made against " +
+                              std::to_string(need) + " needed");
+    EXPECT_GT(RectOf("Panel_YearResult").height, shortHeight) << "the panel grows by the line";
+    GameData::Food(0);
+    ASSERT_EQ(Step("frames 2"), "");
+    EXPECT_EQ(line->text, "Famine next year: " + std::to_string(made) + " food made against " + std::to_string(need) +
+                              " needed, and the stores cannot cover it");
+    EXPECT_EQ(line->color, scenes::kit::Theme::bad);
 }
 
 TEST_F(CampaignScreen, ALowOfferIsRefusedWithAPopupThatTheTintCloses) {

@@ -1,9 +1,18 @@
 #pragma once
-// The controls of the top layer that overlap: two active, interactable controls that the
-// player can reach (a tap at some point of each lands on it, so a control under an open popup
-// or sheet does not count) and whose visible rects (clipped by their scroll views) share more
-// than a sliver. Full-screen tints and the campaign map's regions stand under everything by
-// design and are left out, as is a control inside another (a card in its deck slot).
+// Two checks of the controls the player can tap, from the object tree:
+//
+//  - the controls of the top layer that overlap: two active, interactable controls that the
+//    player can reach (a tap at some point of each lands on it, so a control under an open
+//    popup or sheet does not count) and whose visible rects (clipped by their scroll views)
+//    share more than a sliver;
+//  - the controls that something covers: an active, interactable control drawn as usable, where
+//    a tap on part of it lands on something else (a label, a panel, another control) while a
+//    tap on another part reaches it. A control under a veil (the dark, see-through tint of
+//    a popup or of the lesson's shade) is drawn as not to be used, and one hidden whole under
+//    an opaque panel is not drawn at all; neither counts.
+//
+// Full-screen tints and the campaign map's regions stand under everything by design and are
+// left out, as is a control inside another (a card in its deck slot).
 
 #include <algorithm>
 #include <string>
@@ -15,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
@@ -38,21 +48,46 @@ inline engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The five points a tap on the rect is tried at: its centre and a point near each corner.
+inline std::vector<engine::Vec2> ProbePoints(const engine::Rect& r) {
+    const float ix = r.width * 0.2f, iy = r.height * 0.2f;
+    return {{r.x + r.width / 2, r.y + r.height / 2}, {r.x + ix, r.y + iy}, {r.x + r.width - ix, r.y + iy},
+            {r.x + ix, r.y + r.height - iy}, {r.x + r.width - ix, r.y + r.height - iy}};
+}
+
+// The control that takes a tap landing on a graphic: the nearest one at or above it.
+inline const engine::GameObject* ControlOf(const engine::GameObject* go) {
+    for (const engine::GameObject* o = go; o; o = o->parent())
+        if (o->GetComponent<engine::ui::Selectable>()) return o;
+    return nullptr;
+}
+
+// The rect of an active, interactable control the player could tap, clipped by its scroll
+// view; false for what the checks leave out: the map's regions, which lie under everything,
+// and a control as large as its whole canvas (a tint that closes a popup).
+inline bool TappableRect(const engine::GameObject* go, engine::Rect& rect) {
+    const auto* control = go->GetComponent<engine::ui::Selectable>();
+    if (!control || !control->IsInteractable() || !engine::ui::CanvasGroup::BlocksRaycasts(go)) return false;
+    if (go->name.rfind("Region_", 0) == 0) return false;
+    const auto* rt = engine::ui::RectTransform::Of(go);
+    if (!rt) return false;
+    rect = rt->WorldRect();
+    const engine::GameObject* top = go;
+    while (top->parent()) top = top->parent();
+    const auto* canvasRect = engine::ui::RectTransform::Of(top);
+    if (canvasRect && top->GetComponent<engine::ui::Canvas>()) {
+        const engine::Rect whole = canvasRect->WorldRect();
+        if (rect.width >= whole.width * 0.9f && rect.height >= whole.height * 0.9f) return false;
+    }
+    if (engine::Rect clip; engine::ui::ScrollView::ClipRect(go, clip)) rect = Intersect(rect, clip);
+    return rect.width >= 1 && rect.height >= 1;
+}
+
 // Whether a tap somewhere on the rect (its centre, or a point near a corner) reaches `go`.
 inline bool Reachable(const engine::GameObject* go, const engine::Rect& r) {
-    const float ix = r.width * 0.2f, iy = r.height * 0.2f;
-    const engine::Vec2 points[] = {{r.x + r.width / 2, r.y + r.height / 2}, {r.x + ix, r.y + iy},
-                                   {r.x + r.width - ix, r.y + iy}, {r.x + ix, r.y + r.height - iy},
-                                   {r.x + r.width - ix, r.y + r.height - iy}};
-    for (const engine::Vec2& p : points) {
+    for (const engine::Vec2& p : ProbePoints(r)) {
         const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::CanvasToScreen(p));
-        if (!hit) continue;
-        // The nearest control at or above the graphic hit takes the tap.
-        for (const engine::GameObject* o = hit->gameObject(); o; o = o->parent())
-            if (o->GetComponent<engine::ui::Selectable>()) {
-                if (o == go) return true;
-                break;
-            }
+        if (hit && ControlOf(hit->gameObject()) == go) return true;
     }
     return false;
 }
@@ -60,23 +95,8 @@ inline bool Reachable(const engine::GameObject* go, const engine::Rect& r) {
 inline std::vector<Control> TopLayerControls() {
     std::vector<Control> found;
     ForEachActiveObject([&](engine::GameObject* go) {
-        const auto* control = go->GetComponent<engine::ui::Selectable>();
-        if (!control || !control->IsInteractable() || !engine::ui::CanvasGroup::BlocksRaycasts(go)) return;
-        if (go->name.rfind("Region_", 0) == 0) return;  // the campaign map's regions
-        const auto* rt = engine::ui::RectTransform::Of(go);
-        if (!rt) return;
-        engine::Rect rect = rt->WorldRect();
-        // A tint covers its whole canvas.
-        const engine::GameObject* top = go;
-        while (top->parent()) top = top->parent();
-        const auto* canvasRect = engine::ui::RectTransform::Of(top);
-        if (canvasRect && top->GetComponent<engine::ui::Canvas>()) {
-            const engine::Rect whole = canvasRect->WorldRect();
-            if (rect.width >= whole.width * 0.9f && rect.height >= whole.height * 0.9f) return;
-        }
-        if (engine::Rect clip; engine::ui::ScrollView::ClipRect(go, clip)) rect = Intersect(rect, clip);
-        if (rect.width < 1 || rect.height < 1 || !Reachable(go, rect)) return;
-        found.push_back({go, rect});
+        engine::Rect rect;
+        if (TappableRect(go, rect) && Reachable(go, rect)) found.push_back({go, rect});
     });
     return found;
 }
@@ -96,6 +116,43 @@ inline std::vector<std::string> OverlappingControls() {
                 found.push_back(app::PathOf(a.go) + " and " + app::PathOf(b.go) + ": " +
                                 std::to_string(int(both.width)) + " x " + std::to_string(int(both.height)) + " rp");
         }
+    return found;
+}
+
+// A dark, see-through graphic laid over a screen to say that what lies under it waits.
+inline bool IsVeil(const engine::ui::Graphic& g) {
+    const engine::Color c = g.DrawnColor();
+    const auto* image = dynamic_cast<const engine::ui::Image*>(&g);
+    return image && !image->sprite && c.a > 0.05f && c.a < 0.95f && std::max({c.r, c.g, c.b}) < 0.35f;
+}
+
+// "PATH: covered by PATH at x, y" for every control drawn as usable that something covers.
+inline std::vector<std::string> CoveredControls() {
+    std::vector<std::string> found;
+    ForEachActiveObject([&](engine::GameObject* go) {
+        engine::Rect rect;
+        if (!TappableRect(go, rect)) return;
+        const engine::ui::Graphic* cover = nullptr;
+        engine::Vec2 at{};
+        bool seen = false;  // some part of the control shows: its own graphic takes a tap there
+        for (const engine::Vec2& p : ProbePoints(rect)) {
+            const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::CanvasToScreen(p));
+            if (!hit) continue;
+            if (IsVeil(*hit)) return;
+            const engine::GameObject* control = ControlOf(hit->gameObject());
+            if (control && (Inside(control, go) || Inside(go, control))) {
+                seen = true;
+                continue;
+            }
+            if (!cover) {
+                cover = hit;
+                at = p;
+            }
+        }
+        if (cover && seen)
+            found.push_back(app::PathOf(go) + ": covered by " + app::PathOf(cover->gameObject()) + " at " +
+                            std::to_string(int(at.x)) + ", " + std::to_string(int(at.y)));
+    });
     return found;
 }
 

@@ -1,7 +1,7 @@
-// Every text of the key screens fits its rect, and no two controls the player can reach overlap,
-// at the three phone shapes and in English, Russian and the pseudo-language (every text 40 %
-// longer): the look scripts' own paths through the menu and a mission, checked wherever they
-// would take a picture.
+// Every text of the key screens fits its rect, no two controls the player can reach overlap, and
+// nothing covers a control drawn as usable, at the three phone shapes and in English, Russian and
+// the pseudo-language (every text 40 % longer): the look scripts' own paths through the menu and
+// a mission, checked wherever they would take a picture.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "progression/play/ChestManager.h"
 #include "progression/records/PlayerDataSO.h"
 #include "tests/app/ControlOverlap.h"
+#include "tests/app/PointerClear.h"
 #include "tests/app/ScriptedTest.h"
 #include "tests/app/TextFit.h"
 #include "ui/LanguageSetting.h"
@@ -47,8 +48,10 @@ protected:
         PinLanguage("");
     }
 
-    // Plays a look script, checking the texts and the controls where it takes a picture.
-    void Play(const std::string& script, const std::string& folder = "tests/app/scripts/") {
+    // Plays a look script, checking the texts and the controls where it takes a picture (and,
+    // for the lesson, after every step that the pointer of its hint lies on no control and no
+    // label).
+    void Play(const std::string& script, const std::string& folder = "tests/app/scripts/", bool pointer = false) {
         std::ifstream in(std::string(REALMS_SOURCE_DIR) + "/" + folder + script);
         ASSERT_TRUE(in) << script;
         std::string line;
@@ -62,9 +65,14 @@ protected:
                     ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << clipped;
                 for (const std::string& overlap : test::OverlappingControls())
                     ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << overlap;
+                for (const std::string& covered : test::CoveredControls())
+                    ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << covered;
                 continue;
             }
             ASSERT_EQ(Step(line), "") << script << ":" << number;
+            if (pointer)
+                for (const std::string& under : test::UnderThePointer())
+                    ADD_FAILURE() << script << ":" << number << " (" << line << ") the pointer lies on " << under;
         }
     }
 };
@@ -81,11 +89,12 @@ TEST_P(TextFitTest, TheCampaignScreensShowEveryTextWhole) {
     Play("campaign_screens.txt");
 }
 
-// The lesson from a first launch: its hints, arrows and notes over the campaign screen.
+// The lesson from a first launch: its hints, arrows and notes over the campaign screen, the
+// arrows clear of every control and label but the one they point at.
 TEST_P(TextFitTest, TheLessonShowsEveryTextWhole) {
     PlayerDataSO::Shared().tutorialComplete = false;
     ASSERT_EQ(Step("restart"), "");
-    Play("tutorial_lesson.txt", "tests/tutorial/scripts/");
+    Play("tutorial_lesson.txt", "tests/tutorial/scripts/", true);
 }
 
 // The chests, their popups and a reward card, the card screen and the boost store to its end.
@@ -136,6 +145,49 @@ TEST_P(TextFitTest, TheOverlapCheckFindsTwoButtonsOnOneSpotButNoTint) {
     EXPECT_NE(found[0].find("Test_A"), std::string::npos);
     EXPECT_NE(found[0].find("Test_B"), std::string::npos);
     EXPECT_NE(found[0].find("100 x 60 rp"), std::string::npos) << found[0];
+}
+
+// The cover check: a panel over half of a button is found; under a popup's veil, or hidden
+// whole, the button is not drawn as usable and is left alone.
+TEST_P(TextFitTest, TheCoverCheckFindsAPanelOverHalfAButtonButNotAVeil) {
+    using namespace engine;
+    using namespace engine::ui;
+    GameObject* canvas = app::FindObject("Canvas_Menu", false);
+    ASSERT_NE(canvas, nullptr);
+    auto place = [canvas](const char* name, Rect at, bool control) {
+        GameObject* go = GameObject::Create(name, canvas);
+        RectTransform* rt = RectTransform::Ensure(go);
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = {at.x, at.y};
+        rt->sizeDelta = {at.width, at.height};
+        go->AddComponent<Image>();
+        if (control) go->AddComponent<Button>();
+        return go;
+    };
+    // What the check says of the test's button (the menu's own controls under the test's
+    // objects are covered by them, and are not this test's business).
+    auto ofButton = [] {
+        std::vector<std::string> found;
+        for (const std::string& line : test::CoveredControls())
+            if (line.find("Test_Button:") != std::string::npos) found.push_back(line);
+        return found;
+    };
+    place("Test_Button", {300, 900, 400, 120}, true);
+    GameObject* cover = place("Test_Cover", {500, 880, 300, 160}, false);
+    ASSERT_EQ(Step("frames 2"), "");
+    std::vector<std::string> found = ofButton();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("covered by Canvas_Menu/Test_Cover"), std::string::npos) << found[0];
+
+    cover->GetComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+    ASSERT_EQ(Step("frames 2"), "");
+    EXPECT_TRUE(ofButton().empty()) << "under a veil";
+    cover->GetComponent<Image>()->color = Color::White();
+    RectTransform::Of(cover)->anchoredPosition = {280, 880};
+    RectTransform::Of(cover)->sizeDelta = {440, 160};
+    ASSERT_EQ(Step("frames 2"), "");
+    EXPECT_TRUE(ofButton().empty()) << "hidden whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, TextFitTest,

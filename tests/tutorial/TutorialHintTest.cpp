@@ -64,6 +64,24 @@ TEST_F(TutorialHintTest, OnlyTheControlInTheHoleTakesTaps) {
     EXPECT_FLOAT_EQ(pointer->rotation, 90) << "pointing down at it";
 }
 
+// A control right above the one the hint points at (the region hint's "Raise army" over its
+// army slots): the pointer goes to a side where it lies on neither, and still points at it.
+TEST_F(TutorialHintTest, ThePointerKeepsOffTheControlsBesideItsTarget) {
+    GameObject* above = Button(GameObject::Find("Canvas_Game"), "Button_Above", {0.5f, 0.8f})->gameObject();
+    engine::ui::RectTransform::Of(above)->anchoredPosition = {0, -150};
+    Frame();
+    auto* pointer = engine::ui::RectTransform::Of(Pointer());
+    const engine::Rect arrow = pointer->WorldRect(), hole = hint->GetComponent<TutorialHint>()->hole();
+    for (GameObject* control : {above, target->gameObject()}) {
+        const engine::Rect r = engine::ui::RectTransform::Of(control)->WorldRect();
+        EXPECT_TRUE(arrow.x + arrow.width <= r.x || r.x + r.width <= arrow.x || arrow.y + arrow.height <= r.y ||
+                    r.y + r.height <= arrow.y)
+            << control->name;
+    }
+    EXPECT_FLOAT_EQ(pointer->rotation, -90) << "below it, pointing up";
+    EXPECT_GE(arrow.y, hole.y + hole.height - 1);
+}
+
 TEST_F(TutorialHintTest, WhileTheControlIsAwayEverythingIsBlocked) {
     target->gameObject()->SetActive(false);
     Frame();

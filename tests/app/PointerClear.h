@@ -1,0 +1,74 @@
+#pragma once
+// What the lesson's pointer lies on: every control and every label in sight (but the control it
+// points at, the map's regions under everything, full-screen tints and closing panels) that shares more than a
+// sliver with the pointer's rect.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/SceneQuery.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "tests/app/ActiveObjects.h"
+#include "tests/app/ControlOverlap.h"
+#include "tutorial/TutorialHint.h"
+
+namespace test {
+
+// A rect of an object's canvas in screen pixels.
+inline engine::Rect OnScreen(const engine::GameObject* go, engine::Rect r) {
+    const engine::ui::Canvas* canvas = engine::ui::Canvas::RootOf(go);
+    const float k = canvas ? canvas->ScaleFactor() : engine::ui::Canvas::DefaultScaleFactor();
+    return {r.x * k, r.y * k, r.width * k, r.height * k};
+}
+
+// "PATH" for everything the pointer of an open hint lies on.
+inline std::vector<std::string> UnderThePointer() {
+    std::vector<std::string> found;
+    std::vector<std::pair<engine::Rect, const engine::GameObject*>> pointers;  // and their targets
+    ForEachActiveObject([&](engine::GameObject* go) {
+        const auto* hint = go->GetComponent<TutorialHint>();
+        if (!hint || !hint->pointing() || !hint->pointer || !hint->pointer->gameObject()->activeInHierarchy()) return;
+        pointers.push_back({OnScreen(go, hint->pointer->WorldRect()), hint->target ? hint->target() : nullptr});
+    });
+    if (pointers.empty()) return found;
+    ForEachActiveObject([&](engine::GameObject* go) {
+        const auto* rt = engine::ui::RectTransform::Of(go);
+        if (!rt || !engine::ui::CanvasGroup::BlocksRaycasts(go)) return;  // a closing panel
+        engine::Rect r = rt->WorldRect();
+        if (const auto* text = go->GetComponent<engine::ui::Text>()) {
+            if (!text->enabled() || text->text.empty() || text->color.a <= 0.01f) return;
+            // The letters' extent, placed in the rect by the alignment.
+            const engine::Vec2 want = text->PreferredSize(text->wrap ? r.width : 0);
+            const float w = std::min(want.x, r.width), h = std::min(want.y, r.height);
+            const int a = static_cast<int>(text->alignment);
+            r = {r.x + (r.width - w) * static_cast<float>(a % 3) / 2, r.y + (r.height - h) * static_cast<float>(a / 3) / 2, w, h};
+        } else if (go->GetComponent<engine::ui::Selectable>()) {
+            if (const auto* image = go->GetComponent<engine::ui::Image>(); image && !image->polygon.empty()) return;
+            const auto* canvas = engine::ui::Canvas::RootOf(go);
+            const engine::Rect whole = canvas ? canvas->CanvasRect() : engine::ui::Canvas::DefaultRect();
+            if (r.width >= 0.9f * whole.width && r.height >= 0.9f * whole.height) return;
+        } else {
+            return;
+        }
+        if (engine::Rect clip; engine::ui::ScrollView::ClipRect(go, clip)) r = Intersect(r, clip);
+        r = OnScreen(go, r);
+        for (const auto& [arrow, target] : pointers) {
+            bool aimed = false;
+            for (const engine::GameObject* p = go; p && !aimed; p = p->parent()) aimed = p == target;
+            const engine::Rect both = Intersect(arrow, r);
+            const float sliver = 2 * (arrow.width / 112);  // two units of the pointer's canvas
+            if (!aimed && both.width > sliver && both.height > sliver) found.push_back(app::PathOf(go));
+        }
+    });
+    return found;
+}
+
+}  // namespace test
