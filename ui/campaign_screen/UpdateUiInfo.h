@@ -16,6 +16,6 @@ public:
     // Rewrites the panel.
     void UpdateUI();
 
-    // A float as the panel prints it: general format, at most 7 significant digits ("2.5").
+    // A float as the panel prints it: at most 7 significant digits ("2.5", "0.3333333").
     static std::string General(float value);
 };
