@@ -30,14 +30,13 @@ public:
 std::vector<LessonStep> Steps() {
     const auto low = [](int gold) { return gold > 0 && gold <= kRefusedAtMost; };
     const auto high = [](int gold) { return gold > kRefusedAtMost; };
-    // The map's names stay as the map writes them, in every language.
-    const auto at = [](const char* text, const char* region) { return Tr(text, {{"region", region}}); };
     const Arg most{"gold", Number(kRefusedAtMost)};
+    // The map's names ({region}) stay as the map writes them, in every language.
     // One march of the army: its region, the army, the target, the end of the year.
     const auto march = [&](Stage region, Stage army, Stage target, Stage endYear, const char* from, const char* fromName,
                            const char* to, std::string toText) {
         return std::vector<LessonStep>{
-            {region, at("Your army stands in {region}. Tap {region}.", fromName), from},
+            {region, Tr("Your army stands in {region}. Tap {region}.", {{"region", fromName}}), from},
             {army, Tr("Tap the army to give it its orders."), "Panel_RegionAction/Button_Army_1"},
             {target, std::move(toText), to, {}, {}, CommandKind::OrderMarch},
             {endYear, Tr("End the year to march."), "EndYearButton", {}, {}, CommandKind::EndYear},
@@ -50,19 +49,21 @@ std::vector<LessonStep> Steps() {
         {Stage::FIRST_STEPS,
          Tr("Green land is your realm, red and blue belong to your rivals, brown is free. Every turn is one year."), "",
          Tr("Next")},
-        {Stage::SELECT_CREATE_ARMY_REGION, at("Tap {region}, your home.", "Wolfholt"), "Region_6"},
+        {Stage::SELECT_CREATE_ARMY_REGION, Tr("Tap {region}, your home.", {{"region", "Wolfholt"}}), "Region_6"},
         {Stage::OPEN_CREATE_ARMY, Tr("Armies win land. Tap Raise army."), "Button_CreateArmy"},
         {Stage::CREATE_ARMY, Tr("Pick an army to raise. It is paid from your stocks."), "Canvas_ArmyList/ArmySlot", {}, {},
          CommandKind::RaiseArmy},
-        {Stage::SELECT_MOVE_ARMY_REGION, at("Your army stands in {region}. Tap {region} again.", "Wolfholt"), "Region_6"},
+        {Stage::SELECT_MOVE_ARMY_REGION, Tr("Your army stands in {region}. Tap {region} again.", {{"region", "Wolfholt"}}),
+         "Region_6"},
         {Stage::SELECT_ARMY, Tr("Tap the army to give it its orders."), "Panel_RegionAction/Button_Army_1"},
-        {Stage::SELECT_TARGET, at("Tap {region}, the free land beside you: your army marches there.", "Mossbrook"), "Region_5",
+        {Stage::SELECT_TARGET,
+         Tr("Tap {region}, the free land beside you: your army marches there.", {{"region", "Mossbrook"}}), "Region_5",
          {}, {}, CommandKind::OrderMarch},
         {Stage::GRAB_REGION_ENDYEAR, Tr("Orders are carried out when the year ends. Tap End year."), "EndYearButton", {}, {},
          CommandKind::EndYear},
         {Stage::FOOD_INFO,
-         at("{region} is yours! Each year your people eat food. With food to spare they grow; without it they starve.",
-            "Mossbrook"),
+         Tr("{region} is yours! Each year your people eat food. With food to spare they grow; without it they starve.",
+            {{"region", "Mossbrook"}}),
          "", Tr("Next")},
         {Stage::CLOSE_YEARD_RESULT, Tr("Here is what the year brought. Tap Continue."), "Canvas_YearResult/Button_Continue"},
         {Stage::GO_TO_UPDATE, Tr("More food feeds more people. Open the upgrades."), "Button_Upgrades"},
@@ -72,7 +73,8 @@ std::vector<LessonStep> Steps() {
         {Stage::RESOURCES_INFO,
          Tr("Your people pay gold, your land gives wood, iron and food. Upgrades raise what each makes."), "", Tr("Next")},
         {Stage::GO_TO_MAP, Tr("Close the upgrades to return to the map."), "Canvas_Upgrades/Button_Close"},
-        {Stage::SELECT_DIPL_REGION, at("{region} belongs to a rival, and gold can buy it. Tap {region}.", "Stagworth"),
+        {Stage::SELECT_DIPL_REGION,
+         Tr("{region} belongs to a rival, and gold can buy it. Tap {region}.", {{"region", "Stagworth"}}),
          "Region_7"},
         {Stage::OPEN_DIPLOMATION, Tr("Tap Buy region."), "Button_Diplomation"},
         {Stage::BY_REGION_SET_LOW_PRISE, Tr("Try a small offer first: slide to {gold} gold or less.", {most}),
@@ -93,11 +95,11 @@ std::vector<LessonStep> Steps() {
         steps.push_back(s);
     for (auto& s : march(Stage::SELECT_MOVE_ARMY_REGION_3, Stage::SELECT_ARMY_3, Stage::SELECT_TARGET_3,
                          Stage::GRAB_REGION_ENDYEAR_3, "Region_4", "Bramfield", "Region_2",
-                         at("On to {region}, in the north.", "Silvermoor")))
+                         Tr("On to {region}, in the north.", {{"region", "Silvermoor"}})))
         steps.push_back(s);
     for (auto& s : march(Stage::SELECT_MOVE_ARMY_REGION_4, Stage::SELECT_ARMY_4, Stage::SELECT_TARGET_4,
                          Stage::GRAB_REGION_ENDYEAR_4, "Region_2", "Silvermoor", "Region_1",
-                         at("{region} belongs to a rival with no army to hold it. Take it!", "Coldhaven")))
+                         Tr("{region} belongs to a rival with no army to hold it. Take it!", {{"region", "Coldhaven"}})))
         steps.push_back(s);
     return steps;
 }
