@@ -15,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "ui/LanguageSetting.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ const std::vector<Option>& CommonOptions() {
         {"--verbose", "", "also show the plain log lines on standard error (warnings and errors always show)"},
         {"--data-dir", "DIR", "folder for save files and settings (default: the platform's folder for Realms)"},
         {"--seed", "S", "seed the random source, so that a run can be replayed"},
+        {"--lang", "CODE", "show the game in this language and keep it as the setting (en, ru, ...; qps: the pseudo-language)"},
     };
     return options;
 }
@@ -133,6 +135,15 @@ std::string UnusableDataFolder(const std::string& dir) {
 void ApplyCommonOptions(const Invocation& inv) {
     engine::Debug::SetPlainToStderr(inv.Has("--verbose"));
     if (inv.Has("--seed")) engine::Random::InitState(ParseSeed(inv.Get("--seed")));
+    if (inv.Has("--lang")) {
+        const std::string code = inv.Get("--lang");
+        if (!LanguageOffered(code)) {
+            std::string known;
+            for (const auto& choice : LanguageChoices()) known += (known.empty() ? "" : ", ") + choice.code;
+            throw UsageError("--lang: no language '" + code + "' in the game (" + known + ", or qps)");
+        }
+        PinLanguage(code);
+    }
     if (inv.Has("--data-dir")) {
         const std::string dir = inv.Get("--data-dir");
         if (dir.empty()) throw UsageError("--data-dir needs a folder");

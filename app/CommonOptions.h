@@ -10,7 +10,7 @@
 
 namespace app {
 
-// --help, --version, --verbose, --data-dir DIR, --seed S.
+// --help, --version, --verbose, --data-dir DIR, --seed S, --lang CODE.
 const std::vector<Option>& CommonOptions();
 
 // Parses `args` (the words after the command name) against the command's options and the
@@ -19,7 +19,7 @@ const std::vector<Option>& CommonOptions();
 Invocation ParseArguments(const Command& command, const std::vector<std::string>& args);
 
 // Applies --data-dir (else the platform's preference folder, created on demand), --seed and
-// --verbose (without it, standard error shows only warnings and errors).
+// --verbose (without it, standard error shows only warnings and errors) and --lang (ui/LanguageSetting.h).
 // Throws UsageError on a seed that is not a whole number.
 void ApplyCommonOptions(const Invocation& inv);
 

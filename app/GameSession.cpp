@@ -13,6 +13,7 @@
 #include "persistence/GameSettings.h"
 #include "scenes/Scenes.h"
 #include "startup/ServiceStartup.h"
+#include "ui/LanguageSetting.h"
 
 namespace app {
 
@@ -34,6 +35,9 @@ void StartGame() {
     MissionKeeper::saving = true;
     // The start-up scene's components reach the services as they wake.
     StartLocalServices();
+    // The start-up scene already reads in the player's language (--lang's, or the system's on a
+    // first start); the saved choice follows with the save files.
+    SettleLanguage(false);
     engine::SceneManager::LoadSceneImmediate("Title");
     // As on a phone, the game has focus once it is up: this first focus loads the save files.
     engine::Engine::SendFocus(true);

@@ -5,10 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/i18n/Catalogue.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Slider.h"
 #include "persistence/PersistantSave.h"
 #include "scenes/kit/Kit.h"
+#include "ui/LanguageSetting.h"
 #include "ui/SettingController.h"
 
 namespace scenes {
@@ -27,6 +30,7 @@ public:
         Ref<Toggle> toggle;   // a switch
         Ref<Slider> slider;   // a volume
         std::vector<std::pair<int, Ref<Toggle>>> choices;  // a text size
+        std::vector<std::pair<std::string, Ref<Toggle>>> languages;  // a language, by code
     };
     std::vector<Shown> shown;
     bool unsaved = false;  // a slider moved and is not let go yet
@@ -53,6 +57,13 @@ public:
                 c.slider->SetValueWithoutNotify(static_cast<float>(v));
             for (auto& [size, tab] : c.choices)
                 if (tab && tab->isOn() != (size == static_cast<int>(std::lround(v)))) tab->SetIsOnWithoutNotify(!tab->isOn());
+            if (!c.languages.empty()) {
+                // An empty setting follows the system: the language it came to is on.
+                std::string code = c.row->getText(s);
+                if (code.empty()) code = engine::i18n::Catalogue::code();
+                for (auto& [language, tab] : c.languages)
+                    if (tab && tab->isOn() != (language == code)) tab->SetIsOnWithoutNotify(!tab->isOn());
+            }
         }
     }
 };
@@ -108,6 +119,19 @@ SettingsList BuildSettingsList(GameObject* parent, const std::string& name) {
                     if (on) ChangeSetting(row, size);
                 });
                 shown.choices.emplace_back(size, tab);
+            }
+            break;
+        }
+        case SettingControl::Language: {
+            GameObject* choice = kit::Column(list.root, std::string("Choice_") + row.name, 8, {}, true)->gameObject();
+            kit::Body(choice, "Text", engine::i18n::Tr(row.label));
+            ToggleGroup* bar = kit::TabBar(choice, "Tabs");
+            for (const engine::i18n::LanguageChoice& language : LanguageChoices()) {
+                Toggle* tab = kit::Tab(bar, "Tab_" + language.code, language.name);
+                tab->onValueChanged.AddListener([&row, code = language.code](bool on) {
+                    if (on) ChangeSetting(row, code);
+                });
+                shown.languages.emplace_back(language.code, tab);
             }
             break;
         }

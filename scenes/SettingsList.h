@@ -9,6 +9,8 @@
 //     "Switch_<name>"      kit::Switch of an on/off row ("Switch_Music")
 //     "Slider_<name>"      a caption and a kit::Slider of a volume row ("Slider_MusicVolume/Slider")
 //     "Choice_<name>"      a label and a tab bar "Tab_100", "Tab_115", "Tab_130"
+//     "Choice_Language"    a label and a tab bar "Tab_en", "Tab_ru", ...: each language by its
+//                          own name; while the setting follows the system, its language is on
 
 #include <map>
 #include <string>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the pictures of the player's guide in README.md (docs/pictures/) with the look
-# scripts of tests/app/scripts, at 540x960, each on a fresh data folder, from the release build.
+# scripts of tests/app/scripts, at 540x960, each on a fresh data folder, from the release build,
+# in English whatever the machine's language.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
@@ -16,7 +17,7 @@ run() {
   local dir="$work/$1" script="$2"
   shift 2
   mkdir -p "$dir"
-  (cd "$dir" && "$realms" play --headless --seed 1 --size 540x960 --data-dir "$dir/data" \
+  (cd "$dir" && "$realms" play --headless --lang en --seed 1 --size 540x960 --data-dir "$dir/data" \
      --script "$scripts/$script" "$@" >/dev/null)
 }
 

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-ebgaramond
   dpkg-dev appstream
+  gettext
 )
 
 # shellcheck source=scripts/install_missing.sh

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "ui/LanguageSetting.h"
 #include "ui/SettingController.h"
 
 using engine::ui::Input;
@@ -22,10 +23,14 @@ void DisplaySettings::SetTextSize(int32_t percent) {
 
 void DisplaySettings::SetFullscreen(bool on) { engine::Screen::fullScreen(on); }
 
+void DisplaySettings::SetLanguage(const std::string& code) { ApplyLanguage(code); }
+
 void DisplaySettings::Awake() {
     SettingController::E_TextSizeChange.Add(this, &DisplaySettings::SetTextSize);
     SettingController::E_FullscreenChange.Add(this, &DisplaySettings::SetFullscreen);
+    SettingController::E_LanguageChange.Add(this, &DisplaySettings::SetLanguage);
     if (!settings) return;
+    SetLanguage(settings->language);
     SetTextSize(settings->textSize);
     SetFullscreen(settings->fullscreen);
 }
@@ -52,4 +57,5 @@ void DisplaySettings::OnDestroy() {
     if (stopped_) engine::Time::timeScale(runningScale_);
     SettingController::E_TextSizeChange.Remove(this, &DisplaySettings::SetTextSize);
     SettingController::E_FullscreenChange.Remove(this, &DisplaySettings::SetFullscreen);
+    SettingController::E_LanguageChange.Remove(this, &DisplaySettings::SetLanguage);
 }

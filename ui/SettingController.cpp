@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/StaticReset.h"
 #include "persistence/PersistantSave.h"
+#include "ui/LanguageSetting.h"
 
 SettingController* SettingController::controller = nullptr;
 
@@ -28,6 +31,8 @@ SettingsSO SettingsSO::Shipped() {
 #undef REALMS_SETTING_SHIPPED
     return settings;
 }
+
+void SettingsSO::OnLoadedFromSave() { SettleLanguage(true); }
 
 SettingsSO& SettingsSO::Shared() {
     static SettingsSO settings = Shipped();
@@ -54,6 +59,30 @@ T FromNumber(double v) {
     else if constexpr (std::is_integral_v<T>) return static_cast<T>(std::lround(v));
     else return static_cast<T>(v);
 }
+
+// The accessors of a row: a number setting has the numeric pair, a text setting the text pair.
+template <auto Member>
+double GetNumber(const SettingsSO& s) {
+    using T = std::decay_t<decltype(s.*Member)>;
+    if constexpr (std::is_arithmetic_v<T>) return static_cast<double>(s.*Member);
+    else return 0;
+}
+template <auto Member>
+std::string GetText(const SettingsSO& s) {
+    using T = std::decay_t<decltype(s.*Member)>;
+    if constexpr (std::is_same_v<T, std::string>) return s.*Member;
+    else return {};
+}
+template <class T, class Set>
+constexpr auto NumberSetter(Set) -> void (*)(SettingController&, double) {
+    if constexpr (std::is_arithmetic_v<T>) return [](SettingController& c, double v) { Set{}(c, FromNumber<T>(v)); };
+    else return nullptr;
+}
+template <class T, class Set>
+constexpr auto TextSetter(Set) -> void (*)(SettingController&, const std::string&) {
+    if constexpr (std::is_same_v<T, std::string>) return [](SettingController& c, const std::string& v) { Set{}(c, v); };
+    else return nullptr;
+}
 }  // namespace
 
 #define REALMS_SETTING_SETTER(member, key, type, shipped, control, name, label, event, args) \
@@ -66,9 +95,9 @@ REALMS_SETTINGS(REALMS_SETTING_SETTER)
 
 const std::array<SettingRow, kSettingCount> kSettingRows = {{
 #define REALMS_SETTING_ROW(member, key, type, shipped, control, name, label, event, args)            \
-    {key, SettingControl::control, name, label,                                                      \
-     [](const SettingsSO& s) { return static_cast<double>(s.member); },                              \
-     [](SettingController& c, double v) { c.member(FromNumber<type>(v)); }},
+    {key, SettingControl::control, name, label, &GetNumber<&SettingsSO::member>,                     \
+     NumberSetter<type>([](SettingController& c, const auto& v) { c.member(v); }),                   \
+     &GetText<&SettingsSO::member>, TextSetter<type>([](SettingController& c, const auto& v) { c.member(v); })},
     REALMS_SETTINGS(REALMS_SETTING_ROW)
 #undef REALMS_SETTING_ROW
 }};
@@ -80,8 +109,14 @@ const SettingRow* FindSetting(const char* key) {
 }
 
 void ChangeSetting(const SettingRow& row, double value, bool save) {
-    if (!SettingController::controller) return;
+    if (!SettingController::controller || !row.set) return;
     row.set(*SettingController::controller, value);
+    if (save) Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
+}
+
+void ChangeSetting(const SettingRow& row, const std::string& value, bool save) {
+    if (!SettingController::controller || !row.setText) return;
+    row.setText(*SettingController::controller, value);
     if (save) Quarn::Utils::PersistantSave::PersistantSave::SaveToPersistant();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -34,15 +35,18 @@ public:
 };
 
 // One row of the settings table as the screens see it: what control shows it, its label, and
-// its value as a number (a switch is 0 or 1).
-enum class SettingControl { Switch, Volume, TextSize };
+// its value as a number (a switch is 0 or 1) or, for a text setting, as text (the other pair
+// of accessors is null).
+enum class SettingControl { Switch, Volume, TextSize, Language };
 struct SettingRow {
     const char* key;
     SettingControl control;
     const char* name;   // the control's object is named after it ("Switch_Music")
-    const char* label;
+    const char* label;  // the English text; the screens show it through the catalogue
     double (*get)(const SettingsSO&);
     void (*set)(SettingController&, double);
+    std::string (*getText)(const SettingsSO&);
+    void (*setText)(SettingController&, const std::string&);
 };
 
 #define REALMS_SETTING_COUNT(...) +1
@@ -57,3 +61,5 @@ const SettingRow* FindSetting(const char* key);
 // raises its event), then saves the player's files (unless `save` is false: a slider being
 // dragged saves once, when it is let go). Without a controller nothing changes.
 void ChangeSetting(const SettingRow& row, double value, bool save = true);
+// The same for a text setting.
+void ChangeSetting(const SettingRow& row, const std::string& value, bool save = true);

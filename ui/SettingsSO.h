@@ -1,6 +1,6 @@
 #pragma once
 // The player's settings (the rows of ui/SettingsTable.h): music and sound effects with their
-// volumes, whether the year result shows every year, the text size and fullscreen. A
+// volumes, whether the year result shows every year, the text size, the language and fullscreen. A
 // process-wide data asset; a new asset holds zeros and false, the shipped values and then the
 // save files supply the player's. A save written before a setting existed leaves that setting
 // at its shipped value.
@@ -18,6 +18,9 @@ struct SettingsSO : engine::json::JsonDataAsset<SettingsSO> {
 #define REALMS_SETTING_MEMBER(member, key, type, shipped, ...) type member{};
     REALMS_SETTINGS(REALMS_SETTING_MEMBER)
 #undef REALMS_SETTING_MEMBER
+
+    // The language the save brought (or --lang's) goes into the catalogue.
+    void OnLoadedFromSave() override;
 
     static SettingsSO& Shared();
     // The settings as the game ships them (the table's shipped values).

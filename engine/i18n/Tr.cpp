@@ -1,7 +1,10 @@
 #include "engine/i18n/Tr.h"
 
+#include <vector>
+
 #include "engine/i18n/Catalogue.h"
 #include "engine/i18n/Format.h"
+#include "engine/i18n/Remake.h"
 
 namespace engine::i18n {
 
@@ -15,7 +18,13 @@ Arg::Arg(std::string_view n, unsigned v) : name(n), value(Number(static_cast<lon
 Arg::Arg(std::string_view n, unsigned long v) : name(n), value(Number(static_cast<long long>(v))) {}
 Arg::Arg(std::string_view n, unsigned long long v) : name(n), value(Number(static_cast<long long>(v))) {}
 
-std::string Fill(std::string_view text, Args args) {
+namespace {
+
+using Named = std::vector<std::pair<std::string, std::string>>;
+
+// One pass over the text, so an argument's value is never read for placeholders and "{{" is
+// unescaped once.
+std::string FillNamed(std::string_view text, const Named& args) {
     std::string out;
     out.reserve(text.size() + 16);
     for (size_t i = 0; i < text.size(); ++i) {
@@ -29,11 +38,14 @@ std::string Fill(std::string_view text, Args args) {
             const size_t close = text.find('}', i + 1);
             if (close != std::string_view::npos) {
                 const std::string_view name = text.substr(i + 1, close - i - 1);
-                const Arg* found = nullptr;
-                for (const Arg& a : args)
-                    if (a.name == name) found = &a;
+                const std::string* found = nullptr;
+                for (const auto& [argName, value] : args)
+                    if (argName == name) {
+                        found = &value;
+                        break;
+                    }
                 if (found) {
-                    out += found->value;
+                    out += *found;
                     i = close;
                     continue;
                 }
@@ -44,19 +56,42 @@ std::string Fill(std::string_view text, Args args) {
     return out;
 }
 
-std::string Tr(std::string_view text) { return Fill(Catalogue::Lookup({}, text), {}); }
+Named ToNamed(Args args) {
+    Named named;
+    named.reserve(args.size());
+    for (const Arg& a : args) named.emplace_back(std::string(a.name), a.value);
+    return named;
+}
 
-std::string Tr(std::string_view text, Args args) { return Fill(Catalogue::Lookup({}, text), args); }
+std::string Made(detail::Made made) {
+    std::string shown = detail::MakeAgain(made);
+    detail::Remember(shown, std::move(made));
+    return shown;
+}
+
+}  // namespace
+
+std::string detail::MakeAgain(const detail::Made& made) {
+    if (!made.counted) return FillNamed(Catalogue::Lookup(made.context, made.text), made.args);
+    const std::string form = Catalogue::LookupPlural(made.context, made.text, made.plural, made.n);
+    // {n} is the count; a caller's own "n" is never needed, and the count comes first.
+    Named args = made.args;
+    args.insert(args.begin(), {"n", Number(made.n)});
+    return FillNamed(form, args);
+}
+
+std::string Fill(std::string_view text, Args args) { return FillNamed(text, ToNamed(args)); }
+
+std::string Tr(std::string_view text) { return Made({{}, std::string(text), {}, false, 0, {}}); }
+
+std::string Tr(std::string_view text, Args args) { return Made({{}, std::string(text), {}, false, 0, ToNamed(args)}); }
 
 std::string TrN(std::string_view singular, std::string_view plural, long long n, Args args) {
-    const std::string form = Catalogue::LookupPlural({}, singular, plural, n);
-    // {n} first, then the caller's arguments; a caller's own "n" is never needed.
-    std::string withCount = Fill(form, {Arg("n", n)});
-    return Fill(withCount, args);
+    return Made({{}, std::string(singular), std::string(plural), true, n, ToNamed(args)});
 }
 
 std::string TrCtx(std::string_view context, std::string_view text, Args args) {
-    return Fill(Catalogue::Lookup(context, text), args);
+    return Made({std::string(context), std::string(text), {}, false, 0, ToNamed(args)});
 }
 
 }  // namespace engine::i18n

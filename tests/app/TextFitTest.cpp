@@ -1,6 +1,7 @@
 // Every text of the key screens fits its rect, and no two controls the player can reach overlap,
-// at the three phone shapes: the look scripts' own paths through the menu and a mission,
-// checked wherever they would take a picture.
+// at the three phone shapes and in English, Russian and the pseudo-language (every text 40 %
+// longer): the look scripts' own paths through the menu and a mission, checked wherever they
+// would take a picture.
 
 #include <gtest/gtest.h>
 
@@ -12,31 +13,39 @@
 #include "app/SceneQuery.h"
 #include "balance/BoostConfigSO.h"
 #include "engine/ui/Button.h"
+#include "engine/i18n/Catalogue.h"
 #include "engine/ui/Image.h"
 #include "progression/play/ChestManager.h"
 #include "progression/records/PlayerDataSO.h"
 #include "tests/app/ControlOverlap.h"
 #include "tests/app/ScriptedTest.h"
 #include "tests/app/TextFit.h"
+#include "ui/LanguageSetting.h"
 
 namespace {
 
 struct Shape {
     int width, height;
+    const char* language;
 };
 
 class TextFitTest : public test::ScriptedTest<::testing::TestWithParam<Shape>> {
 protected:
     TextFitTest() : ScriptedTest({GetParam().width, GetParam().height, 7}) {}
     void SetUp() override {
+        PinLanguage(GetParam().language);
         ASSERT_NO_FATAL_FAILURE(Launch());
+        ASSERT_EQ(engine::i18n::Catalogue::code(), GetParam().language);
         // A returning player with boosts, so the briefing and the boost rows show them.
         PlayerDataSO& player = PlayerDataSO::Shared();
         player.tutorialComplete = true;
         player.boostInventory = {BoostConfigSO::Shared().boosts.at(0), BoostConfigSO::Shared().boosts.at(1)};
         ASSERT_EQ(Step("restart\nwait-scene MainMenu\nframes 10"), "");
     }
-    void TearDown() override { End(7); }
+    void TearDown() override {
+        End(7);
+        PinLanguage("");
+    }
 
     // Plays a look script, checking the texts and the controls where it takes a picture.
     void Play(const std::string& script, const std::string& folder = "tests/app/scripts/") {
@@ -46,6 +55,8 @@ protected:
         int number = 0;
         while (std::getline(in, line)) {
             ++number;
+            // The scripts' checks of English texts are for the English runs.
+            if (line.rfind("expect-text ", 0) == 0 && std::string(GetParam().language) != "en") continue;
             if (line.rfind("shot ", 0) == 0) {
                 for (const std::string& clipped : test::ClippedTexts())
                     ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << clipped;
@@ -89,6 +100,7 @@ TEST_P(TextFitTest, TheLargestTextSizeHoldsOnTheScreens) {
 
 // The check itself: two buttons on one spot of the menu are found, a full-screen tint is not.
 TEST_P(TextFitTest, TheOverlapCheckFindsTwoButtonsOnOneSpotButNoTint) {
+    if (std::string(GetParam().language) != "en") GTEST_SKIP() << "the check itself is checked once";
     using namespace engine;
     using namespace engine::ui;
     GameObject* canvas = app::FindObject("Canvas_Menu", false);
@@ -118,9 +130,12 @@ TEST_P(TextFitTest, TheOverlapCheckFindsTwoButtonsOnOneSpotButNoTint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, TextFitTest,
-                         ::testing::Values(Shape{540, 960}, Shape{1080, 2340}, Shape{1536, 2048}),
+                         ::testing::Values(Shape{540, 960, "en"}, Shape{1080, 2340, "en"}, Shape{1536, 2048, "en"},
+                                           Shape{540, 960, "ru"}, Shape{1080, 2340, "ru"}, Shape{1536, 2048, "ru"},
+                                           Shape{540, 960, "qps"}, Shape{1080, 2340, "qps"}, Shape{1536, 2048, "qps"}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" +
+                                    info.param.language;
                          });
 
 }  // namespace

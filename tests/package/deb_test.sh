@@ -34,8 +34,10 @@ fi
 # The installed program names no folder of the machine it was built on.
 if strings "$root/usr/bin/realms" | grep -qF "$(cd "$build" && pwd)"; then fail "the program carries its build folder"; fi
 
+# The languages travel with the assets: --lang ru finds the installed Russian catalogue.
+[ -f "$root/usr/share/realms/i18n/ru/core.po" ] || fail "the package has no Russian catalogue"
 cd "$work"
-env -u REALMS_ASSETS "$root/usr/bin/realms" play --headless --frames 60 --data-dir "$work/data" >"$work/play.log" 2>&1 ||
+env -u REALMS_ASSETS "$root/usr/bin/realms" play --headless --lang ru --frames 60 --data-dir "$work/data" >"$work/play.log" 2>&1 ||
   { cat "$work/play.log" >&2; fail "the unpacked game did not play"; }
 
 rm -rf "$root/usr/share/realms"

@@ -27,9 +27,10 @@ TEST(WireNames, Settings) {
     settings.showYearRezult = true;
     settings.musicVolume = 0.5f;
     settings.textSize = 130;
+    settings.language = "ru";
     const std::string golden =
         R"({"music":true,"musicVolume":0.5,"effect":false,"effectVolume":0.0,"showYearRezult":true,)"
-        R"("textSize":130,"fullscreen":false})";
+        R"("textSize":130,"language":"ru","fullscreen":false})";
     EXPECT_EQ(settings.ToJson(), golden);
     SettingsSO back;
     back.FromJsonOverwrite(golden);
@@ -47,6 +48,7 @@ TEST(WireNames, AnOlderSettingsSaveKeepsTheShippedValuesOfNewerSettings) {
     EXPECT_EQ(settings.musicVolume, 1.0f);
     EXPECT_EQ(settings.effectVolume, 1.0f);
     EXPECT_EQ(settings.textSize, 100);
+    EXPECT_EQ(settings.language, "") << "follows the system";
     EXPECT_FALSE(settings.fullscreen);
 }
 

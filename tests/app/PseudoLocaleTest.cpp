@@ -1,0 +1,247 @@
+// Under the pseudo-language every text a player reads comes from the catalogue: the look
+// scripts walk the menu's screens, a mission and the lesson, and wherever they would take a
+// picture no visible text may hold letters the catalogue did not make, names and figures aside.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "balance/BoostConfigSO.h"
+#include "engine/i18n/Catalogue.h"
+#include "engine/i18n/Pseudo.h"
+#include "engine/i18n/Tr.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/play/ChestManager.h"
+#include "progression/records/PlayerDataSO.h"
+#include "tests/app/CatalogueCoverage.h"
+#include "tests/app/ScriptedTest.h"
+#include "ui/LanguageSetting.h"
+
+namespace {
+
+// The texts not yet brought into the catalogue, as the check reads them (figures as '#').
+// Each one leaves this list when its screen's texts go through Tr; the list ends empty.
+const std::set<std::string> kTextsNotYetThroughTheCatalogue = {
+    "# food",
+    "# gold",
+    "# iron",
+    "# wood",
+    "#/# year",
+    "+ Resources",
+    "+# % food a year",
+    "+# % gold a year",
+    "+# % iron a year",
+    "+# % population growth a year",
+    "+# % wood a year",
+    "+# food at the start",
+    "+# gold a year",
+    "+# gold at the start",
+    "+# iron at the start",
+    "+# wood at the start",
+    "Archers",
+    "Archmage",
+    "Armies",
+    "Armies here: tap yours to march",
+    "Baby boom",
+    "Back",
+    "Bank",
+    "Base gold production: #\nGold production rate: #.#\n\nGold: #\nWood: #\nIron: #\nFood: #\n\nFood consumption: #",
+    "Begin",
+    "Berserk",
+    "Bomber",
+    "Boost",
+    "Boosts",
+    "Boosts help in one mission: pick them on the mission's briefing",
+    "Buy",
+    "Buy region",
+    "Cancel",
+    "Cards",
+    "Cloud save",
+    "Collect # gold",
+    "Continue",
+    "Crystal chest",
+    "Diamonds",
+    "Diamonds buy boosts and open chests at once",
+    "Effects volume",
+    "End year",
+    "Farms",
+    "Food to spare",
+    "Full granaries",
+    "Fullscreen",
+    "GOLD: #   IRON: #",
+    "GOLD: #   WOOD: #",
+    "GOLD: #   WOOD: #   IRON: #",
+    "Gold",
+    "Gold mines",
+    "Gold reserve",
+    "Gold, Wood, Iron and Food below are the income of one year, added at the next year's end",
+    "Gold: #",
+    "Good harvests",
+    "Iron",
+    "Iron chest",
+    "Iron hoard",
+    "Iron works",
+    "Mage",
+    "Main menu",
+    "Make the offer",
+    "Map",
+    "Market",
+    "Mint",
+    "Mission",
+    "Mission #",
+    "Mossbrook is yours! Each year your people eat food. With food to spare they grow; without it they starve",
+    "Music",
+    "Music volume",
+    "New map",
+    "Next",
+    "No plague",
+    "Not enough diamonds: # more needed",
+    "Offer a share of your gold. A rival sells for more than #",
+    "Offer refused",
+    "One random event is off",
+    "Pause",
+    "Play",
+    "Population",
+    "Population: #",
+    "Raise an army",
+    "Raise army",
+    "Realm",
+    "Refused: a rival never sells for # gold or less. Tap to close",
+    "Region population: #",
+    "Restart",
+    "Restore purchases",
+    "Rich mines",
+    "Rival armies over # power lose #",
+    "Rivals at peace",
+    "Rivals wait # more years",
+    "Roseshire, yours",
+    "Royal mint",
+    "Sabotage",
+    "Sawmills",
+    "Settings",
+    "Show the result of every year",
+    "Sign in and save to the cloud",
+    "Sign in to keep your progress in the cloud and carry it to another device",
+    "Signed in: your progress is saved to the cloud",
+    "Skip tutorial",
+    "Sound effects",
+    "Spiked chest",
+    "Stagworth, held by rival #",
+    "Start production:\nincome a year\nGold: #\nWood: #\nIron: #\nFood: #",
+    "Start resources:\n\nGold: #\nWood: #\nIron: #\nFood: #",
+    "Store",
+    "Swordman",
+    "Tap a neighbouring region to march there",
+    "Tap anywhere to close",
+    "Tap the army to give it its orders",
+    "Targets",
+    "Text size",
+    "The cart is empty",
+    "The rival keeps the region. A rival sells only for more than # gold, and never for less than the region is worth to it plus its own treasury",
+    "The year is over",
+    "Timber stock",
+    "Total",
+    "Upgrades",
+    "Villager",
+    "Watch +#",
+    "Welcome, my lord! These fields are yours to rule. Let us learn how, one step at a time",
+    "Win mission # to open mission #",
+    "Witch",
+    "Wolfholt, yours",
+    "Wood",
+    "Wyvernholt, held by rival #",
+    "Year limit: #",
+    "You have # boosts",
+    "Your deck: the kinds you can raise. To change it, tap a card, then a slot",
+    "diamonds",
+    "owned #",
+    "power",
+    "x#",
+};
+
+class PseudoLocaleTest : public test::ScriptedTest<> {
+protected:
+    PseudoLocaleTest() : ScriptedTest({540, 960, 7}) {}
+    void SetUp() override {
+        PinLanguage(engine::i18n::kPseudoCode);
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        ASSERT_EQ(engine::i18n::Catalogue::code(), "qps");
+        PlayerDataSO& player = PlayerDataSO::Shared();
+        player.tutorialComplete = true;
+        player.boostInventory = {BoostConfigSO::Shared().boosts.at(0), BoostConfigSO::Shared().boosts.at(1)};
+        ASSERT_EQ(Step("restart\nwait-scene MainMenu\nframes 10"), "");
+    }
+    void TearDown() override {
+        End(7);
+        PinLanguage("");
+    }
+
+    // Plays a look script, checking the texts where it takes a picture. Its checks of English
+    // texts (expect-text) are for the English runs.
+    void Play(const std::string& script, const std::string& folder = "tests/app/scripts/") {
+        std::ifstream in(std::string(REALMS_SOURCE_DIR) + "/" + folder + script);
+        ASSERT_TRUE(in) << script;
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            if (line.rfind("expect-text ", 0) == 0) continue;
+            if (line.rfind("shot ", 0) == 0) {
+                for (const std::string& text : test::TextsNotFromTheCatalogue(kTextsNotYetThroughTheCatalogue))
+                    ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << text;
+                continue;
+            }
+            ASSERT_EQ(Step(line), "") << script << ":" << number;
+        }
+    }
+};
+
+TEST_F(PseudoLocaleTest, TheMenuScreensShowOnlyTheCataloguesTexts) {
+    ASSERT_NE(ChestManager::instance, nullptr);
+    for (ChestType type : {ChestType::IRON, ChestType::CRYSTAL, ChestType::SPIKED})
+        ASSERT_TRUE(ChestManager::instance->AddChest(type));
+    Play("main_menu_screens.txt");
+    Play("between_armies.txt");
+}
+
+TEST_F(PseudoLocaleTest, TheCampaignScreensShowOnlyTheCataloguesTexts) {
+    ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap"), "");
+    Play("campaign_screens.txt");
+}
+
+TEST_F(PseudoLocaleTest, TheLessonShowsOnlyTheCataloguesTexts) {
+    PlayerDataSO::Shared().tutorialComplete = false;
+    ASSERT_EQ(Step("restart"), "");
+    Play("tutorial_lesson.txt", "tests/tutorial/scripts/");
+}
+
+// The check itself: a text made by the catalogue passes, a literal does not, a region's name does.
+TEST_F(PseudoLocaleTest, TheCheckTellsTheCataloguesTextsFromLiterals) {
+    using namespace engine;
+    GameObject* canvas = app::FindObject("Canvas_Menu", false);
+    ASSERT_NE(canvas, nullptr);
+    auto label = [&](const char* name, const std::string& text) {
+        GameObject* go = GameObject::Create(name, canvas);
+        ui::RectTransform::Ensure(go)->sizeDelta = {400, 60};
+        go->AddComponent<ui::Text>()->text = text;
+    };
+    label("Test_Made", i18n::Tr("Year {year}", {{"year", i18n::Tr("Play")}}));
+    label("Test_Figure", "1200 / 35%");
+    label("Test_Literal", "Play now");
+    label("Test_Joined", i18n::Tr("Year {year}", {{"year", 3}}) + " left");
+    ASSERT_EQ(Step("frames 2"), "");
+    const auto found = test::TextsNotFromTheCatalogue({});
+    auto named = [&](const std::string& name) {
+        for (const auto& f : found)
+            if (f.find(name) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_FALSE(named("Test_Made"));
+    EXPECT_FALSE(named("Test_Figure"));
+    EXPECT_TRUE(named("Test_Literal"));
+    EXPECT_TRUE(named("Test_Joined"));
+}
+
+}  // namespace
