@@ -44,7 +44,8 @@ Text* Stock(GameObject* row, const std::string& name, const std::string& iconId)
     Text* figure = kit::Figure(cell, "Text", "");
     figure->fontSize = 36;
     figure->overflow = Text::Overflow::Shrink;
-    figure->wrap = false;
+    // A longer language's name of the stock goes under its figure: the row has room for two lines.
+    figure->wrap = true;
     kit::Flexible(figure->gameObject(), 1, 0);
     return figure;
 }
@@ -163,8 +164,14 @@ void Hud(Layers& layers) {
     // The bottom bar: upgrades, the video for resources, and the end of the year.
     GameObject* bottom = kit::Dock(content, "BottomBar", kit::Edge::Bottom, metrics::kBottomBar);
     kit::RowOn(bottom, kit::Theme::gap, {0, 0, kit::Theme::unit, kit::Theme::unit});
-    Button* upgrades = kit::SecondaryButton(bottom, "Button_Upgrades", Tr("Upgrades"));
-    Button* video = kit::SecondaryButton(bottom, "Button_Video", Tr("+ Resources"));
+    // Narrower rims than the kit's, so that three labels of a longer language fit a phone's width.
+    const auto slim = [](Button* button) {
+        if (auto* group = button->gameObject()->GetComponent<engine::ui::HorizontalLayoutGroup>())
+            group->padding = {24, 24, 8, 8};
+        return button;
+    };
+    Button* upgrades = slim(kit::SecondaryButton(bottom, "Button_Upgrades", Tr("Upgrades")));
+    Button* video = slim(kit::SecondaryButton(bottom, "Button_Video", Tr("+ Resources")));
     auto* ad = video->gameObject()->AddComponent<MapRewardAdsButtons>();
     ad->inMapReward = {{EFactoryType::GOLD, 100}, {EFactoryType::WOOD, 50}, {EFactoryType::IRON, 50}, {EFactoryType::FOOD, 50}};
     OnTap(video, [ref = Ref<MapRewardAdsButtons>(ad)] {
@@ -172,7 +179,7 @@ void Hud(Layers& layers) {
     });
     kit::Spacer(bottom);
     // The bot player finds the end of the year by this name.
-    Button* endYear = kit::PrimaryButton(bottom, "EndYearButton", Tr("End year"));
+    Button* endYear = slim(kit::PrimaryButton(bottom, "EndYearButton", Tr("End year")));
     auto* yearEnd = endYear->gameObject()->AddComponent<EndYearButton>();
     yearEnd->button = endYear;
     OnTap(endYear, [ref = Ref<EndYearButton>(yearEnd)] {

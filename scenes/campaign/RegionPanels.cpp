@@ -18,6 +18,7 @@
 #include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -47,7 +48,7 @@ Slider* GoldSlider(GameObject* parent) { return kit::Slider(parent, "Slider"); }
 
 // One button of the army list: the kind's picture and power, and its price.
 GameObject* ArmyButton(GameObject* parent) {
-    GameObject* row = kit::ListRow(parent, "ArmySlot", "", "", "power");
+    GameObject* row = kit::ListRow(parent, "ArmySlot", "", "", Tr("power"));
     auto* slot = row->AddComponent<ArmiesSlot>();
     GameObject* picture = GameObject::Create("Icon", row);
     RectTransform::Ensure(picture);
@@ -196,7 +197,7 @@ void RegionPanels(Layers& layers) {
     // The action panel stands over the tapped region, kept in the room between the bars.
     GameObject* room = kit::Fill(safe, "Room");
     RectTransform::Of(room)->Stretch(0, metrics::kTopBar + kit::Theme::gap, 0, metrics::kBottomBar + kit::Theme::gap);
-    GameObject* panel = kit::Centered(room, "Panel_RegionAction", {720, 304 + kit::Theme::caption + 8 + kit::Theme::gap});
+    GameObject* panel = kit::Centered(room, "Panel_RegionAction", {752, 304 + kit::Theme::caption + 8 + kit::Theme::gap});
     kit::StylePanel(panel->AddComponent<Image>(), kit::PanelStyle::Dusk);
     panel->GetComponent<Image>()->color.a = 1;  // solid over the map's names
     kit::ColumnOn(panel, kit::Theme::gap, kit::Pad(kit::Theme::gap));
@@ -261,7 +262,8 @@ void RegionPanels(Layers& layers) {
     noticeText->overflow = Text::Overflow::Shrink;
     kit::Flexible(noticeText->gameObject(), 1, 1);
     Button* cancelMarch = kit::SecondaryButton(notice, "Button_CancelMarch", Tr("Cancel"));
-    kit::Size(cancelMarch->gameObject(), 224, -1);
+    kit::Size(cancelMarch->gameObject(), 272, -1);
+    if (auto* group = cancelMarch->gameObject()->GetComponent<HorizontalLayoutGroup>()) group->padding = {24, 24, 8, 8};
     auto callOff = [] {
         if (RegionController::controller && RegionController::controller->isMoveArmy) RegionController::controller->ClearMoveArmy();
     };

@@ -116,6 +116,7 @@ GameObject* SkipControl(GameObject* overlay, std::function<void()> skip) {
         if (auto* text = label->GetComponent<engine::ui::Text>()) {
             text->fontSize = kit::Theme::caption;
             text->overflow = engine::ui::Text::Overflow::Shrink;
+            text->wrap = true;  // a longer language's label takes two lines
         }
     button->onClick.AddListener([skip, popup] {
         skip();
