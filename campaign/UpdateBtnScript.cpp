@@ -2,6 +2,7 @@
 
 #include "campaign/UpdateController.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Catalogue.h"
 #include "engine/i18n/Format.h"
 #include "engine/i18n/Tr.h"
 #include "engine/ui/Text.h"
@@ -53,7 +54,14 @@ std::string UpdateBtnScript::CostText(const std::vector<cost>& price) {
     return text;
 }
 
-void UpdateBtnScript::Start() {
+void UpdateBtnScript::Start() { Write(); }
+
+void UpdateBtnScript::LateUpdate() {
+    if (engine::i18n::Catalogue::code() != language_) Write();
+}
+
+void UpdateBtnScript::Write() {
+    language_ = engine::i18n::Catalogue::code();
     // The balance keeps the English name; the catalogue has it.
     WriteChild(gameObject(), "Text_Name", textName.empty() ? textName : Tr(textName));
     WriteChild(gameObject(), "Text_Cost", CostText(Value));

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Catalogue.h"
 #include "engine/i18n/Format.h"
 #include "engine/i18n/Tr.h"
 #include "engine/ui/EventSystem.h"
@@ -93,6 +94,8 @@ void ShowRegionHint::MoveToRegion(Region* region) {
 void ShowRegionHint::ShowRegionInfo(Region* region, bool /*isAiOwner*/) {
     if (!RegInfo) return;
     PanelMotion::SetShown(RegInfo.get(), true);
+    shown_ = region;
+    language_ = engine::i18n::Catalogue::code();
     if (engine::GameObject* label = RegInfo->FindChild("Text"))
         if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = GetRegionInfo(region);
     if (engine::GameObject* label = RegInfo->FindChild("Text_Name"))
@@ -133,6 +136,8 @@ void ShowRegionHint::UpdateArmySlots(Region* region) {
 }
 
 void ShowRegionHint::Update() {
+    if (RegInfo && RegInfo->activeSelf() && shown_ && engine::i18n::Catalogue::code() != language_)
+        ShowRegionInfo(shown_.get(), false);
     if (engine::ui::Input::touchCount() == 0) return;
     const engine::ui::Touch& touch = engine::ui::Input::GetTouch(0);
     if (touch.phase != engine::ui::TouchPhase::Began) return;

@@ -6,6 +6,7 @@
 #include "campaign/EFactoryType.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
+#include "engine/i18n/Catalogue.h"
 #include "engine/i18n/Format.h"
 #include "engine/i18n/Tr.h"
 
@@ -20,9 +21,14 @@ std::string UpdateUiInfo::General(float value) {
     return Number(v, digits);
 }
 
+void UpdateUiInfo::LateUpdate() {
+    if (!language_.empty() && engine::i18n::Catalogue::code() != language_) UpdateUI();
+}
+
 void UpdateUiInfo::UpdateUI() {
     ProgressController* progress = ProgressController::controller;
     if (!progress) return;
+    language_ = engine::i18n::Catalogue::code();
     const int32_t p = ProgressController::SumPopulation(GameData::regions);
     auto next = [&](EFactoryType type) { return engine::i18n::Arg("n", Number(progress->CalcNextYearProduction(type))); };
     if (populationText) populationText->text = Tr("Population: {n}", {{"n", Number(p)}});
