@@ -9,7 +9,11 @@
 #include "engine/ui/Relabel.h"
 #include "ui/SettingsSO.h"
 
+engine::Event<> LanguageSetting::E_LanguageApplied;
+
 namespace {
+
+const engine::StaticReset resetEvents("LanguageSetting", [] { LanguageSetting::E_LanguageApplied.Clear(); });
 
 std::optional<std::string>& Pinned() {
     static std::optional<std::string> pinned;
@@ -44,6 +48,7 @@ void ApplyLanguage(const std::string& setting) {
     else if (code == engine::i18n::kPseudoCode) Catalogue::Use(Catalogue::Pseudo());
     else Catalogue::Use(Catalogue::Load(Catalogue::Folder() / code, code));
     engine::ui::RelabelOpenScreens();
+    LanguageSetting::E_LanguageApplied.Invoke();
 }
 
 void PinLanguage(std::string code) {

@@ -10,7 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/i18n/Catalogue.h"
+
+struct LanguageSetting {
+    // Raised once another language is in the catalogue and the open screens are relabelled: a
+    // screen that keeps texts it made earlier (a list built from data, a sentence it caches)
+    // makes them again here.
+    static engine::Event<> E_LanguageApplied;
+};
 
 // English and every language the game ships, for the settings screen.
 std::vector<engine::i18n::LanguageChoice> LanguageChoices();

@@ -63,7 +63,7 @@ Named ToNamed(Args args) {
     return named;
 }
 
-std::string Made(detail::Made made) {
+std::string MakeAndRemember(detail::Made made) {
     std::string shown = detail::MakeAgain(made);
     detail::Remember(shown, std::move(made));
     return shown;
@@ -82,16 +82,18 @@ std::string detail::MakeAgain(const detail::Made& made) {
 
 std::string Fill(std::string_view text, Args args) { return FillNamed(text, ToNamed(args)); }
 
-std::string Tr(std::string_view text) { return Made({{}, std::string(text), {}, false, 0, {}}); }
+std::string Tr(std::string_view text) { return MakeAndRemember({{}, std::string(text), {}, false, 0, {}}); }
 
-std::string Tr(std::string_view text, Args args) { return Made({{}, std::string(text), {}, false, 0, ToNamed(args)}); }
+std::string Tr(std::string_view text, Args args) {
+    return MakeAndRemember({{}, std::string(text), {}, false, 0, ToNamed(args)});
+}
 
 std::string TrN(std::string_view singular, std::string_view plural, long long n, Args args) {
-    return Made({{}, std::string(singular), std::string(plural), true, n, ToNamed(args)});
+    return MakeAndRemember({{}, std::string(singular), std::string(plural), true, n, ToNamed(args)});
 }
 
 std::string TrCtx(std::string_view context, std::string_view text, Args args) {
-    return Made({std::string(context), std::string(text), {}, false, 0, ToNamed(args)});
+    return MakeAndRemember({std::string(context), std::string(text), {}, false, 0, ToNamed(args)});
 }
 
 }  // namespace engine::i18n

@@ -1,6 +1,6 @@
 // The program's command line as its help describes it: --version and --help after any command
-// and common option, the save group's help, and an installed tree without its assets, which
-// stops at once with the one line naming where it looked.
+// and common option, the save group's help, --lang, and an installed tree without its assets,
+// which stops at once with the one line naming where it looked.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,19 @@ TEST(CommandLine, TheSaveGroupListsItsCommands) {
     EXPECT_NE(run.output.find("dump"), std::string::npos) << run.output;
     run = test::Realms("sav --help");
     EXPECT_EQ(run.code, 2) << run.output;
+}
+
+// --lang takes the languages the game has, and names them when it is given another.
+TEST(CommandLine, LangTakesAShippedLanguageAndNamesThemOtherwise) {
+    test::ScratchDir dir;
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    for (const char* code : {"en", "ru", "qps"}) {
+        const test::Outcome run = test::Realms(std::string("play --headless --frames 2 --lang ") + code + data);
+        EXPECT_EQ(run.code, 0) << code << ": " << run.output;
+    }
+    const test::Outcome run = test::Realms("play --headless --frames 2 --lang xx" + data);
+    EXPECT_EQ(run.code, 2) << run.output;
+    EXPECT_NE(run.output.find("no language 'xx' in the game (en, ru, or qps)"), std::string::npos) << run.output;
 }
 
 // The program copied into a prefix without share/realms, outside any build tree.

@@ -66,7 +66,11 @@ TEST_F(LanguageSwitchTest, TheLanguageRowSwitchesTheOpenScreenAtOnceInTheMenuAnd
     const std::string caption = "Scroll_Settings/Content/Settings/Choice_Language/Text";
     EXPECT_EQ(TextOf(caption), "Language");
     EXPECT_EQ(TextOf("Choice_Language/Tabs/Tab_ru/Text"), "Русский") << "each language by its own name";
+    int applied = 0;
+    LanguageSetting::E_LanguageApplied.Add(this, [&applied] { ++applied; });
     ASSERT_EQ(Step("tap Tab_ru\nframes 2"), "");
+    EXPECT_EQ(applied, 1) << "the screens that keep texts are told once";
+    LanguageSetting::E_LanguageApplied.Remove(this);
     EXPECT_EQ(SettingsSO::Shared().language, "ru");
     EXPECT_EQ(i18n::Catalogue::code(), "ru");
     EXPECT_EQ(TextOf(caption), "Язык") << "the open screen, at once";

@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "engine/core/StaticReset.h"
+#include "engine/core/platform/Locale.h"
 #include "engine/i18n/Catalogue.h"
 #include "engine/i18n/PoFile.h"
 #include "engine/i18n/Remake.h"
@@ -126,6 +130,32 @@ TEST_F(CatalogueTest, TheSettingWinsAndAnEmptyOneFollowsTheLocale) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseLanguage(c.setting, c.locale, shipped), c.code) << "'" << c.setting << "' '" << c.locale << "'";
+}
+
+// The desktop's locale: LC_ALL over LC_MESSAGES over LANG, an empty variable as unset.
+TEST_F(CatalogueTest, TheSystemsLocaleIsTheFirstOfLcAllLcMessagesAndLang) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    auto set = [](const char* all, const char* messages, const char* lang) {
+        for (auto [name, value] : {std::pair{"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}})
+            value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    set("ru_RU.UTF-8", "de_DE", "fr_FR");
+    EXPECT_EQ(engine::platform::SystemLocale(), "ru_RU.UTF-8");
+    set("", "de_DE", "fr_FR");
+    EXPECT_EQ(engine::platform::SystemLocale(), "de_DE");
+    set(nullptr, nullptr, "fr_FR.UTF-8");
+    EXPECT_EQ(engine::platform::SystemLocale(), "fr_FR.UTF-8");
+    set(nullptr, nullptr, nullptr);
+    EXPECT_EQ(engine::platform::SystemLocale(), "");
+    for (const Saved& s : saved) s.value ? setenv(s.name, s.value->c_str(), 1) : unsetenv(s.name);
 }
 
 // After a switch the texts already shown are made again in the new language, with their
