@@ -4,13 +4,14 @@
 
 #include "campaign/ArmiesManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
 #include "progression/cards/CardManager.h"
 
 void ArmiesSlot::SetData(ArmiesType kind) {
     armiesType = kind;
     if (CardManager* cards = CardManager::instance) {
         if (icon) icon->sprite = cards->GetCardIcon(kind);
-        if (textPower) textPower->text = std::to_string(cards->GetCardPower(kind));
+        if (textPower) textPower->text = engine::i18n::Number(cards->GetCardPower(kind));
     }
     for (const auto* mark : {&goldIcon, &woodIcon, &ironIcon, &foodIcon})
         if (*mark) (*mark)->SetActive(false);
@@ -27,7 +28,7 @@ void ArmiesSlot::SetData(ArmiesType kind) {
             default: continue;
         }
         if (*mark) (*mark)->SetActive(true);
-        if (*text) (*text)->text = std::to_string(c.value);
+        if (*text) (*text)->text = engine::i18n::Number(c.value);
     }
 }
 

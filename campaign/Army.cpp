@@ -6,6 +6,7 @@
 
 #include "campaign/Region.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -25,7 +26,7 @@ void Army::ownerId(int32_t value) {
 
 void Army::armyPower(int32_t value) {
     _armyPower = value;
-    if (powerText) powerText->text = std::to_string(value);
+    if (powerText) powerText->text = engine::i18n::Number(value);
 }
 
 bool Army::SetTargetRegion(Region* target) {

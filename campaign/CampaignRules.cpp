@@ -13,9 +13,6 @@ namespace CampaignRules {
 
 namespace {
 
-// Offers of 1000 gold or less are never taken, whatever the price.
-constexpr int32_t kLeastOffer = 1001;
-
 float* RateField(EFactoryType kind) {
     switch (kind) {
         case EFactoryType::GOLD: return &GameData::goldRate;

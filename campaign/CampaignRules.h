@@ -13,6 +13,10 @@ class Region;
 
 namespace CampaignRules {
 
+// The least offer a rival takes for a region: offers of 1000 gold or less are never taken,
+// whatever the price.
+inline constexpr int32_t kLeastOffer = 1001;
+
 // The gold a rival puts on a region: population ÷ (populationForOneGoldRate ÷ 100) ×
 // buyRegionCoef, in single precision (population × coef ÷ 10000 with the default setting).
 float RegionPrice(const AiController& ai, const Region& region);

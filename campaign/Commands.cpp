@@ -15,9 +15,15 @@
 #include "campaign/Saturating.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "progression/cards/CardManager.h"
 
 namespace commands {
+
+using engine::i18n::Mark;
+using engine::i18n::Number;
+using engine::i18n::Tr;
 
 engine::Event<const JournalEntry&> E_Executed;
 static const engine::StaticReset resetStatics("Commands", [] { E_Executed.Clear(); });
@@ -44,8 +50,16 @@ int32_t StockOf(EFactoryType kind) {
     return 0;
 }
 
+// One sentence a stock, so that each language can decline the stock's name.
 Verdict Short(EFactoryType kind, int64_t missing) {
-    return Verdict::Refused(std::string("Not enough ") + StockName(kind) + ": " + std::to_string(missing) + " more needed");
+    const engine::i18n::Arg n{"n", Number(missing)};
+    switch (kind) {
+        case EFactoryType::GOLD: return Verdict::Refused(Tr("Not enough gold: {n} more needed", {n}));
+        case EFactoryType::WOOD: return Verdict::Refused(Tr("Not enough wood: {n} more needed", {n}));
+        case EFactoryType::IRON: return Verdict::Refused(Tr("Not enough iron: {n} more needed", {n}));
+        case EFactoryType::FOOD: return Verdict::Refused(Tr("Not enough food: {n} more needed", {n}));
+    }
+    return Verdict::Refused(Tr("No such upgrade"));
 }
 
 // The journal's line for a command: given in this year, with its outcome.
@@ -56,7 +70,7 @@ Verdict Journalled(CommandKind kind, std::vector<int32_t> args, Verdict verdict,
     return verdict;
 }
 
-constexpr const char* kNoCards = "No army cards to raise it from";
+constexpr const char* kNoCards = Mark("No army cards to raise it from");
 
 Army* ArmyAt(Region* region, int32_t slot) { return region ? region->GetArmy(slot) : nullptr; }
 
@@ -100,16 +114,16 @@ Verdict Execute(const RaiseArmy& c) { return Raise(FindRegion(c.regionId), c.slo
 
 Verdict CheckRaise(Region* region, int32_t slot, ArmiesType kind) {
     const RaiseArmy c{region ? region->regionId : -1, slot, kind};
-    if (!RegionController::controller || !ArmiesManager::instance) return Verdict::Refused("No armies can be raised here");
-    if (!region) return Verdict::Refused("No such region");
-    if (region->ownerId() != 0) return Verdict::Refused("Not your region");
+    if (!RegionController::controller || !ArmiesManager::instance) return Verdict::Refused(Tr("No armies can be raised here"));
+    if (!region) return Verdict::Refused(Tr("No such region"));
+    if (region->ownerId() != 0) return Verdict::Refused(Tr("Not your region"));
     const ArmiesConfig* config = PriceOf(c.kind);
-    if (!config) return Verdict::Refused("This army cannot be raised");
+    if (!config) return Verdict::Refused(Tr("This army cannot be raised"));
     if (Verdict paid = Afford(config->Cost); !paid) return paid;
-    if (!CardManager::instance) return Verdict::Refused(kNoCards);
+    if (!CardManager::instance) return Verdict::Refused(Tr(kNoCards));
     if (c.slot < 1 || c.slot > RegionController::MAX_ARMIES || !region->GetArmyPoint(c.slot))
-        return Verdict::Refused("No place for an army there");
-    if (region->GetArmy(c.slot)) return Verdict::Refused("That place is taken");
+        return Verdict::Refused(Tr("No place for an army there"));
+    if (region->GetArmy(c.slot)) return Verdict::Refused(Tr("That place is taken"));
     return Verdict::Done();
 }
 
@@ -118,7 +132,7 @@ Verdict Raise(Region* region, int32_t slot, ArmiesType kind) {
     const std::vector<int32_t> args{c.regionId, c.slot, static_cast<int32_t>(c.kind)};
     Verdict verdict = CheckRaise(region, slot, kind);
     if (!verdict) {
-        if (verdict.reason == kNoCards)
+        if (verdict.reason == Tr(kNoCards))
             engine::Debug::LogWarning("[ArmiesManager] No card manager in the scene: no army strength to raise");
         return Journalled(CommandKind::RaiseArmy, args, verdict);
     }
@@ -127,7 +141,7 @@ Verdict Raise(Region* region, int32_t slot, ArmiesType kind) {
     const std::vector<cost> price = PriceOf(c.kind)->Cost;
     Army* army = RegionController::controller->CreatePlayerArmy(region, c.slot,
                                                                  cards->GetCardPower(c.kind), c.kind);
-    if (!army) return Journalled(CommandKind::RaiseArmy, args, Verdict::Refused("No place for an army there"));
+    if (!army) return Journalled(CommandKind::RaiseArmy, args, Verdict::Refused(Tr("No place for an army there")));
     army->SetIcon(cards->GetCardIcon(c.kind));
     ArmiesManager::TakeResources(price);
     return Journalled(CommandKind::RaiseArmy, args, Verdict::Done());
@@ -140,12 +154,12 @@ Verdict Execute(const OrderMarch& c) { return March(FindRegion(c.regionId), c.sl
 
 Verdict CheckMarch(Region* from, int32_t slot, Region* to) {
     Army* army = ArmyAt(from, slot);
-    if (!army) return Verdict::Refused("No army there");
-    if (army->ownerId() != 0) return Verdict::Refused("Not your army");
-    if (!to) return Verdict::Refused("No such region");
+    if (!army) return Verdict::Refused(Tr("No army there"));
+    if (army->ownerId() != 0) return Verdict::Refused(Tr("Not your army"));
+    if (!to) return Verdict::Refused(Tr("No such region"));
     if (to == from) return Verdict::Done();  // the order is taken back
-    if (!to->IsNeigborRegion(from)) return Verdict::Refused("Armies march only into a neighbouring region");
-    if (!to->AvaibleMoveToRegion(army)) return Verdict::Refused("Too many armies are marching there");
+    if (!to->IsNeigborRegion(from)) return Verdict::Refused(Tr("Armies march only into a neighbouring region"));
+    if (!to->AvaibleMoveToRegion(army)) return Verdict::Refused(Tr("Too many armies are marching there"));
     return Verdict::Done();
 }
 
@@ -157,7 +171,7 @@ Verdict March(Region* from, int32_t slot, Region* to) {
         if (to == from) {
             army->ClearTarget();
         } else if (!army->SetTargetRegion(to)) {
-            verdict = Verdict::Refused("Armies march only into a neighbouring region");
+            verdict = Verdict::Refused(Tr("Armies march only into a neighbouring region"));
         }
     }
     return Journalled(CommandKind::OrderMarch, {c.regionId, c.slot, c.targetRegionId}, verdict);
@@ -170,10 +184,10 @@ Verdict Execute(const MakeOffer& c) { return Offer(FindRegion(c.regionId), c.gol
 
 Verdict CheckOffer(Region* region, int32_t gold) {
     const MakeOffer c{region ? region->regionId : -1, gold};
-    if (!region) return Verdict::Refused("No such region");
-    if (region->ownerId() == 0) return Verdict::Refused("This region is already yours");
-    if (!RegionController::GetAiController(region->ownerId())) return Verdict::Refused("No one here sells this region");
-    if (c.gold < 0) return Verdict::Refused("An offer cannot be below nothing");
+    if (!region) return Verdict::Refused(Tr("No such region"));
+    if (region->ownerId() == 0) return Verdict::Refused(Tr("This region is already yours"));
+    if (!RegionController::GetAiController(region->ownerId())) return Verdict::Refused(Tr("No one here sells this region"));
+    if (c.gold < 0) return Verdict::Refused(Tr("An offer cannot be below nothing"));
     if (GameData::Gold() < c.gold) return Short(EFactoryType::GOLD, int64_t{c.gold} - GameData::Gold());
     return Verdict::Done();
 }
@@ -182,7 +196,7 @@ Verdict Offer(Region* region, int32_t gold) {
     const MakeOffer c{region ? region->regionId : -1, gold};
     Verdict verdict = CheckOffer(region, gold);
     AiController* ai = verdict ? RegionController::GetAiController(region->ownerId()) : nullptr;
-    if (ai && !ai->AsseptBuyRegion(region, c.gold)) verdict = Verdict::Refused("The offer is turned down");
+    if (ai && !ai->AsseptBuyRegion(region, c.gold)) verdict = Verdict::Refused(Tr("The offer is turned down"));
     if (!verdict) {
         if (RegionController::controller) RegionController::controller->OfferRefused(region);
         return Journalled(CommandKind::MakeOffer, {c.regionId, c.gold}, verdict);
@@ -197,7 +211,7 @@ Verdict Offer(Region* region, int32_t gold) {
 // Production upgrades.
 
 Verdict CheckUpgrade(EFactoryType kind, const UpgradeParams& upgrade) {
-    if (!IsStock(kind)) return Verdict::Refused("No such upgrade");
+    if (!IsStock(kind)) return Verdict::Refused(Tr("No such upgrade"));
     return Afford(upgrade.Value);
 }
 
@@ -218,21 +232,21 @@ Verdict ExecuteUpgrade(EFactoryType kind, const UpgradeParams& upgrade, int32_t 
 
 Verdict Check(const BuyUpgrade& c) {
     const std::vector<UpgradeParams> offer = UpgradesOf(c.kind);
-    if (c.index < 0 || static_cast<size_t>(c.index) >= offer.size()) return Verdict::Refused("No such upgrade");
+    if (c.index < 0 || static_cast<size_t>(c.index) >= offer.size()) return Verdict::Refused(Tr("No such upgrade"));
     return CheckUpgrade(c.kind, offer[static_cast<size_t>(c.index)]);
 }
 
 Verdict Execute(const BuyUpgrade& c) {
     const std::vector<UpgradeParams> offer = UpgradesOf(c.kind);
     if (c.index < 0 || static_cast<size_t>(c.index) >= offer.size())
-        return Journalled(CommandKind::BuyUpgrade, {static_cast<int32_t>(c.kind), c.index}, Verdict::Refused("No such upgrade"));
+        return Journalled(CommandKind::BuyUpgrade, {static_cast<int32_t>(c.kind), c.index}, Verdict::Refused(Tr("No such upgrade")));
     return ExecuteUpgrade(c.kind, offer[static_cast<size_t>(c.index)], c.index);
 }
 
 // The year end.
 
 Verdict Check(const EndYear&) {
-    if (!ProgressController::controller) return Verdict::Refused("The year cannot end here");
+    if (!ProgressController::controller) return Verdict::Refused(Tr("The year cannot end here"));
     return Verdict::Done();
 }
 

@@ -13,6 +13,8 @@
 #include "campaign/RegionController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "persistence/CloudSave.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/records/PlayerDataSO.h"
@@ -53,7 +55,12 @@ void MissionController::OnDestroy() {
 void MissionController::SetMissionConfig() {
     const Mission* current = BalanceManager::GetMissionConfig();
     mission = current ? std::optional<Mission>(*current) : std::nullopt;
-    if (missionCounterText) missionCounterText->text = "0/" + std::to_string(mission ? mission->missions.size() : 0);
+    if (missionCounterText) missionCounterText->text = CounterText(0);
+}
+
+std::string MissionController::CounterText(int64_t met) const {
+    const long long targets = mission ? static_cast<long long>(mission->missions.size()) : 0;
+    return engine::i18n::Tr("{met}/{targets}", {{"met", engine::i18n::Number(met)}, {"targets", engine::i18n::Number(targets)}});
 }
 
 std::optional<bool> MissionController::IsMet(const MissionTarget& t) const {
@@ -131,7 +138,7 @@ void MissionController::CheckMissionStatus() {
 
 void MissionController::WriteCounter(int32_t met) {
     if (missionCounterText)
-        missionCounterText->text = std::to_string(met) + "/" + std::to_string(mission ? mission->missions.size() : 0);
+        missionCounterText->text = CounterText(met);
 }
 
 void MissionController::MissionSuccess() {

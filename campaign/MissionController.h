@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "balance/MissionConfig.h"
@@ -29,9 +30,12 @@ public:
     // in which case the year ends decide nothing.
     std::optional<Mission> mission;
     PlayerDataSO* playerDataSO;
-    engine::Ref<engine::ui::Text> missionCounterText;  // met + "/" + total
+    engine::Ref<engine::ui::Text> missionCounterText;  // CounterText: "2/3"
 
     MissionController();
+
+    // The counter's text: how many of the mission's targets are met, of how many ("2/3").
+    std::string CounterText(int64_t met) const;
 
     void SetMissionConfig();
     // One outcome per year end, in this order: the realm gone is a defeat; otherwise every

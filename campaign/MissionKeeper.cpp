@@ -7,11 +7,13 @@
 #include "campaign/RegionController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Tr.h"
 #include "engine/json/JsonError.h"
 #include "persistence/MissionSave.h"
 #include "persistence/PersistantSave.h"
 
 using Quarn::Utils::PersistantSave::MissionSave;
+using engine::i18n::Tr;
 
 bool MissionKeeper::saving = false;
 
@@ -45,7 +47,7 @@ Verdict Give(const JournalEntry& e) {
         case CommandKind::BuyUpgrade: return Execute(BuyUpgrade{static_cast<EFactoryType>(arg(0)), arg(1)});
         case CommandKind::EndYear: return Execute(EndYear{});
     }
-    return Verdict::Refused("No such action");
+    return Verdict::Refused(Tr("No such action"));
 }
 
 // Gives the entries of this year again, in order. The done ones go through the commands; a
@@ -124,10 +126,10 @@ void MissionKeeper::MissionOver() {
 void MissionKeeper::SaveNow() { Write(); }
 
 Verdict MissionKeeper::CheckUndo() {
-    if (!inPlay || over) return Verdict::Refused("No mission to take back");
+    if (!inPlay || over) return Verdict::Refused(Tr("No mission to take back"));
     for (const JournalEntry& e : ThisYear())
         if (e.done && e.kind != CommandKind::EndYear) return Verdict::Done();
-    return Verdict::Refused("Nothing to take back this year");
+    return Verdict::Refused(Tr("Nothing to take back this year"));
 }
 
 Verdict MissionKeeper::Undo() {
@@ -138,7 +140,7 @@ Verdict MissionKeeper::Undo() {
     std::string error;
     if (!Rewind(year, error)) {
         engine::Debug::LogError("[Mission] Undo failed: " + error);
-        return Verdict::Refused("It cannot be taken back");
+        return Verdict::Refused(Tr("It cannot be taken back"));
     }
     Write();
     return Verdict::Done();

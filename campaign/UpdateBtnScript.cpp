@@ -2,17 +2,25 @@
 
 #include "campaign/UpdateController.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Catalogue.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Text.h"
 
 namespace {
-const char* KindName(EFactoryType type) {
+using engine::i18n::Number;
+using engine::i18n::Tr;
+
+// One entry of a price: the stock's name and the amount.
+std::string PriceEntry(EFactoryType type, int32_t value) {
+    const engine::i18n::Arg n{"n", Number(value)};
     switch (type) {
-        case EFactoryType::GOLD: return "GOLD";
-        case EFactoryType::WOOD: return "WOOD";
-        case EFactoryType::IRON: return "IRON";
-        case EFactoryType::FOOD: return "FOOD";
+        case EFactoryType::GOLD: return Tr("GOLD: {n}", {n});
+        case EFactoryType::WOOD: return Tr("WOOD: {n}", {n});
+        case EFactoryType::IRON: return Tr("IRON: {n}", {n});
+        case EFactoryType::FOOD: return Tr("FOOD: {n}", {n});
     }
-    return "";
+    return ": " + Number(value);  // a kind of no stock: no name to give
 }
 
 void WriteChild(engine::GameObject* go, const char* child, const std::string& text) {
@@ -41,11 +49,20 @@ void UpdateBtnScript::SelectBtn() {
 
 std::string UpdateBtnScript::CostText(const std::vector<cost>& price) {
     std::string text;
-    for (const cost& c : price) text += std::string(KindName(c.Type)) + ": " + std::to_string(c.value) + "   ";
+    // The entries of a list, each one text, side by side.
+    for (const cost& c : price) text += PriceEntry(c.Type, c.value) + "   ";
     return text;
 }
 
-void UpdateBtnScript::Start() {
-    WriteChild(gameObject(), "Text_Name", textName);
+void UpdateBtnScript::Start() { Write(); }
+
+void UpdateBtnScript::LateUpdate() {
+    if (engine::i18n::Catalogue::code() != language_) Write();
+}
+
+void UpdateBtnScript::Write() {
+    language_ = engine::i18n::Catalogue::code();
+    // The balance keeps the English name; the catalogue has it.
+    WriteChild(gameObject(), "Text_Name", textName.empty() ? textName : Tr(textName));
     WriteChild(gameObject(), "Text_Cost", CostText(Value));
 }

@@ -33,6 +33,12 @@ public:
     // "GOLD: 100   WOOD: 50   ": each entry's kind, ": ", the amount and three spaces.
     static std::string CostText(const std::vector<cost>& price);
 
-    // Writes the caption into the children "Text_Name" and "Text_Cost".
+    // Writes the caption into the children "Text_Name" and "Text_Cost", and again after the
+    // player switched language (the price is a list of texts, which no relabelling remakes).
     void Start() override;
+    void LateUpdate() override;
+
+private:
+    void Write();
+    std::string language_;  // the language the caption was written in
 };

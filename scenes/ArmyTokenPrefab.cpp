@@ -8,6 +8,7 @@
 #include "campaign/Army.h"
 #include "campaign/Region.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
 #include "engine/ui/CachedLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -93,7 +94,7 @@ public:
         const bool badged = shown && stacked > 1;
         if (badge && badge->activeSelf() != badged) badge->SetActive(badged);
         if (badged && count) {
-            const std::string text = std::to_string(stacked);
+            const std::string text = engine::i18n::Number(stacked);
             if (count->text != text) count->text = text;
         }
     }

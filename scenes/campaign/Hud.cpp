@@ -2,6 +2,8 @@
 // the upgrades and the rewarded video at the bottom; the mission and information panels they
 // open.
 
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "campaign/GameData.h"
 #include "campaign/Commands.h"
@@ -28,6 +30,9 @@ namespace scenes::campaign {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Args;
+using engine::i18n::Number;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -39,7 +44,8 @@ Text* Stock(GameObject* row, const std::string& name, const std::string& iconId)
     Text* figure = kit::Figure(cell, "Text", "");
     figure->fontSize = 36;
     figure->overflow = Text::Overflow::Shrink;
-    figure->wrap = false;
+    // A longer language's name of the stock goes under its figure: the row has room for two lines.
+    figure->wrap = true;
     kit::Flexible(figure->gameObject(), 1, 0);
     return figure;
 }
@@ -82,8 +88,9 @@ public:
         state_ = state, need_ = need, made_ = made;
         panel->SetActive(state != 0);
         if (state == 0) return;
-        label->text = (state == 2 ? "Famine ahead: " : "Food falls short: ") + std::to_string(made) + " made, " +
-                      std::to_string(need) + " eaten a year";
+        const Args figures = {{"made", Number(made)}, {"need", Number(need)}};
+        label->text = state == 2 ? Tr("Famine ahead: {made} made, {need} eaten a year", figures)
+                                 : Tr("Food falls short: {made} made, {need} eaten a year", figures);
         label->color = state == 2 ? kit::Theme::bad : kit::Theme::gold;
     }
 
@@ -99,7 +106,7 @@ public:
     void Start() override {
         auto* text = GetComponent<Text>();
         if (!goals || !text || !text->text.empty()) return;
-        text->text = "0/" + std::to_string(goals->mission ? goals->mission->missions.size() : 0);
+        text->text = goals->CounterText(0);
     }
 };
 
@@ -157,8 +164,14 @@ void Hud(Layers& layers) {
     // The bottom bar: upgrades, the video for resources, and the end of the year.
     GameObject* bottom = kit::Dock(content, "BottomBar", kit::Edge::Bottom, metrics::kBottomBar);
     kit::RowOn(bottom, kit::Theme::gap, {0, 0, kit::Theme::unit, kit::Theme::unit});
-    Button* upgrades = kit::SecondaryButton(bottom, "Button_Upgrades", "Upgrades");
-    Button* video = kit::SecondaryButton(bottom, "Button_Video", "+ Resources");
+    // Narrower rims than the kit's, so that three labels of a longer language fit a phone's width.
+    const auto slim = [](Button* button) {
+        if (auto* group = button->gameObject()->GetComponent<engine::ui::HorizontalLayoutGroup>())
+            group->padding = {24, 24, 8, 8};
+        return button;
+    };
+    Button* upgrades = slim(kit::SecondaryButton(bottom, "Button_Upgrades", Tr("Upgrades")));
+    Button* video = slim(kit::SecondaryButton(bottom, "Button_Video", Tr("+ Resources")));
     auto* ad = video->gameObject()->AddComponent<MapRewardAdsButtons>();
     ad->inMapReward = {{EFactoryType::GOLD, 100}, {EFactoryType::WOOD, 50}, {EFactoryType::IRON, 50}, {EFactoryType::FOOD, 50}};
     OnTap(video, [ref = Ref<MapRewardAdsButtons>(ad)] {
@@ -166,7 +179,7 @@ void Hud(Layers& layers) {
     });
     kit::Spacer(bottom);
     // The bot player finds the end of the year by this name.
-    Button* endYear = kit::PrimaryButton(bottom, "EndYearButton", "End year");
+    Button* endYear = slim(kit::PrimaryButton(bottom, "EndYearButton", Tr("End year")));
     auto* yearEnd = endYear->gameObject()->AddComponent<EndYearButton>();
     yearEnd->button = endYear;
     OnTap(endYear, [ref = Ref<EndYearButton>(yearEnd)] {
@@ -191,7 +204,7 @@ void Hud(Layers& layers) {
 
     // The mission panel: the running mission's targets and how far each has come.
     GameObject* missionRoot = nullptr;
-    GameObject* missionBody = BottomSheet("Canvas_Mission", "Mission", kPanelLayer, &missionRoot);
+    GameObject* missionBody = BottomSheet("Canvas_Mission", Tr("Mission"), kPanelLayer, &missionRoot);
     missionBody->parent()->name = "Panel_missionInfo";
     auto* missions = missionRoot->AddComponent<MissionCanvas>();
     missions->panel = missionBody->parent();
@@ -206,12 +219,12 @@ void Hud(Layers& layers) {
 
     // The information panel: population and next year's production.
     GameObject* infoRoot = nullptr;
-    GameObject* infoBody = BottomSheet("Canvas_Info", "Realm", kPanelLayer, &infoRoot);
+    GameObject* infoBody = BottomSheet("Canvas_Info", Tr("Realm"), kPanelLayer, &infoRoot);
     layers.infoPanel = infoRoot;
     if (GameObject* keeper = GameObject::Find("UpdateController")) {
         if (auto* panel = keeper->GetComponent<UpdateUiInfo>()) {
             panel->populationText = kit::Figure(infoBody, "Text_Population", "");
-            kit::Caption(infoBody, "Text_Income", "Gold, Wood, Iron and Food below are the income of one year, added at the next year's end");
+            kit::Caption(infoBody, "Text_Income", Tr("Gold, Wood, Iron and Food below are the income of one year, added at the next year's end"));
             panel->textArea = kit::Body(infoBody, "Text_Info", "");
             OnTap(info, [ref = Ref<UpdateUiInfo>(panel), root = Ref<GameObject>(infoRoot)] {
                 if (!root || !ref) return;

@@ -2,6 +2,7 @@
 // with nothing else open opens it.
 
 #include "campaign/MissionKeeper.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Input.h"
 #include "scenes/campaign/CampaignScreen.h"
@@ -14,6 +15,7 @@ namespace scenes::campaign {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Tr;
 
 namespace {
 // Opens the pause panel on Escape when no layer took the key.
@@ -36,12 +38,12 @@ public:
 
 void PausePanel(Layers& layers) {
     GameObject* root = nullptr;
-    GameObject* body = BottomSheet("Canvas_Pause", "Pause", kPanelLayer + 5, &root);
+    GameObject* body = BottomSheet("Canvas_Pause", Tr("Pause"), kPanelLayer + 5, &root);
     const SettingsList settings = BuildSettingsList(body);
     GameObject* row = kit::Row(body, "Buttons", kit::Theme::gap)->gameObject();
     kit::Size(row, -1, kit::Theme::buttonHeight);
-    Button* restart = kit::SecondaryButton(row, "Button_Restart", "Restart");
-    Button* exit = kit::SecondaryButton(row, "Button_Exit", "Main menu");
+    Button* restart = kit::SecondaryButton(row, "Button_Restart", Tr("Restart"));
+    Button* exit = kit::SecondaryButton(row, "Button_Exit", Tr("Main menu"));
     kit::Flexible(restart->gameObject(), 1, 0);
     kit::Flexible(exit->gameObject(), 1, 0);
 
@@ -54,14 +56,14 @@ void PausePanel(Layers& layers) {
     // A restart loses the mission's progress and the way out keeps it for Continue: each asks
     // first, saying which.
     const Ref<kit::Popup> askRestart = kit::MakeConfirm(
-        root, "Popup_ConfirmRestart", "Restart the mission?", "This mission's progress will be lost.", "Keep playing",
-        "Restart", [ref] {
+        root, "Popup_ConfirmRestart", Tr("Restart the mission?"), Tr("This mission's progress will be lost."), Tr("Keep playing"),
+        Tr("Restart"), [ref] {
             if (ref) ref->Reload();
         },
         kPopupLayer);
     const Ref<kit::Popup> askExit = kit::MakeConfirm(
-        root, "Popup_ConfirmExit", "Leave for the main menu?", "The mission is kept: Continue it from the main menu.",
-        "Keep playing", "Main menu", [ref] {
+        root, "Popup_ConfirmExit", Tr("Leave for the main menu?"), Tr("The mission is kept: Continue it from the main menu."),
+        Tr("Keep playing"), Tr("Main menu"), [ref] {
             if (ref) ref->Close();
         },
         kPopupLayer);

@@ -1,6 +1,9 @@
 // The popups of the campaign screen (ShowPopup): the tint, the notice that a purchase offer was
 // refused, and the info notice. Each notice is a ModalPopup, which shows and hides itself.
 
+#include "campaign/CampaignRules.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +18,8 @@ namespace scenes::campaign {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Number;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -56,17 +61,19 @@ void Popups() {
     PanelMotion::AddFade(tint, shade);
 
     GameObject* refused = Notice("Popup_DiplomationFail", TapTint);
-    kit::Heading(refused, "Text_Title", "Offer refused");
-    kit::Body(refused, "Text", "The rival keeps the region. A rival sells only for more than 1000 gold, and never for "
-                              "less than the region is worth to it plus its own treasury.");
-    kit::Caption(refused, "Text_Close", "Tap anywhere to close", kit::Theme::neutral);
+    kit::Heading(refused, "Text_Title", Tr("Offer refused"));
+    kit::Body(refused, "Text",
+              Tr("The rival keeps the region. A rival sells only for more than {gold} gold, and never for less than "
+                 "the region is worth to it plus its own treasury.",
+                 {{"gold", Number(CampaignRules::kLeastOffer - 1)}}));
+    kit::Caption(refused, "Text_Close", Tr("Tap anywhere to close"), kit::Theme::neutral);
     // Anywhere includes the notice itself (the lesson lights only the notice).
     refused->AddComponent<Button>()->onClick.AddListener(TapTint);
 
     GameObject* info = Notice("Popup_Info", [] { ShowPopup::HideInfo(); });
     kit::Body(info, "Text", "");  // the first label: the notice's text
     const Ref<ModalPopup> infoPopup = info->parent()->GetComponent<ModalPopup>();
-    OnTap(kit::PrimaryButton(info, "Button_Ok", "OK"), [infoPopup] {
+    OnTap(kit::PrimaryButton(info, "Button_Ok", Tr("OK")), [infoPopup] {
         if (ModalPopup* popup = infoPopup.get()) popup->Hide();
     });
 

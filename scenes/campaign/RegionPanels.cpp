@@ -6,6 +6,7 @@
 #include "audio/SoundBank.h"
 #include "campaign/ArmiesManager.h"
 #include "campaign/ArmiesSlot.h"
+#include "campaign/CampaignRules.h"
 #include "campaign/FillArmiesList.h"
 #include "campaign/GameData.h"
 #include "campaign/ProgressController.h"
@@ -13,8 +14,11 @@
 #include "ui/campaign_screen/RegionAction.h"
 #include "ui/campaign_screen/RegionBuyBtn.h"
 #include "campaign/RegionController.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -33,6 +37,8 @@ namespace scenes::campaign {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Number;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -42,7 +48,7 @@ Slider* GoldSlider(GameObject* parent) { return kit::Slider(parent, "Slider"); }
 
 // One button of the army list: the kind's picture and power, and its price.
 GameObject* ArmyButton(GameObject* parent) {
-    GameObject* row = kit::ListRow(parent, "ArmySlot", "", "", "power");
+    GameObject* row = kit::ListRow(parent, "ArmySlot", "", "", Tr("power"));
     auto* slot = row->AddComponent<ArmiesSlot>();
     GameObject* picture = GameObject::Create("Icon", row);
     RectTransform::Ensure(picture);
@@ -80,7 +86,7 @@ GameObject* ArmyButton(GameObject* parent) {
     // An army that cannot be raised now draws disabled, and a tap on it says why.
     GuardByCheck(button, [ref = Ref<ArmiesSlot>(slot)] {
         Region* region = RegionController::controller ? RegionController::controller->activeRegion.get() : nullptr;
-        if (!ref || !region) return Verdict::Refused("Tap one of your regions first");
+        if (!ref || !region) return Verdict::Refused(Tr("Tap one of your regions first"));
         return commands::CheckRaise(region, region->GetFreeArmyPoint(), ref->armiesType);
     });
     return row;
@@ -135,16 +141,17 @@ private:
 void RegionPanels(Layers& layers) {
     // The purchase canvas: how much of the gold stock to offer for a rival's region.
     GameObject* purchase = nullptr;
-    GameObject* purchaseBody = BottomSheet("Canvas_RegionAction", "Buy region", kPanelLayer, &purchase);
+    GameObject* purchaseBody = BottomSheet("Canvas_RegionAction", Tr("Buy region"), kPanelLayer, &purchase);
     auto* action = purchase->AddComponent<RegionAction>();
-    kit::Caption(purchaseBody, "Text_Hint", "Offer a share of your gold. A rival sells for more than 1000.");
-    action->text_gold = kit::Figure(purchaseBody, "Text_Gold", "Gold: 0", kit::Theme::gold);
+    kit::Caption(purchaseBody, "Text_Hint", Tr("Offer a share of your gold. A rival sells for more than {gold}.",
+                                                {{"gold", Number(CampaignRules::kLeastOffer - 1)}}));
+    action->text_gold = kit::Figure(purchaseBody, "Text_Gold", Tr("Gold: {n}", {{"n", Number(0)}}), kit::Theme::gold);
     action->slider = GoldSlider(purchaseBody);
     action->slider->onValueChanged.AddListener([ref = Ref<RegionAction>(action)](float) {
         if (ref) ref->UpdateGold();
     });
     purchase->AddComponent<OfferFollowsStock>()->action = action;
-    Button* buy = kit::PrimaryButton(purchaseBody, "BuyButton", "Make the offer");
+    Button* buy = kit::PrimaryButton(purchaseBody, "BuyButton", Tr("Make the offer"));
     auto* buyer = buy->gameObject()->AddComponent<RegionBuyBtn>();
     OnTap(buy, [ref = Ref<RegionBuyBtn>(buyer)] {
         if (!ref) return;
@@ -155,13 +162,13 @@ void RegionPanels(Layers& layers) {
     // An offer no one can take (the region is the player's, or has no rival to sell it) draws
     // disabled; whether the rival takes a possible one, only the offer itself tells.
     GuardByCheck(buy, [ref = Ref<RegionAction>(action)] {
-        if (!ref) return Verdict::Refused("No region to offer for");
+        if (!ref) return Verdict::Refused(Tr("No region to offer for"));
         return commands::CheckOffer(ref->activeRegion.get(), ref->GetGold());
     });
 
     // The army list: one button per kind of the deck.
     GameObject* armies = nullptr;
-    GameObject* armiesBody = BottomSheet("Canvas_ArmyList", "Raise an army", kPanelLayer, &armies);
+    GameObject* armiesBody = BottomSheet("Canvas_ArmyList", Tr("Raise an army"), kPanelLayer, &armies);
     auto* list = armies->AddComponent<FillArmiesList>();
     list->content = armiesBody;
     list->slot = ArmyButton;
@@ -203,15 +210,15 @@ void RegionPanels(Layers& layers) {
     // The action panel stands over the tapped region, kept in the room between the bars.
     GameObject* room = kit::Fill(safe, "Room");
     RectTransform::Of(room)->Stretch(0, metrics::kTopBar + kit::Theme::gap, 0, metrics::kBottomBar + kit::Theme::gap);
-    GameObject* panel = kit::Centered(room, "Panel_RegionAction", {720, 304 + kit::Theme::caption + 8 + kit::Theme::gap});
+    GameObject* panel = kit::Centered(room, "Panel_RegionAction", {752, 304 + kit::Theme::caption + 8 + kit::Theme::gap});
     kit::StylePanel(panel->AddComponent<Image>(), kit::PanelStyle::Dusk);
     panel->GetComponent<Image>()->color.a = 1;  // solid over the map's names
     kit::ColumnOn(panel, kit::Theme::gap, kit::Pad(kit::Theme::gap));
     PanelMotion::Add(panel);
     GameObject* actions = kit::Row(panel, "Actions", kit::Theme::gap)->gameObject();
     kit::Size(actions, -1, kit::Theme::buttonHeight);
-    Button* diplomation = kit::PrimaryButton(actions, "Button_Diplomation", "Buy region");
-    Button* create = kit::PrimaryButton(actions, "Button_CreateArmy", "Raise army");
+    Button* diplomation = kit::PrimaryButton(actions, "Button_Diplomation", Tr("Buy region"));
+    Button* create = kit::PrimaryButton(actions, "Button_CreateArmy", Tr("Raise army"));
     kit::Flexible(diplomation->gameObject(), 1, 0);
     kit::Flexible(create->gameObject(), 1, 0);
     Button* close = kit::IconButton(actions, "Button_Close", "ui-close");
@@ -225,7 +232,7 @@ void RegionPanels(Layers& layers) {
     });
     GameObject* slots = kit::Row(panel, "Slots", kit::Theme::gap)->gameObject();
     // Under the slots, where the lesson's arrow over a slot leaves it in sight.
-    Text* slotsLabel = kit::Caption(panel, "Text_Armies", "Armies here: tap yours to march");
+    Text* slotsLabel = kit::Caption(panel, "Text_Armies", Tr("Armies here: tap yours to march"));
     slotsLabel->wrap = false;
     slotsLabel->overflow = Text::Overflow::Shrink;
     kit::Size(slotsLabel->gameObject(), -1, kit::Theme::caption + 8);
@@ -266,12 +273,13 @@ void RegionPanels(Layers& layers) {
     // the march's target may lie.
     notice->GetComponent<Image>()->raycastTarget = false;
     kit::RowOn(notice, kit::Theme::gap, kit::Pad(kit::Theme::gap));
-    Text* noticeText = kit::Body(notice, "Text", "Tap a neighbouring region to march there", kit::Theme::gold);
+    Text* noticeText = kit::Body(notice, "Text", Tr("Tap a neighbouring region to march there"), kit::Theme::gold);
     noticeText->alignment = TextAnchor::MiddleLeft;
     noticeText->overflow = Text::Overflow::Shrink;
     kit::Flexible(noticeText->gameObject(), 1, 1);
-    Button* cancelMarch = kit::SecondaryButton(notice, "Button_CancelMarch", "Cancel");
-    kit::Size(cancelMarch->gameObject(), 224, -1);
+    Button* cancelMarch = kit::SecondaryButton(notice, "Button_CancelMarch", Tr("Cancel"));
+    kit::Size(cancelMarch->gameObject(), 272, -1);
+    if (auto* group = cancelMarch->gameObject()->GetComponent<HorizontalLayoutGroup>()) group->padding = {24, 24, 8, 8};
     auto callOff = [] {
         if (RegionController::controller && RegionController::controller->isMoveArmy) RegionController::controller->ClearMoveArmy();
     };

@@ -6,6 +6,7 @@
 #include "campaign/MissionController.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Saturating.h"
+#include "engine/i18n/Format.h"
 #include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,8 @@ namespace scenes::campaign {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Number;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -46,7 +49,7 @@ Text* YearFigure(GameObject* parent, const std::string& name, const std::string&
     kit::Size(row, -1, 72);
     kit::Icon(row, "Icon", iconId, 56);
     kit::Flexible(kit::Body(row, "Label", label)->gameObject(), 1, 0);
-    Text* figure = kit::Figure(row, "Text", "0");
+    Text* figure = kit::Figure(row, "Text", Number(0));
     figure->alignment = TextAnchor::MiddleRight;
     figure->tabularDigits = true;
     return figure;
@@ -102,14 +105,14 @@ void YearResult() {
     menu->GetComponent<Image>()->color.a = 1;
     kit::ColumnOn(menu, kit::Theme::gap, kit::Pad(kit::Theme::padding));
     PanelMotion::Add(menu);
-    kit::Heading(menu, "Text_Title", "The year is over");
+    kit::Heading(menu, "Text_Title", Tr("The year is over"));
     auto* result = root->AddComponent<ShowYearRezult>();
     result->menu = menu;
-    result->gold = YearFigure(menu, "Gold", "resource-gold", "Gold");
-    result->wood = YearFigure(menu, "Wood", "resource-wood", "Wood");
-    result->iron = YearFigure(menu, "Iron", "resource-iron", "Iron");
-    result->food = YearFigure(menu, "Food", "resource-food", "Food to spare");
-    result->died = YearFigure(menu, "Population", "resource-population", "Population");
+    result->gold = YearFigure(menu, "Gold", "resource-gold", Tr("Gold"));
+    result->wood = YearFigure(menu, "Wood", "resource-wood", Tr("Wood"));
+    result->iron = YearFigure(menu, "Iron", "resource-iron", Tr("Iron"));
+    result->food = YearFigure(menu, "Food", "resource-food", Tr("Food to spare"));
+    result->died = YearFigure(menu, "Population", "resource-population", Tr("Population"));
 
     GameObject* event = kit::Row(menu, "EventHint", kit::Theme::gap)->gameObject();
     kit::Size(event, -1, 264);
@@ -132,7 +135,7 @@ void YearResult() {
     warning->result = result;
     warning->label = foodWarning;
     kit::Spacer(menu);
-    Button* close = kit::PrimaryButton(menu, "Button_Continue", "Continue");
+    Button* close = kit::PrimaryButton(menu, "Button_Continue", Tr("Continue"));
     OnTap(close, [ref = Ref<ShowYearRezult>(result)] {
         if (ref) ref->HideRezult();
     });
@@ -172,8 +175,8 @@ void LevelResult() {
     result->canvas = content->parent();
     GameObject* page = kit::ColumnOn(content, kit::Theme::padding, {0, 0, 96, 0})->gameObject();
     PanelMotion::Add(result->canvas.get(), page);
-    result->victoryTitle = TitleBlock(page, "Victory", "Victory", "The realm has done all you asked of it.", kit::Theme::gold);
-    result->defeatTitle = TitleBlock(page, "Defeat", "Defeat", "The mission is lost. Try it again?", kit::Theme::bad);
+    result->victoryTitle = TitleBlock(page, "Victory", Tr("Victory"), Tr("The realm has done all you asked of it."), kit::Theme::gold);
+    result->defeatTitle = TitleBlock(page, "Defeat", Tr("Defeat"), Tr("The mission is lost. Try it again?"), kit::Theme::bad);
     // Under the headline: the targets met and the years taken, or why the mission was lost.
     result->recapText = kit::Body(page, "Text_Recap", "");
     result->recapText->alignment = TextAnchor::UpperCenter;
@@ -204,7 +207,7 @@ void LevelResult() {
     result->chestIcon = chestPicture->AddComponent<Image>();
     result->chestIcon->preserveAspect = true;
     result->chestIcon->raycastTarget = false;
-    kit::Heading(chest->gameObject(), "Text_Chest", "A chest for your treasury", kit::Theme::ink)->alignment =
+    kit::Heading(chest->gameObject(), "Text_Chest", Tr("A chest for your treasury"), kit::Theme::ink)->alignment =
         TextAnchor::MiddleCenter;
     chest->gameObject()->SetActive(false);
     result->chestReward = chest->gameObject();
@@ -228,8 +231,8 @@ void LevelResult() {
     kit::Spacer(page);
     GameObject* buttons = kit::Row(page, "Buttons", kit::Theme::gap)->gameObject();
     kit::Size(buttons, -1, kit::Theme::buttonHeight);
-    Button* again = kit::SecondaryButton(buttons, "Button_Reload", "Play again");
-    Button* next = kit::PrimaryButton(buttons, "Button_Continue", "Continue");
+    Button* again = kit::SecondaryButton(buttons, "Button_Reload", Tr("Play again"));
+    Button* next = kit::PrimaryButton(buttons, "Button_Continue", Tr("Continue"));
     kit::Flexible(again->gameObject(), 1, 0);
     kit::Flexible(next->gameObject(), 1, 0);
     OnTap(again, [ref = Ref<ShowLevelRezult>(result)] {

@@ -10,6 +10,8 @@
 #include "campaign/UpdateSelectCanvas.h"
 #include <climits>
 
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Image.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/CommandButton.h"
@@ -19,6 +21,9 @@ namespace scenes::campaign {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Mark;
+using engine::i18n::Number;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -37,18 +42,19 @@ public:
         const int32_t gain = saturating::Sub(then, now);
         if (gain == shown_) return;
         shown_ = gain;
-        label->text = (gain >= 0 ? "+" : "") + std::to_string(gain) + " " + KindWord(upgrade->type) + " a year";
+        label->text = YieldText(upgrade->type, (gain >= 0 ? "+" : "") + Number(gain));
     }
 
 private:
-    static const char* KindWord(EFactoryType type) {
+    // One sentence a kind, so that each language can decline the kind's name.
+    static std::string YieldText(EFactoryType type, const std::string& gain) {
         switch (type) {
-            case EFactoryType::GOLD: return "gold";
-            case EFactoryType::WOOD: return "wood";
-            case EFactoryType::IRON: return "iron";
-            case EFactoryType::FOOD: return "food";
+            case EFactoryType::GOLD: return Tr("{gain} gold a year", {{"gain", gain}});
+            case EFactoryType::WOOD: return Tr("{gain} wood a year", {{"gain", gain}});
+            case EFactoryType::IRON: return Tr("{gain} iron a year", {{"gain", gain}});
+            case EFactoryType::FOOD: return Tr("{gain} food a year", {{"gain", gain}});
         }
-        return "";
+        return {};
     }
     int32_t shown_ = INT32_MIN;
 };
@@ -80,7 +86,7 @@ GameObject* UpgradeButton(GameObject* parent) {
         if (after != before && GameSounds::instance) GameSounds::instance->PlayEffect(SoundBank::kCoin);
     });
     // An upgrade the stocks cannot pay for draws disabled, and a tap on it says what is missing.
-    GuardByCheck(button, [ref = Ref<UpdateBtnScript>(script)] { return ref ? ref->Check() : Verdict::Refused("No such upgrade"); });
+    GuardByCheck(button, [ref = Ref<UpdateBtnScript>(script)] { return ref ? ref->Check() : Verdict::Refused(Tr("No such upgrade")); });
     return row;
 }
 
@@ -94,7 +100,7 @@ GameObject* Page(GameObject* body, const std::string& name) {
 
 void UpgradePanels(Layers& layers) {
     GameObject* root = nullptr;
-    GameObject* body = BottomSheet("Canvas_Upgrades", "Upgrades", kPanelLayer, &root);
+    GameObject* body = BottomSheet("Canvas_Upgrades", Tr("Upgrades"), kPanelLayer, &root);
     auto* screen = root->AddComponent<UpdateSelectCanvas>();
     screen->resetLoad = false;
     screen->slot = UpgradeButton;
@@ -110,15 +116,15 @@ void UpgradePanels(Layers& layers) {
         const char* key;
     };
     const Kind kinds[] = {
-        {"Canvas_Gold", "GoldContent", "Button_Gold", "Gold mines", "resource-gold", "gold"},
-        {"Canvas_Wood", "WoodContent", "Button_Wood", "Sawmills", "resource-wood", "wood"},
-        {"Canvas_Iron", "IronContent", "Button_Iron", "Iron works", "resource-iron", "iron"},
-        {"Canvas_Food", "FoodContent", "Button_Food", "Farms", "resource-food", "food"},
+        {"Canvas_Gold", "GoldContent", "Button_Gold", Mark("Gold mines"), "resource-gold", "gold"},
+        {"Canvas_Wood", "WoodContent", "Button_Wood", Mark("Sawmills"), "resource-wood", "wood"},
+        {"Canvas_Iron", "IronContent", "Button_Iron", Mark("Iron works"), "resource-iron", "iron"},
+        {"Canvas_Food", "FoodContent", "Button_Food", Mark("Farms"), "resource-food", "food"},
     };
     Ref<GameObject>* pages[] = {&screen->canvas_Gold, &screen->canvas_Wood, &screen->canvas_Iron, &screen->canvas_Food};
     Ref<GameObject>* contents[] = {&screen->goldContent, &screen->woodContent, &screen->ironContent, &screen->foodContent};
     for (int i = 0; i < 4; ++i) {
-        GameObject* choice = kit::ListRow(select, kinds[i].button, kinds[i].icon, kinds[i].label);
+        GameObject* choice = kit::ListRow(select, kinds[i].button, kinds[i].icon, Tr(kinds[i].label));
         choice->GetComponent<Image>()->raycastTarget = true;  // the whole row is the button
         auto* tap = choice->AddComponent<Button>();
         tap->onClick.AddListener([ref = Ref<UpdateSelectCanvas>(screen), key = std::string(kinds[i].key)] {
@@ -128,7 +134,7 @@ void UpgradePanels(Layers& layers) {
         *pages[i] = page;
         *contents[i] = kit::Column(page, kinds[i].content, kit::Theme::gap, {}, true)->gameObject();
     }
-    Button* back = kit::SecondaryButton(body, "Button_Back", "Back");
+    Button* back = kit::SecondaryButton(body, "Button_Back", Tr("Back"));
     back->gameObject()->SetActive(false);
     screen->button_back = back->gameObject();
     OnTap(back, [ref = Ref<UpdateSelectCanvas>(screen)] {

@@ -20,13 +20,14 @@ class TutorialController_GameMap;
 
 namespace scenes::tutorial {
 
+// The texts are in the player's language, as the hints show them.
 struct LessonStep {
     GameTutorialStageType stage;
     std::string text;
     // The control that completes the stage (a path for TutorialStageBinder); empty: a note
     // with its own button labelled `next`.
     std::string control;
-    std::string next = "Next";
+    std::string next;
     // For a slider: the offers that complete the stage, in gold.
     std::function<bool(int gold)> offer;
     // For a control that gives one of the player's commands: the stage completes when the
@@ -34,8 +35,8 @@ struct LessonStep {
     std::optional<CommandKind> action;
 };
 
-// Every stage from WELCOME to GRAB_REGION_ENDYEAR_4, in order.
-const std::vector<LessonStep>& Lesson();
+// Every stage from WELCOME to GRAB_REGION_ENDYEAR_4, in order, in the player's language.
+std::vector<LessonStep> Lesson();
 
 // The map's regions the lesson uses, by index of the lesson map's region list.
 struct LessonRegions {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,7 @@ namespace scenes::tutorial {
 
 using namespace engine;
 using namespace engine::ui;
+using engine::i18n::Tr;
 
 namespace {
 
@@ -50,7 +52,7 @@ GameObject* Marker(GameObject* parent, int i, bool open) {
     RectTransform::Of(pill->gameObject())->Place({0.5f, 1}, {0, 0}, {232, 64});
     RectTransform::Of(pill->gameObject())->pivot = {0.5f, 1};
     pill->raycastTarget = false;
-    Text* name = kit::Caption(pill->gameObject(), "Text", "Lesson");
+    Text* name = kit::Caption(pill->gameObject(), "Text", Tr("Lesson"));
     name->alignment = TextAnchor::MiddleCenter;
     return slot;
 }
@@ -62,9 +64,9 @@ void BuildTutorialMap() {
     GameObject* page = kit::Column(content, "Page", kit::Theme::gap)->gameObject();
     RectTransform::Of(page)->Stretch();
 
-    Text* title = kit::Title(page, "Title", "Realms");
+    Text* title = kit::Title(page, "Title", "Realms");  // the game's name
     title->alignment = TextAnchor::MiddleCenter;
-    Text* line = kit::Body(page, "Text_Welcome", "Before your first campaign, learn to rule in one short lesson.");
+    Text* line = kit::Body(page, "Text_Welcome", Tr("Before your first campaign, learn to rule in one short lesson."));
     line->alignment = TextAnchor::MiddleCenter;
 
     Image* land = kit::Panel(page, "MapSegment", kit::PanelStyle::Parchment);
@@ -87,7 +89,7 @@ void BuildTutorialMap() {
             if (ref) ref->OpenMap();
         });
     }
-    Text* hint = kit::Caption(page, "Text_Hint", "Tap the lesson to begin.");
+    Text* hint = kit::Caption(page, "Text_Hint", Tr("Tap the lesson to begin."));
     hint->alignment = TextAnchor::MiddleCenter;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/tutorial/TutorialOverlay.h"
 
 #include "engine/core/Object.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/kit/Kit.h"
 #include "tutorial/CompleteTutorialStage.h"
+#include "tutorial/TutorialLevelRezult.h"
 #include "tutorial/TutorialHint.h"
 
 namespace scenes::tutorial {
@@ -15,6 +17,8 @@ namespace scenes::tutorial {
 using engine::GameObject;
 using engine::ui::Image;
 using engine::ui::RectTransform;
+using engine::i18n::Tr;
+using engine::i18n::TrN;
 
 namespace {
 
@@ -86,29 +90,33 @@ GameObject* Hint(GameObject* overlay, const HintSpec& plan) {
 }
 
 GameObject* SkipControl(GameObject* overlay, std::function<void()> skip) {
-    kit::Popup* ask = kit::MakePopup(overlay, "Popup_SkipTutorial", "Leave the lesson?", 888, kOverlayLayer + 10);
+    kit::Popup* ask = kit::MakePopup(overlay, "Popup_SkipTutorial", Tr("Leave the lesson?"), 888, kOverlayLayer + 10);
     ask->closeOnTint = false;
-    kit::Body(ask->frame(), "Text", "Your reward is already in your treasury: 30 diamonds and an iron chest.")
+    kit::Body(ask->frame(), "Text",
+              TrN("Your reward is already in your treasury: {n} diamond and an iron chest.",
+                  "Your reward is already in your treasury: {n} diamonds and an iron chest.",
+                  TutorialLevelRezult::kTutorialDiamonds))
         ->alignment = engine::ui::TextAnchor::MiddleCenter;
     GameObject* row = kit::Row(ask->frame(), "Buttons", kit::Theme::gap)->gameObject();
     kit::Size(row, -1, kit::Theme::buttonHeight);
     engine::Ref<kit::Popup> popup(ask);
-    kit::SecondaryButton(row, "Button_Stay", "Keep learning")->onClick.AddListener([popup] {
+    kit::SecondaryButton(row, "Button_Stay", Tr("Keep learning"))->onClick.AddListener([popup] {
         if (popup) popup->Close();
     });
-    kit::PrimaryButton(row, "Button_Leave", "Leave")->onClick.AddListener([skip] { skip(); });
+    kit::PrimaryButton(row, "Button_Leave", Tr("Leave"))->onClick.AddListener([skip] { skip(); });
 
     // In the top bar's free strip, between the year and the mission, information and pause
     // buttons, which the lesson leaves in sight. The skip control draws over the hints, so it
     // is the canvas's last child.
     GameObject* content = overlay->FindChild("Content");
     if (content) content->SetAsLastSibling();
-    engine::ui::Button* button = kit::SecondaryButton(content ? content : overlay, "Button_Skip", "Skip tutorial");
+    engine::ui::Button* button = kit::SecondaryButton(content ? content : overlay, "Button_Skip", Tr("Skip tutorial"));
     RectTransform::Of(button->gameObject())->Place({1, 0}, {-kSkipFromRight, kSkipFromTop}, {kSkipWidth, kit::Theme::touchTarget});
     if (GameObject* label = button->gameObject()->FindChild("Text"))
         if (auto* text = label->GetComponent<engine::ui::Text>()) {
             text->fontSize = kit::Theme::caption;
             text->overflow = engine::ui::Text::Overflow::Shrink;
+            text->wrap = true;  // a longer language's label takes two lines
         }
     button->onClick.AddListener([skip, popup] {
         skip();

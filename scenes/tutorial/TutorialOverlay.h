@@ -31,7 +31,7 @@ struct HintSpec {
     std::string text;
     // The control to use; none for a note, which then has a button labelled `next`.
     std::function<engine::GameObject*()> target;
-    std::string next = "Next";
+    std::string next;  // as shown, like `text`
 };
 
 // A hidden hint under the overlay; returns its root "Hint_<STAGE>".

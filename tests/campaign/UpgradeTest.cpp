@@ -3,6 +3,7 @@
 #include "campaign/UpdateBtnScript.h"
 #include "campaign/UpdateController.h"
 #include "campaign/UpdateSelectCanvas.h"
+#include "engine/i18n/Catalogue.h"
 #include "tests/campaign/CampaignFixture.h"
 
 namespace campaign_test {
@@ -119,6 +120,18 @@ TEST_F(Upgrading, Caption) {
     btn->Value = {{EFactoryType::IRON, 7}};
     Frame();
     EXPECT_EQ(name->text, "Текст кнопки");
+    EXPECT_EQ(cost->text, "IRON: 7   ");
+
+    // The price is a list of texts, which no relabelling remakes: the button writes it again
+    // once the player has switched language.
+    btn->textName = "Market";
+    engine::i18n::Catalogue::Use(engine::i18n::Catalogue::Read(
+        "xx", {{"mission.po", "msgid \"IRON: {n}\"\nmsgstr \"FER : {n}\"\n\nmsgid \"Market\"\nmsgstr \"Marché\"\n"}}));
+    Frame();
+    EXPECT_EQ(cost->text, "FER : 7   ");
+    EXPECT_EQ(name->text, "Marché");
+    engine::i18n::Catalogue::UseEnglish();
+    Frame();
     EXPECT_EQ(cost->text, "IRON: 7   ");
 }
 

@@ -6,13 +6,17 @@
 #include "campaign/MissionController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "ui/menu/ShowMissionInfo.h"
 
 namespace mission_recap {
 
 namespace {
 
-std::string Years(int32_t n) { return std::to_string(n) + (n == 1 ? " year" : " years"); }
+using engine::i18n::Number;
+using engine::i18n::Tr;
+using engine::i18n::TrN;
 
 // What an unmet target still lacks, as the player would count it.
 std::string StillNeeded(const MissionController& missions, const MissionTarget& t) {
@@ -23,12 +27,12 @@ std::string StillNeeded(const MissionController& missions, const MissionTarget& 
             if (RegionController::controller)
                 for (const auto& r : RegionController::controller->regions)
                     if (r && r->ownerId() != 0) ++others;
-            return std::to_string(others) + (others == 1 ? " region" : " regions") + " still to take";
+            return TrN("{n} region still to take", "{n} regions still to take", others);
         }
         case MissionType::HoldOutForYears:
-            return "reached year " + std::to_string(progress) + " of " + std::to_string(t.target);
+            return Tr("reached year {year} of {target}", {{"year", Number(progress)}, {"target", Number(t.target)}});
         default:
-            return std::to_string(std::max<int64_t>(0, static_cast<int64_t>(t.target) - progress)) + " more needed";
+            return Tr("{n} more needed", {{"n", Number(std::max<int64_t>(0, static_cast<int64_t>(t.target) - progress))}});
     }
 }
 
@@ -43,7 +47,8 @@ std::string Recap(const MissionController& missions, bool victory) {
     const auto line = [&](const std::string& text) { out += (out.empty() ? "" : "\n") + text; };
 
     if (victory) {
-        line("Every target met in " + Years(taken) + " of " + std::to_string(mission.yearsLimit) + ":");
+        line(TrN("Every target met in {n} year of {limit}:", "Every target met in {n} years of {limit}:", taken,
+                 {{"limit", Number(mission.yearsLimit)}}));
         for (const MissionTarget& t : mission.missions) {
             const std::string name = ShowMissionInfo::ParseMissionText(t);
             if (!name.empty()) line(name);
@@ -51,14 +56,16 @@ std::string Recap(const MissionController& missions, bool victory) {
         return out;
     }
     if (!missions.IsAnyRegionOwned()) {
-        line("Your realm lost its last region in year " + std::to_string(GameData::currenYear() - 1) + ".");
+        line(Tr("Your realm lost its last region in year {year}.", {{"year", Number(GameData::currenYear() - 1)}}));
         return out;
     }
-    line("The " + std::to_string(mission.yearsLimit) + "-year limit has passed. Still needed:");
+    // The count is the limit: languages that decline "year" after a number need its form.
+    line(TrN("The {n}-year limit has passed. Still needed:", "The {n}-year limit has passed. Still needed:",
+             mission.yearsLimit));
     for (const MissionTarget& t : mission.missions) {
         const std::string name = ShowMissionInfo::ParseMissionText(t);
         if (name.empty() || missions.GetMissionProgress(t) >= t.target) continue;
-        line(name + ": " + StillNeeded(missions, t));
+        line(Tr("{target}: {needed}", {{"target", name}, {"needed", StillNeeded(missions, t)}}));
     }
     return out;
 }

@@ -7,6 +7,8 @@
 #include "campaign/Saturating.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "ui/PanelMotion.h"
 
 RegionAction* RegionAction::regionAction = nullptr;
@@ -27,7 +29,7 @@ int32_t RegionAction::GetGold() const {
 }
 
 void RegionAction::UpdateGold() {
-    if (text_gold) text_gold->text = "Gold: " + std::to_string(GetGold());
+    if (text_gold) text_gold->text = engine::i18n::Tr("Gold: {n}", {{"n", engine::i18n::Number(GetGold())}});
 }
 
 void RegionAction::HideCanvas() {

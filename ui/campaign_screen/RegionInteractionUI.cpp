@@ -8,6 +8,7 @@
 #include "ui/campaign_screen/RegionAction.h"
 #include "campaign/RegionController.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -65,7 +66,7 @@ void RegionInteractionUI::SetArmySlots(Region* region) {
         auto* text = label ? label->GetComponent<engine::ui::Text>() : nullptr;
         if (!text) continue;
         if (Army* army = region->GetArmy(k)) {
-            text->text = std::to_string(army->armyPower());
+            text->text = engine::i18n::Number(army->armyPower());
             text->color = army->ownerId() <= 0 ? engine::Color::White() : kRival;
         } else {
             text->text.clear();

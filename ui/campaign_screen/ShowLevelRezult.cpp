@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
 #include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
 #include "startup/SceneLoader.h"
@@ -23,8 +24,9 @@ void ShowLevelRezult::ShowRezult(bool victory, int gemCount) {
     Show(gemZone, gems);
     Show(gemSmallReward, gems);
     if (gems) {
-        if (gemText) gemText->text = "+" + std::to_string(gemCount);
-        if (gemSmallText) gemSmallText->text = "+" + std::to_string(gemCount);
+        const std::string gain = "+" + engine::i18n::Number(gemCount);
+        if (gemText) gemText->text = gain;
+        if (gemSmallText) gemSmallText->text = gain;
     }
     Show(victoryTitle, victory);
     Show(defeatTitle, !victory);

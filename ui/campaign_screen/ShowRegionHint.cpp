@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "ui/PanelMotion.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Catalogue.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +19,9 @@
 
 ShowRegionHint* ShowRegionHint::instance = nullptr;
 static const engine::StaticReset resetStatics("ShowRegionHint", [] { ShowRegionHint::instance = nullptr; });
+
+using engine::i18n::Number;
+using engine::i18n::Tr;
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -88,6 +94,8 @@ void ShowRegionHint::MoveToRegion(Region* region) {
 void ShowRegionHint::ShowRegionInfo(Region* region, bool /*isAiOwner*/) {
     if (!RegInfo) return;
     PanelMotion::SetShown(RegInfo.get(), true);
+    shown_ = region;
+    language_ = engine::i18n::Catalogue::code();
     if (engine::GameObject* label = RegInfo->FindChild("Text"))
         if (auto* text = label->GetComponent<engine::ui::Text>()) text->text = GetRegionInfo(region);
     if (engine::GameObject* label = RegInfo->FindChild("Text_Name"))
@@ -98,18 +106,21 @@ std::string ShowRegionHint::RegionTitle(Region* region) {
     if (!region) return "";
     // Owner 0 is the player, 1 and 2 the rivals; the map's other land belongs to no one.
     const int32_t owner = region->ownerId();
-    const std::string whose = owner == 0 ? "yours" : owner == 1 || owner == 2 ? "held by rival " + std::to_string(owner) : "no one's";
-    return region->regionName + ", " + whose;
+    // The region's name is a name: it stays as the map writes it.
+    const std::string& name = region->regionName;
+    if (owner == 0) return Tr("{region}, yours", {{"region", name}});
+    if (owner == 1 || owner == 2) return Tr("{region}, held by rival {rival}", {{"region", name}, {"rival", Number(owner)}});
+    return Tr("{region}, no one's", {{"region", name}});
 }
 
 void ShowRegionHint::HideRegionButton() { Show(regionInteractionButtons, false); }
 void ShowRegionHint::HideRegionInfo() { Show(RegInfo, false); }
 
 std::string ShowRegionHint::GetRegionInfo(Region* region) {
-    const std::string people = "Region population: " + std::to_string(region ? region->regionPopulation : 0);
+    const std::string people = Tr("Region population: {n}", {{"n", Number(region ? region->regionPopulation : 0)}});
     // Free land belongs to no rival, so no one sells it; an army that marches in takes it.
     if (region && region->ownerId() != 0 && !RegionController::GetAiController(region->ownerId()))
-        return people + "\nFree land: march an army in to take it";
+        return people + "\n" + Tr("Free land: march an army in to take it");
     return people;
 }
 
@@ -125,6 +136,8 @@ void ShowRegionHint::UpdateArmySlots(Region* region) {
 }
 
 void ShowRegionHint::Update() {
+    if (RegInfo && RegInfo->activeSelf() && shown_ && engine::i18n::Catalogue::code() != language_)
+        ShowRegionInfo(shown_.get(), false);
     if (engine::ui::Input::touchCount() == 0) return;
     const engine::ui::Touch& touch = engine::ui::Input::GetTouch(0);
     if (touch.phase != engine::ui::TouchPhase::Began) return;

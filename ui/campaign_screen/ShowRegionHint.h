@@ -36,10 +36,15 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Also rewrites the information box after the player switched language.
     void Update() override;
     void OnDestroy() override;
 
     // Places the panel's centre over the region, kept inside its parent; also called while
     // the map pans or zooms, so the panel follows its region.
     void MoveToRegion(Region* region);
+
+private:
+    engine::Ref<Region> shown_;  // the region of the information box
+    std::string language_;       // the language it was written in
 };

@@ -6,6 +6,8 @@
 #include "campaign/EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "ui/PanelMotion.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,7 +16,7 @@ static const engine::StaticReset resetStatics("ShowYearRezult", [] { ShowYearRez
 
 namespace {
 // Gains are written with a plus; nothing and losses plainly.
-std::string Signed(int value) { return value > 0 ? "+" + std::to_string(value) : std::to_string(value); }
+std::string Signed(int value) { return (value > 0 ? "+" : "") + engine::i18n::Number(value); }
 
 void Write(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->text = text;
@@ -48,7 +50,9 @@ void ShowYearRezult::ShowEventData(int eventId) {
         return;
     }
     if (eventHint) eventHint->SetActive(true);
-    Write(eventText, ev->GetEventText());
+    // The balance keeps the English text; the catalogue has it.
+    const std::string text = ev->GetEventText();
+    Write(eventText, text.empty() ? text : engine::i18n::Tr(text));
     const auto& icons = EventManager::instance->icons;
     if (eventIcon && ev->iconId >= 0 && static_cast<size_t>(ev->iconId) < icons.size()) eventIcon->sprite = icons[ev->iconId];
 }

@@ -6,12 +6,19 @@
 #include "balance/BalanceManager.h"
 #include "campaign/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 
 namespace {
-void Animate(int32_t& shown, int32_t stock, const engine::Ref<engine::ui::Text>& label, const char* unit) {
+using engine::i18n::Mark;
+using engine::i18n::Number;
+using engine::i18n::Tr;
+
+// `text` is the stock's figure with its name, "{n} gold".
+void Animate(int32_t& shown, int32_t stock, const engine::Ref<engine::ui::Text>& label, const char* text) {
     if (shown == stock) return;
     shown = UpdateResourceUI::Step(shown, stock);
-    if (label) label->text = std::to_string(shown) + unit;
+    if (label) label->text = Tr(text, {{"n", Number(shown)}});
 }
 }  // namespace
 
@@ -33,16 +40,16 @@ void UpdateResourceUI::UpdateUI() {
     shownYear_ = GameData::currenYear();
     const Mission* mission = BalanceManager::GetMissionConfig();
     if (text_year)
-        text_year->text = std::to_string(shownYear_) + "/" + std::to_string(mission ? mission->yearsLimit : 0) + " year";
+        text_year->text = Tr("{year}/{limit} year", {{"year", Number(shownYear_)}, {"limit", Number(mission ? mission->yearsLimit : 0)}});
 }
 
 void UpdateResourceUI::Update() {
     // The year cycle writes the year; the counter follows before the frame is drawn.
     if (GameData::currenYear() != shownYear_) UpdateUI();
-    Animate(displayGold, GameData::Gold(), text_gold, " gold");
-    Animate(displayWood, GameData::Wood(), text_wood, " wood");
-    Animate(displayFood, GameData::Food(), text_food, " food");
-    Animate(displayIron, GameData::Iron(), text_iron, " iron");
+    Animate(displayGold, GameData::Gold(), text_gold, Mark("{n} gold"));
+    Animate(displayWood, GameData::Wood(), text_wood, Mark("{n} wood"));
+    Animate(displayFood, GameData::Food(), text_food, Mark("{n} food"));
+    Animate(displayIron, GameData::Iron(), text_iron, Mark("{n} iron"));
 }
 
 UpdateResourceUI* UpdateResourceUI::OnMainCamera() {

@@ -13,9 +13,14 @@ public:
     engine::Ref<engine::ui::Text> populationText;
     engine::Ref<engine::ui::Text> textArea;
 
-    // Rewrites the panel.
+    // Rewrites the panel; again after the player switched language (its lines are texts of
+    // their own, which no relabelling remakes).
     void UpdateUI();
+    void LateUpdate() override;
 
-    // A float as the panel prints it: general format, at most 7 significant digits ("2.5").
+    // A float as the panel prints it: at most 7 significant digits ("2.5", "0.3333333").
     static std::string General(float value);
+
+private:
+    std::string language_;  // the language the panel was written in
 };
