@@ -99,7 +99,10 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
     engine::RandomSource rand(seed);
     const double w = plan.width, h = plan.height;
     const int32_t seaCells = plan.coast ? std::max(2, plan.regions / 4) : 0;
-    const int32_t total = plan.regions + seaCells;
+    // The ridge takes about one row of cells; one of them stays land as the pass.
+    const int32_t ridgeCells =
+        plan.ridge ? std::max(3, static_cast<int32_t>(std::lround(std::sqrt(plan.regions * w / h))) + 1) : 0;
+    const int32_t total = plan.regions + seaCells + std::max(0, ridgeCells - 1);
 
     std::vector<Vec> sites;
     for (int32_t i = 0; i < total; ++i) sites.push_back({rand.Range(0.04f, 0.96f) * w, rand.Range(0.04f, 0.96f) * h});
@@ -109,6 +112,17 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
         if (step == kLloydSteps) break;
         for (size_t i = 0; i < sites.size(); ++i)
             if (outlines[i].size() >= 3) sites[i] = Centroid(outlines[i]);
+    }
+    if (plan.heartland > 0) {
+        // Draw the relaxed sites toward the centre, the nearer the more, so the middle fills
+        // with small cells and the borderlands keep a few wide ones.
+        const double k = 1.0 + std::min(1.0f, plan.heartland);
+        const auto pull = [k](double v, double size) {
+            const double u = v / size * 2 - 1;
+            return Round1((std::copysign(std::pow(std::abs(u), k), u) + 1) / 2 * size);
+        };
+        for (Vec& site : sites) site = {pull(site.x, w), pull(site.y, h)};
+        outlines = Cells(sites, w, h);
     }
 
     // One list of corners shared by all cells, rounded to a tenth.
@@ -144,6 +158,25 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
             return coast.Seaward(cells[a].site, w) > coast.Seaward(cells[b].site, w);
         });
         for (int32_t k = 0; k < seaCells; ++k) cells[order[static_cast<size_t>(k)]].sea = true;
+    }
+
+    // The ridge: the cells nearest a wavy line across the middle become highland, but for the
+    // one nearest the centre, the pass.
+    if (plan.ridge) {
+        const double mid = h * rand.Range(0.44f, 0.56f), amplitude = h * rand.Range(0.02f, 0.05f);
+        const double phase = rand.Range(0.0f, 6.28f), wave = 6.28 / w * rand.Range(0.8f, 1.6f);
+        const auto off = [&](const Vec& p) { return std::abs(p.y - (mid + amplitude * std::sin(p.x * wave + phase))); };
+        std::vector<size_t> order;
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (!cells[i].sea) order.push_back(i);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return off(cells[a].site) < off(cells[b].site); });
+        order.resize(std::min(order.size(), static_cast<size_t>(ridgeCells)));
+        const double passX = w * rand.Range(0.35f, 0.65f);
+        const auto pass = std::min_element(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return std::abs(cells[a].site.x - passX) < std::abs(cells[b].site.x - passX);
+        });
+        for (size_t i : order)
+            if (i != *pass) cells[i].sea = true;
     }
 
     // Borders shared by two land cells, by corner pair.
@@ -260,14 +293,15 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
         for (size_t n : graph.Neighbours(i)) map.regions[i].neighbours.push_back(static_cast<int32_t>(n + 1));
     map.rivers = std::move(rivers);
 
-    // Owners: the player from the bottom centre, rival 1 from the top left, rival 2 from the
-    // top right, each growing over its neighbours in turn; the rest neutral.
+    // Owners: the player, rival 1 and rival 2 from their home points, each growing over its
+    // neighbours in turn; the rest neutral.
     const auto score = [&](size_t i, double fx, double fy) {
         const Vec c = Centroid(ToPolygon(map.regions[i].polygon));
         return std::hypot(c.x - fx * w, c.y - fy * h);
     };
     std::vector<int32_t> owner(map.regions.size(), kNeutralOwner);
-    const std::array<std::pair<double, double>, 3> homes = {{{0.5, 1.0}, {0.0, 0.0}, {1.0, 0.0}}};
+    std::array<std::pair<double, double>, 3> homes;
+    for (size_t o = 0; o < homes.size(); ++o) homes[o] = {plan.homes[o][0], plan.homes[o][1]};
     const std::array<int32_t, 3> wanted = {plan.playerRegions, plan.rivalRegions, plan.rivalRegions};
     std::array<std::vector<size_t>, 3> realm;
     for (int32_t o = 0; o < 3; ++o) {

@@ -44,13 +44,80 @@ TEST(MapGenerator, MapsAreSoundAndTileTheirFrame) {
         }
         // Without a coast the land fills the frame; with one, the sea takes a share.
         const double frame = static_cast<double>(plan.width) * plan.height;
-        if (!plan.coast) EXPECT_NEAR(area, frame, frame * 1e-4);
+        if (!plan.coast && !plan.ridge) EXPECT_NEAR(area, frame, frame * 1e-4);
         else EXPECT_LT(area, frame * 0.95);
         EXPECT_EQ(owners[0], plan.playerRegions);
         EXPECT_GE(owners[1], 1);
         EXPECT_GE(owners[2], 1);
         EXPECT_EQ(static_cast<int32_t>(map.rivers.size()), plan.rivers);
     }
+}
+
+mapgen::Vec CentreOf(const MapRegion& r) { return mapgen::Centroid(mapgen::ToPolygon(r.polygon)); }
+
+TEST(MapGenerator, HomesRidgeAndHeartlandShapeTheMap) {
+    // Homes: each realm starts in the region nearest its point.
+    mapgen::MapPlan homes{"homes.json", "Homes", 16, 41, false, 0, 1, 1};
+    homes.homes = {{{1, 1}, {0, 1}, {0.5f, 0}}};
+    const MapTemplate a = mapgen::Generate(homes);
+    for (const MapRegion& r : a.regions) {
+        const mapgen::Vec c = CentreOf(r);
+        if (r.owner == 0) {
+            EXPECT_TRUE(c.x > a.width / 2 && c.y > a.height / 2) << r.name;
+        } else if (r.owner == 1) {
+            EXPECT_TRUE(c.x < a.width / 2 && c.y > a.height / 2) << r.name;
+        } else if (r.owner == 2) {
+            EXPECT_LT(c.y, a.height / 2) << r.name;
+        }
+    }
+
+    // A ridge: one region, the pass, is on every way from the north to the south.
+    mapgen::MapPlan ridge{"ridge.json", "Ridge", 20, 43, false, 0, 1, 1};
+    ridge.ridge = true;
+    const MapTemplate b = mapgen::Generate(ridge);
+    ASSERT_EQ(b.regions.size(), 20u);
+    // Whether the map falls apart without region `cut`.
+    const auto parted = [&](size_t cut) {
+        std::vector<bool> seen(b.regions.size(), false);
+        seen[cut] = true;
+        std::vector<size_t> todo = {cut == 0 ? size_t{1} : size_t{0}};
+        seen[todo[0]] = true;
+        size_t reached = 2;
+        while (!todo.empty()) {
+            const size_t at = todo.back();
+            todo.pop_back();
+            for (int32_t id : b.regions[at].neighbours) {
+                const size_t n = static_cast<size_t>(id - 1);
+                if (seen[n]) continue;
+                seen[n] = true;
+                ++reached;
+                todo.push_back(n);
+            }
+        }
+        return reached < b.regions.size();
+    };
+    size_t passes = 0;
+    for (size_t i = 0; i < b.regions.size(); ++i) {
+        const double y = CentreOf(b.regions[i]).y;
+        if (y > b.height * 0.3 && y < b.height * 0.7 && parted(i)) ++passes;
+    }
+    EXPECT_GE(passes, 1u);
+
+    // A heartland: the regions of the middle ninth are much smaller than those around them.
+    mapgen::MapPlan heart{"heart.json", "Heart", 30, 10111, false, 0, 2, 2};
+    heart.heartland = 0.45f;
+    const MapTemplate c = mapgen::Generate(heart);
+    double inner = 0, outer = 0;
+    int innerCount = 0, outerCount = 0;
+    for (const MapRegion& r : c.regions) {
+        const mapgen::Vec p = CentreOf(r);
+        const double area = std::abs(mapgen::SignedArea(mapgen::ToPolygon(r.polygon)));
+        const bool middle = p.x > c.width / 3 && p.x < c.width * 2 / 3 && p.y > c.height / 3 && p.y < c.height * 2 / 3;
+        (middle ? inner : outer) += area;
+        ++(middle ? innerCount : outerCount);
+    }
+    ASSERT_GT(innerCount, 0);
+    EXPECT_LT(inner / innerCount, 0.6 * outer / outerCount);
 }
 
 TEST(MapGenerator, TheChecksSeeBrokenGeometry) {
