@@ -26,10 +26,15 @@ const std::vector<MapPlan>& ShippedMapPlans() {
         {"map_01_twin_rivers.json", "Twin Rivers", 9, 2203, false, 1, 1, 1},
         // A long coast with the sea at one side.
         {"map_02_salt_coast.json", "Salt Coast", 13, 3307, true, 0, 1, 2},
-        {"map_03_high_marches.json", "High Marches", 18, 4409, false, 1, 2, 2},
-        {"map_04_fenlands.json", "Fenlands", 24, 5503, true, 1, 2, 3},
-        // Three lands cut by two rivers, each crossed at one ford.
-        {"map_05_broken_crown.json", "Broken Crown", 31, 6607, false, 2, 2, 4},
+        // Marches along a river; the player starts in the north-west, the rivals in the east and
+        // the south.
+        With({"map_03_high_marches.json", "High Marches", 18, 4409, false, 1, 2, 2}, {{{0, 0}, {1, 0.5f}, {0.5f, 1}}}),
+        // Fens along a river and the sea; the player starts in the north-east, the rivals in the
+        // north-west and the south.
+        With({"map_04_fenlands.json", "Fenlands", 24, 5503, true, 1, 2, 3}, {{{1, 0}, {0, 0}, {0.5f, 1}}}),
+        // Three lands cut by two rivers, each crossed at one ford; the player starts in the
+        // south-west, the rivals in the north-west and the south-east.
+        With({"map_05_broken_crown.json", "Broken Crown", 31, 6607, false, 2, 2, 4}, {{{0, 1}, {0, 0}, {1, 1}}}),
         {"map_06_kingdom_of_ash.json", "Kingdom of Ash", 40, 7703, true, 2, 3, 5},
         // The lesson of a new player (the tutorial mission): small, one rival to buy from.
         {"map_07_first_fields.json", "First Fields", 7, 801, false, 0, 1, 1},
