@@ -99,10 +99,7 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
     engine::RandomSource rand(seed);
     const double w = plan.width, h = plan.height;
     const int32_t seaCells = plan.coast ? std::max(2, plan.regions / 4) : 0;
-    // The ridge takes about one row of cells; one of them stays land as the pass.
-    const int32_t ridgeCells =
-        plan.ridge ? std::max(3, static_cast<int32_t>(std::lround(std::sqrt(plan.regions * w / h))) + 1) : 0;
-    const int32_t total = plan.regions + seaCells + std::max(0, ridgeCells - 1);
+    const int32_t total = plan.regions + seaCells;
 
     std::vector<Vec> sites;
     for (int32_t i = 0; i < total; ++i) sites.push_back({rand.Range(0.04f, 0.96f) * w, rand.Range(0.04f, 0.96f) * h});
@@ -158,25 +155,6 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
             return coast.Seaward(cells[a].site, w) > coast.Seaward(cells[b].site, w);
         });
         for (int32_t k = 0; k < seaCells; ++k) cells[order[static_cast<size_t>(k)]].sea = true;
-    }
-
-    // The ridge: the cells nearest a wavy line across the middle become highland, but for the
-    // one nearest the centre, the pass.
-    if (plan.ridge) {
-        const double mid = h * rand.Range(0.44f, 0.56f), amplitude = h * rand.Range(0.02f, 0.05f);
-        const double phase = rand.Range(0.0f, 6.28f), wave = 6.28 / w * rand.Range(0.8f, 1.6f);
-        const auto off = [&](const Vec& p) { return std::abs(p.y - (mid + amplitude * std::sin(p.x * wave + phase))); };
-        std::vector<size_t> order;
-        for (size_t i = 0; i < cells.size(); ++i)
-            if (!cells[i].sea) order.push_back(i);
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return off(cells[a].site) < off(cells[b].site); });
-        order.resize(std::min(order.size(), static_cast<size_t>(ridgeCells)));
-        const double passX = w * rand.Range(0.35f, 0.65f);
-        const auto pass = std::min_element(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return std::abs(cells[a].site.x - passX) < std::abs(cells[b].site.x - passX);
-        });
-        for (size_t i : order)
-            if (i != *pass) cells[i].sea = true;
     }
 
     // Borders shared by two land cells, by corner pair.
@@ -286,6 +264,35 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
         fords.insert(ford);
         for (const auto& link : crossed)
             if (!fords.count(link)) graph.Unlink(link.first - 1, link.second - 1);
+    }
+    // The ridge: a wavy line across the middle; every link between regions on its two sides is
+    // cut but for one near the centre, the pass. The borders it cuts are drawn as mountains.
+    if (plan.ridge) {
+        const double mid = h * rand.Range(0.42f, 0.58f), amplitude = h * rand.Range(0.02f, 0.05f);
+        const double phase = rand.Range(0.0f, 6.28f), wave = 6.28 / w * rand.Range(0.8f, 1.6f);
+        const double passX = w * rand.Range(0.3f, 0.7f);
+        const auto north = [&](int32_t id) {
+            const Vec p = cells[land[static_cast<size_t>(id - 1)]].site;
+            return p.y < mid + amplitude * std::sin(p.x * wave + phase);
+        };
+        std::vector<std::pair<int32_t, int32_t>> crossing;
+        std::pair<int32_t, int32_t> pass{0, 0};
+        double bestOff = 1e18;
+        for (const auto& [ids, edges] : shared) {
+            if (north(ids.first) == north(ids.second) || !graph.Neighbours(static_cast<size_t>(ids.first - 1)).count(
+                                                             static_cast<size_t>(ids.second - 1)))
+                continue;
+            crossing.push_back(ids);
+            double x = 0;
+            for (const auto& e : edges) x += (corners[e.first].x + corners[e.second].x) / 2;
+            if (const double off = std::abs(x / static_cast<double>(edges.size()) - passX); off < bestOff) {
+                bestOff = off;
+                pass = ids;
+            }
+        }
+        if (crossing.size() < 2) return {};
+        for (const auto& ids : crossing)
+            if (ids != pass) graph.Unlink(static_cast<size_t>(ids.first - 1), static_cast<size_t>(ids.second - 1));
     }
     if (!graph.Connected()) return {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "balance/AssetsFolder.h"
@@ -44,7 +45,7 @@ TEST(MapGenerator, MapsAreSoundAndTileTheirFrame) {
         }
         // Without a coast the land fills the frame; with one, the sea takes a share.
         const double frame = static_cast<double>(plan.width) * plan.height;
-        if (!plan.coast && !plan.ridge) EXPECT_NEAR(area, frame, frame * 1e-4);
+        if (!plan.coast) EXPECT_NEAR(area, frame, frame * 1e-4);
         else EXPECT_LT(area, frame * 0.95);
         EXPECT_EQ(owners[0], plan.playerRegions);
         EXPECT_GE(owners[1], 1);
@@ -71,37 +72,29 @@ TEST(MapGenerator, HomesRidgeAndHeartlandShapeTheMap) {
         }
     }
 
-    // A ridge: one region, the pass, is on every way from the north to the south.
+    // A ridge: one link, the pass, joins the north and the south; without it the map falls in
+    // two parts of some size.
     mapgen::MapPlan ridge{"ridge.json", "Ridge", 20, 43, false, 0, 1, 1};
     ridge.ridge = true;
     const MapTemplate b = mapgen::Generate(ridge);
-    ASSERT_EQ(b.regions.size(), 20u);
-    // Whether the map falls apart without region `cut`.
-    const auto parted = [&](size_t cut) {
-        std::vector<bool> seen(b.regions.size(), false);
-        seen[cut] = true;
-        std::vector<size_t> todo = {cut == 0 ? size_t{1} : size_t{0}};
-        seen[todo[0]] = true;
-        size_t reached = 2;
+    const auto reachedWithout = [&](int32_t from, int32_t to) {
+        std::set<int32_t> seen = {from};
+        std::vector<int32_t> todo = {from};
         while (!todo.empty()) {
-            const size_t at = todo.back();
+            const int32_t at = todo.back();
             todo.pop_back();
-            for (int32_t id : b.regions[at].neighbours) {
-                const size_t n = static_cast<size_t>(id - 1);
-                if (seen[n]) continue;
-                seen[n] = true;
-                ++reached;
-                todo.push_back(n);
-            }
+            for (int32_t n : b.regions[static_cast<size_t>(at - 1)].neighbours)
+                if (!(at == from && n == to) && seen.insert(n).second) todo.push_back(n);
         }
-        return reached < b.regions.size();
+        return seen.size();
     };
     size_t passes = 0;
-    for (size_t i = 0; i < b.regions.size(); ++i) {
-        const double y = CentreOf(b.regions[i]).y;
-        if (y > b.height * 0.3 && y < b.height * 0.7 && parted(i)) ++passes;
-    }
-    EXPECT_GE(passes, 1u);
+    for (const MapRegion& r : b.regions)
+        for (int32_t n : r.neighbours) {
+            const size_t part = reachedWithout(r.id, n);
+            if (part >= b.regions.size() / 4 && part <= b.regions.size() * 3 / 4) ++passes;
+        }
+    EXPECT_EQ(passes, 2u) << "one pass, seen from either end";
 
     // A heartland: the regions of the middle ninth are much smaller than those around them.
     mapgen::MapPlan heart{"heart.json", "Heart", 30, 10111, false, 0, 2, 2};
