@@ -110,6 +110,17 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
         for (size_t i = 0; i < sites.size(); ++i)
             if (outlines[i].size() >= 3) sites[i] = Centroid(outlines[i]);
     }
+    if (plan.heartland > 0) {
+        // Draw the relaxed sites toward the centre, the nearer the more, so the middle fills
+        // with small cells and the borderlands keep a few wide ones.
+        const double k = 1.0 + std::min(1.0f, plan.heartland);
+        const auto pull = [k](double v, double size) {
+            const double u = v / size * 2 - 1;
+            return Round1((std::copysign(std::pow(std::abs(u), k), u) + 1) / 2 * size);
+        };
+        for (Vec& site : sites) site = {pull(site.x, w), pull(site.y, h)};
+        outlines = Cells(sites, w, h);
+    }
 
     // One list of corners shared by all cells, rounded to a tenth.
     std::vector<Vec> corners;
@@ -254,20 +265,50 @@ Attempt TryGenerate(const MapPlan& plan, uint64_t seed) {
         for (const auto& link : crossed)
             if (!fords.count(link)) graph.Unlink(link.first - 1, link.second - 1);
     }
+    // The ridge: a wavy line across the middle; every link between regions on its two sides is
+    // cut but for one near the centre, the pass. The borders it cuts are drawn as mountains.
+    if (plan.ridge) {
+        const double mid = h * rand.Range(0.42f, 0.58f), amplitude = h * rand.Range(0.02f, 0.05f);
+        const double phase = rand.Range(0.0f, 6.28f), wave = 6.28 / w * rand.Range(0.8f, 1.6f);
+        const double passX = w * rand.Range(0.3f, 0.7f);
+        const auto north = [&](int32_t id) {
+            const Vec p = cells[land[static_cast<size_t>(id - 1)]].site;
+            return p.y < mid + amplitude * std::sin(p.x * wave + phase);
+        };
+        std::vector<std::pair<int32_t, int32_t>> crossing;
+        std::pair<int32_t, int32_t> pass{0, 0};
+        double bestOff = 1e18;
+        for (const auto& [ids, edges] : shared) {
+            if (north(ids.first) == north(ids.second) || !graph.Neighbours(static_cast<size_t>(ids.first - 1)).count(
+                                                             static_cast<size_t>(ids.second - 1)))
+                continue;
+            crossing.push_back(ids);
+            double x = 0;
+            for (const auto& e : edges) x += (corners[e.first].x + corners[e.second].x) / 2;
+            if (const double off = std::abs(x / static_cast<double>(edges.size()) - passX); off < bestOff) {
+                bestOff = off;
+                pass = ids;
+            }
+        }
+        if (crossing.size() < 2) return {};
+        for (const auto& ids : crossing)
+            if (ids != pass) graph.Unlink(static_cast<size_t>(ids.first - 1), static_cast<size_t>(ids.second - 1));
+    }
     if (!graph.Connected()) return {};
 
     for (size_t i = 0; i < map.regions.size(); ++i)
         for (size_t n : graph.Neighbours(i)) map.regions[i].neighbours.push_back(static_cast<int32_t>(n + 1));
     map.rivers = std::move(rivers);
 
-    // Owners: the player from the bottom centre, rival 1 from the top left, rival 2 from the
-    // top right, each growing over its neighbours in turn; the rest neutral.
+    // Owners: the player, rival 1 and rival 2 from their home points, each growing over its
+    // neighbours in turn; the rest neutral.
     const auto score = [&](size_t i, double fx, double fy) {
         const Vec c = Centroid(ToPolygon(map.regions[i].polygon));
         return std::hypot(c.x - fx * w, c.y - fy * h);
     };
     std::vector<int32_t> owner(map.regions.size(), kNeutralOwner);
-    const std::array<std::pair<double, double>, 3> homes = {{{0.5, 1.0}, {0.0, 0.0}, {1.0, 0.0}}};
+    std::array<std::pair<double, double>, 3> homes;
+    for (size_t o = 0; o < homes.size(); ++o) homes[o] = {plan.homes[o][0], plan.homes[o][1]};
     const std::array<int32_t, 3> wanted = {plan.playerRegions, plan.rivalRegions, plan.rivalRegions};
     std::array<std::vector<size_t>, 3> realm;
     for (int32_t o = 0; o < 3; ++o) {

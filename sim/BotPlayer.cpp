@@ -12,6 +12,7 @@
 #include "campaign/CampaignRules.h"
 #include "campaign/Commands.h"
 #include "campaign/GameData.h"
+#include "campaign/MissionController.h"
 #include "campaign/ProgressController.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
@@ -26,6 +27,16 @@ bool Priced(ArmiesType kind) {
     for (const ArmiesConfig& c : ArmiesConfigSO::Shared().armiesConfigs)
         if (c.armiesType == kind) return true;
     return false;
+}
+
+// Whether a target of the mission being played asks the yearly production of this resource
+// to grow (AnnualGrowthGold .. AnnualGrowthFood are the resource kinds' numbers plus 400).
+bool GrowthAsked(EFactoryType kind) {
+    std::vector<MissionTarget> targets;
+    if (const MissionController* c = MissionController::controller; c && c->mission) targets = c->GetMissionsTarget();
+    else if (const Mission* mission = BalanceManager::GetMissionConfig()) targets = mission->missions;
+    const auto growth = static_cast<MissionType>(static_cast<int32_t>(kind) + 400);
+    return std::any_of(targets.begin(), targets.end(), [&](const MissionTarget& t) { return t.types == growth; });
 }
 
 }  // namespace
@@ -62,7 +73,7 @@ void BotPlayer::BuyUpgrades() {
 }
 
 bool BotPlayer::WantsUpgrade(EFactoryType kind, const UpgradeParams& upgrade) const {
-    if (!plan.Saving()) return kind == EFactoryType::FOOD || kind == EFactoryType::GOLD;
+    if (!plan.Saving()) return kind == EFactoryType::FOOD || kind == EFactoryType::GOLD || GrowthAsked(kind);
     const Stocks now = Now(), income = Income(), gain = UpgradeGain(kind, upgrade);
     if (!plan.Allows(now, income, upgrade.Value, gain)) return false;
     // A collected resource's upgrade is worth it while it brings that goal in a year sooner.

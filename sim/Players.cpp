@@ -20,8 +20,9 @@ std::optional<Player> PlayerNamed(std::string_view name) {
 std::string PlayerRule(Player player) {
     switch (player) {
         case Player::Typical:
-            return "the typical bot buys the food and gold upgrades it can spare, raises an army in each region "
-                   "and marches it into a foreign neighbour, and buys a bordering region it can well afford";
+            return "the typical bot buys the food and gold upgrades it can spare, and the wood or iron ones a "
+                   "growth target asks for, raises an army in each region and marches it into a foreign "
+                   "neighbour, and buys a bordering region it can well afford";
         case Player::Skilled:
             return "the skilled bot values each upgrade by playing the economy forward to the year limit and "
                    "stacks the best one, takes free land early, keeps its people fed, and raises armies and buys "

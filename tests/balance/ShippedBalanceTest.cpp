@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "balance/MapConfigSO.h"
 #include "balance/MissionListSO.h"
 #include "balance/UpgradeConfigSO.h"
+#include "campaign/ArmiesType.h"
 #include "campaign/MapTemplate.h"
 #include "engine/core/Debug.h"
 #include "tests/support/GameTest.h"
@@ -68,7 +70,7 @@ TEST_F(Shipped, MapsAreSound) {
 
 TEST_F(Shipped, MissionsReferToWhatExists) {
     const auto& mapConfigs = MapConfigSO::Shared().mapConfig;
-    std::map<int, int> kinds;
+    std::map<int, int> kinds, alone;
     std::set<int> mapsUsed;
     for (size_t level = 0; level < MissionListSO::Shared().mission.size(); ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -86,8 +88,69 @@ TEST_F(Shipped, MissionsReferToWhatExists) {
         EXPECT_GT(m.gems, 0);
         EXPECT_FALSE(m.missions.empty());
         for (const MissionTarget& t : m.missions) ++kinds[static_cast<int>(t.types)];
+        if (m.missions.size() == 1) ++alone[static_cast<int>(m.missions.front().types)];
     }
-    for (int kind = 100; kind <= 1100; kind += 100) EXPECT_GE(kinds[kind], 2) << "target kind " << kind;
+    for (int kind = 100; kind <= 1100; kind += 100) {
+        EXPECT_GE(kinds[kind], 2) << "target kind " << kind;
+        EXPECT_GE(alone[kind], 1) << "target kind " << kind << " is never a mission's only target";
+    }
+}
+
+// The campaign is thirty missions that differ: their starts, their maps, where the realms
+// start on those maps, and the rivals' armies.
+TEST_F(Shipped, TheMissionsDiffer) {
+    const auto& mapConfigs = MapConfigSO::Shared().mapConfig;
+    // A start is a map with its region settings; the rivals' tiers are left aside.
+    std::set<std::pair<int, std::vector<std::array<int, 3>>>> starts;
+    std::set<int> campaignMaps;
+    std::set<int> fielded;
+    for (const Mission& m : MissionListSO::Shared().mission) {
+        ASSERT_LT(static_cast<size_t>(m.mapConfigId), mapConfigs.size());
+        const MapConfig& mc = mapConfigs[static_cast<size_t>(m.mapConfigId)];
+        std::vector<std::array<int, 3>> regions;
+        for (const RegionConfig& rc : mc.regionConfig) regions.push_back({rc.regionId, rc.ownerId, rc.population});
+        std::sort(regions.begin(), regions.end());
+        starts.insert({mc.mapIndex, regions});
+        campaignMaps.insert(mc.mapIndex);
+        for (int tier : m.aiConfigsIndex) {
+            ASSERT_LT(static_cast<size_t>(tier), AiConfigSO::Shared().aiConfigs.size());
+            for (const ArmiesParam& kind : AiConfigSO::Shared().aiConfigs[static_cast<size_t>(tier)].armiesParam)
+                fielded.insert(static_cast<int>(kind.armiesType));
+        }
+    }
+    EXPECT_GE(starts.size(), 24u) << "distinct starts";
+    EXPECT_GE(campaignMaps.size(), 10u) << "campaign maps";
+    for (int kind = static_cast<int>(ArmiesType::VILLAGER); kind <= static_cast<int>(ArmiesType::ARCHMAGE); ++kind)
+        EXPECT_TRUE(fielded.count(kind)) << "army kind " << kind << " is fielded by no rival";
+
+    // Where each realm starts on a campaign map, as a cell of a three by three grid over it.
+    std::set<std::array<int, 3>> layouts;
+    std::set<int> playerHomes;
+    for (int index : campaignMaps) {
+        ASSERT_LT(static_cast<size_t>(index), maps.size());
+        const MapTemplate& map = maps[static_cast<size_t>(index)];
+        std::array<int, 3> cells{};
+        for (int owner = 0; owner < 3; ++owner) {
+            double x = 0, y = 0;
+            int n = 0;
+            for (const MapRegion& r : map.regions) {
+                if (r.owner != owner) continue;
+                for (const MapPoint& p : r.polygon) {
+                    x += p[0] / r.polygon.size();
+                    y += p[1] / r.polygon.size();
+                }
+                ++n;
+            }
+            ASSERT_GT(n, 0) << map.name << " has no home for owner " << owner;
+            const int col = std::clamp(static_cast<int>(x / n / map.width * 3), 0, 2);
+            const int row = std::clamp(static_cast<int>(y / n / map.height * 3), 0, 2);
+            cells[static_cast<size_t>(owner)] = row * 3 + col;
+        }
+        layouts.insert(cells);
+        playerHomes.insert(cells[0]);
+    }
+    EXPECT_GE(playerHomes.size(), 3u) << "the player starts in the same few places on every map";
+    EXPECT_GE(layouts.size(), 4u) << "the realms start in the same corners on every map";
 }
 
 TEST_F(Shipped, TheAssetsFolderFollowsTheEnvironment) {

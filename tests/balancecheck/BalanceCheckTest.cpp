@@ -194,7 +194,7 @@ TEST_F(CheckBalance, IconIdsNameArtThatExists) {
         {"balance/MissionListSO.json", [](json& d) { d["mission"][3]["iconId"] = 11; },
          "MissionListSO.json: mission[3].iconId: no entry 11 in the mission map's \"mapIcons\" list of art/icons.json (it has 11"},
         {"art/icons.json", [](json& d) { d["mapMarkers"].erase(d["mapMarkers"].size() - 1); },
-         "MissionListSO.json: mission[24].markerId: no entry 7 in the mission map's \"mapMarkers\" list"},
+         "MissionListSO.json: mission[16].markerId: no entry 7 in the mission map's \"mapMarkers\" list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

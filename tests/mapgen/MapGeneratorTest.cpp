@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "balance/AssetsFolder.h"
@@ -51,6 +52,65 @@ TEST(MapGenerator, MapsAreSoundAndTileTheirFrame) {
         EXPECT_GE(owners[2], 1);
         EXPECT_EQ(static_cast<int32_t>(map.rivers.size()), plan.rivers);
     }
+}
+
+mapgen::Vec CentreOf(const MapRegion& r) { return mapgen::Centroid(mapgen::ToPolygon(r.polygon)); }
+
+TEST(MapGenerator, HomesRidgeAndHeartlandShapeTheMap) {
+    // Homes: each realm starts in the region nearest its point.
+    mapgen::MapPlan homes{"homes.json", "Homes", 16, 41, false, 0, 1, 1};
+    homes.homes = {{{1, 1}, {0, 1}, {0.5f, 0}}};
+    const MapTemplate a = mapgen::Generate(homes);
+    for (const MapRegion& r : a.regions) {
+        const mapgen::Vec c = CentreOf(r);
+        if (r.owner == 0) {
+            EXPECT_TRUE(c.x > a.width / 2 && c.y > a.height / 2) << r.name;
+        } else if (r.owner == 1) {
+            EXPECT_TRUE(c.x < a.width / 2 && c.y > a.height / 2) << r.name;
+        } else if (r.owner == 2) {
+            EXPECT_LT(c.y, a.height / 2) << r.name;
+        }
+    }
+
+    // A ridge: one link, the pass, joins the north and the south; without it the map falls in
+    // two parts of some size.
+    mapgen::MapPlan ridge{"ridge.json", "Ridge", 20, 43, false, 0, 1, 1};
+    ridge.ridge = true;
+    const MapTemplate b = mapgen::Generate(ridge);
+    const auto reachedWithout = [&](int32_t from, int32_t to) {
+        std::set<int32_t> seen = {from};
+        std::vector<int32_t> todo = {from};
+        while (!todo.empty()) {
+            const int32_t at = todo.back();
+            todo.pop_back();
+            for (int32_t n : b.regions[static_cast<size_t>(at - 1)].neighbours)
+                if (!(at == from && n == to) && seen.insert(n).second) todo.push_back(n);
+        }
+        return seen.size();
+    };
+    size_t passes = 0;
+    for (const MapRegion& r : b.regions)
+        for (int32_t n : r.neighbours) {
+            const size_t part = reachedWithout(r.id, n);
+            if (part >= b.regions.size() / 4 && part <= b.regions.size() * 3 / 4) ++passes;
+        }
+    EXPECT_EQ(passes, 2u) << "one pass, seen from either end";
+
+    // A heartland: the regions of the middle ninth are much smaller than those around them.
+    mapgen::MapPlan heart{"heart.json", "Heart", 30, 10111, false, 0, 2, 2};
+    heart.heartland = 0.45f;
+    const MapTemplate c = mapgen::Generate(heart);
+    double inner = 0, outer = 0;
+    int innerCount = 0, outerCount = 0;
+    for (const MapRegion& r : c.regions) {
+        const mapgen::Vec p = CentreOf(r);
+        const double area = std::abs(mapgen::SignedArea(mapgen::ToPolygon(r.polygon)));
+        const bool middle = p.x > c.width / 3 && p.x < c.width * 2 / 3 && p.y > c.height / 3 && p.y < c.height * 2 / 3;
+        (middle ? inner : outer) += area;
+        ++(middle ? innerCount : outerCount);
+    }
+    ASSERT_GT(innerCount, 0);
+    EXPECT_LT(inner / innerCount, 0.6 * outer / outerCount);
 }
 
 TEST(MapGenerator, TheChecksSeeBrokenGeometry) {
