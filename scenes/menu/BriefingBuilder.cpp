@@ -194,6 +194,7 @@ void BuildBriefing(const MenuFrame&) {
         if (MapMissionInfo::instance) MapMissionInfo::instance->HideCanvas();
     });
 
+    info->missionMap = kit::Body(frame, "Text_Map", "", kit::Theme::ink);
     GameObject* start = kit::Row(frame, "Start", kit::Theme::gap)->gameObject();
     info->missionResourses = kit::Body(start, "Text_Resources", "", kit::Theme::ink);
     info->missionProduction = kit::Body(start, "Text_Production", "", kit::Theme::ink);

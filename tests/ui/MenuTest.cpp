@@ -207,6 +207,7 @@ protected:
         info->missionResourses = Label(canvas, "Resources")->GetComponent<engine::ui::Text>();
         info->missionProduction = Label(canvas, "Production")->GetComponent<engine::ui::Text>();
         info->missionYearsLimit = Label(canvas, "Years")->GetComponent<engine::ui::Text>();
+        info->missionMap = Label(canvas, "Map")->GetComponent<engine::ui::Text>();
         info->missionContent = GameObject::Create("Targets", canvas);
         info->slot = [](GameObject* parent) {
             GameObject* row = GameObject::Create("Row", parent);
@@ -286,6 +287,7 @@ TEST_F(BriefingTest, ShowsTheMissionsStartTheYearLimitAndOneRowPerTarget) {
     EXPECT_EQ(info->missionProduction->text,
               "Start production:\nincome a year\nGold: 60\nWood: 15\nIron: 8\nFood: 50");
     EXPECT_EQ(info->missionYearsLimit->text, "Year limit: 14");
+    EXPECT_EQ(info->missionMap->text, "Map: " + maps[0].name) << "the briefing names its map";
     std::vector<std::string> rows;
     for (const auto& row : info->missions) {
         rows.push_back(row->text->text);
@@ -337,7 +339,7 @@ TEST_F(BriefingTest, PlayStoresTheLevelAndAsksTheLoaderForTheCampaign) {
 
 TEST_F(BriefingTest, TheBoostListGroupsKindsAndTheSelectionKeepsToTheLimit) {
     Frame();
-    EXPECT_EQ(Count(), "You have 0 boost");
+    EXPECT_EQ(Count(), "You have 0 boosts") << "none takes the plural";
     EXPECT_EQ(selector->boostListAnimator->currentState(), "HideState") << "an empty inventory keeps the list closed";
     EXPECT_FALSE(selectedSlot->gameObject()->activeSelf());
 

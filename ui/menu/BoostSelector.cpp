@@ -55,10 +55,9 @@ void BoostSelector::UpdateBoostCount() {
     const size_t size = playerDataSO ? playerDataSO->boostInventory.size() : 0;
     if (size > 0) ShowBoostInventoryList();
     if (!boostCountText) return;
-    // Nothing owned reads as its own line: English says "0 boost" there, not the plural.
-    const auto owned = static_cast<long long>(size);
-    boostCountText->text = owned == 0 ? engine::i18n::Tr("You have 0 boost")
-                                      : engine::i18n::TrN("You have {n} boost", "You have {n} boosts", owned);
+    // The count takes its language's plural form, none included: "You have 0 boosts".
+    boostCountText->text =
+        engine::i18n::TrN("You have {n} boost", "You have {n} boosts", static_cast<long long>(size));
 }
 
 void BoostSelector::ShowBoostInventoryList() {

@@ -43,6 +43,10 @@ void MapMissionInfo::UpdateUi(int32_t missionId) {
     }
     const Mission& mission = list.mission[static_cast<size_t>(missionId)];
     using engine::i18n::Tr;
+    if (missionMap) {
+        const std::string map = StartIncome::MapName(mission);
+        missionMap->text = map.empty() ? std::string() : Tr("Map: {map}", {{"map", map}});
+    }
     const BaseResources& r = mission.baseResources;
     if (missionResourses)
         missionResourses->text = Tr("Start resources:\n\nGold: {gold}\nWood: {wood}\nIron: {iron}\nFood: {food}",

@@ -1,5 +1,5 @@
 #pragma once
-// The briefing panel of the mission map: the chosen mission's start resources, start
+// The briefing panel of the mission map: the chosen mission's map, start resources, start
 // production, year limit and target rows, beside the boost selection. Its play button starts
 // the mission.
 
@@ -20,6 +20,7 @@ public:
     static MapMissionInfo* instance;
 
     engine::Ref<engine::ui::Text> missionResourses, missionProduction, missionYearsLimit;
+    engine::Ref<engine::ui::Text> missionMap;  // the map the mission is played on
     engine::Ref<engine::GameObject> missionContent;  // parent of the target rows
     engine::Prefab slot;                              // a target row
     std::vector<engine::Ref<ShowMissionInfo>> missions;

@@ -25,6 +25,12 @@ const MapConfig* MapRecord(int32_t mapConfigId) {
 
 }  // namespace
 
+std::string StartIncome::MapName(const Mission& mission) {
+    const MapConfig* record = MapRecord(mission.mapConfigId);
+    if (!record || record->mapIndex < 0 || static_cast<size_t>(record->mapIndex) >= Maps().size()) return {};
+    return Maps()[static_cast<size_t>(record->mapIndex)].name;
+}
+
 int32_t StartIncome::Population(const Mission& mission) {
     const MapConfig* record = MapRecord(mission.mapConfigId);
     if (!record || record->mapIndex < 0 || static_cast<size_t>(record->mapIndex) >= Maps().size()) return 0;

@@ -6,6 +6,7 @@
 // 12000 may bring 240 gold a year.
 
 #include <cstdint>
+#include <string>
 
 #include "balance/MissionConfig.h"
 
@@ -17,6 +18,9 @@ constexpr float kPopulationForFullGold = 1000000;
 // The people in the player's regions (owner 0) when the mission starts: the map's own regions
 // with the mission's map record laid over them. 0 when the map is unknown.
 int32_t Population(const Mission& mission);
+
+// The name of the map the mission is played on; empty when the map is unknown.
+std::string MapName(const Mission& mission);
 
 // The first year's income of each kind.
 BaseProduction PerYear(const Mission& mission);
