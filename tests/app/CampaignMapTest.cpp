@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ZoomView.h"
 #include "scenes/campaign/Metrics.h"
+#include "scenes/MapGround.h"
 #include "scenes/MapLines.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/kit/Theme.h"
@@ -130,6 +131,15 @@ TEST_P(CampaignMap, EveryShippedMapFitsTheRoomAndNoNameOrTokenCollides) {
             for (size_t j = i + 1; j < names.size(); ++j)
                 EXPECT_FALSE(Overlap(names[i].second, names[j].second)) << names[i].first << " over " << names[j].first;
         }
+        // The land's glyphs and the capitals' castles lie under no name, banner or token.
+        size_t glyphs = 0;
+        for (GameObject* g : map->FindChild("Glyphs")->children()) {
+            const Rect at = test::RectOf(g);
+            ++glyphs;
+            for (const auto& [name, plaque] : names) EXPECT_FALSE(Overlap(at, plaque)) << g->name << " under " << name;
+            for (const Rect& t : tokens) EXPECT_FALSE(Overlap(at, t)) << g->name << " under a token";
+        }
+        EXPECT_GE(glyphs, names.size() / 2) << "most regions show their land";
     }
 }
 
