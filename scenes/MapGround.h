@@ -47,7 +47,7 @@ struct RegionGlyphs {
     engine::Rect castle;              // where the castle stands should the region be a capital
     std::vector<engine::Rect> glyphs;
 };
-inline constexpr float kGlyphSize = 46, kCastleSize = 58;
+inline constexpr float kGlyphSize = 58, kCastleSize = 70;
 // Places every region's castle and glyphs: inside its own land, apart from each other, and
 // clear of every region's plaque (its banner included) and of every place an army token can
 // stand (each region's three stand points or its stack).
