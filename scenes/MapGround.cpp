@@ -97,6 +97,36 @@ ui::Image* Glyph(GameObject* parent, const std::string& name, const std::string&
     return image;
 }
 
+// Lays each region's owner colour over its painted land. The region's own image carries the
+// colour the campaign gives it (and the pressed look of a tap) but draws nothing; here every
+// part of its land is given that colour mixed over the part's ground at the tint's share, as
+// an opaque colour: the land shows through the owner's colour, and the software renderer
+// fills it without a blend.
+class LandPaint : public engine::Component {
+public:
+    struct Part {
+        engine::Ref<ui::Image> image;
+        Color ground;
+    };
+    struct Land {
+        engine::Ref<ui::Image> owner;  // the region's image
+        std::vector<Part> parts;
+        Color shown{-1, -1, -1, -1};
+    };
+    std::vector<Land> lands;
+
+    void LateUpdate() override {
+        for (Land& land : lands) {
+            if (!land.owner) continue;
+            const Color c = land.owner->DrawnColor();
+            if (c.r == land.shown.r && c.g == land.shown.g && c.b == land.shown.b) continue;
+            land.shown = c;
+            for (Part& part : land.parts)
+                if (part.image) part.image->color = TintOver({c.r, c.g, c.b, kTintAlpha}, part.ground);
+        }
+    }
+};
+
 // Each realm's capital, marked once the mission has given the regions their owners: the most
 // populous region of each owner that has a realm (the player and the rivals), the first by id
 // on a tie. A capital stays where it was founded when its region changes hands.
@@ -129,7 +159,7 @@ private:
 
 }  // namespace
 
-Color Tint(Color owner) { return {owner.r, owner.g, owner.b, kTintAlpha}; }
+Color Tint(Color owner) { return {owner.r, owner.g, owner.b, 0}; }
 
 Color TintOver(Color tint, Color ground) {
     const float a = tint.a;
@@ -235,21 +265,35 @@ std::map<int32_t, RegionGlyphs> PlaceGlyphs(const MapTemplate& map, const std::m
 void AddMapGround(GameObject* root, const MapTemplate& map, const std::map<int32_t, RegionLayout>& layout) {
     const Vec2 size{map.width, map.height > 0 ? map.height : 1320};
 
-    // The ground, just above the shore: each region's land in its colour, lighter toward the
-    // middle as a wash of paint dries, with a few darker blots.
+    // The ground over the regions' images (which draw nothing): each region's land in its
+    // colour, lighter toward the middle as a wash of paint dries, with a few darker blots, and
+    // its border; all of it takes the owner's tint.
+    std::map<int32_t, Region*> regions;
+    for (Region* r : root->GetComponentsInChildren<Region>()) regions[r->regionId] = r;
     GameObject* ground = Pinned(root, "Ground", {0, 0}, size);
-    ground->SetSiblingIndex(root->FindChild("Shore") ? 1 : 0);
+    auto* paint = ground->AddComponent<LandPaint>();
     for (const MapRegion& r : map.regions) {
         const std::vector<Vec2> polygon = Outline(r);
-        if (polygon.size() < 3) continue;
+        const auto found = regions.find(r.id);
+        if (polygon.size() < 3 || found == regions.end() || !found->second->image) continue;
+        LandPaint::Land land;
+        land.owner = found->second->image.get();
         const Color base = GroundColour(LandOf(map, r));
         Dice dice(RegionSeed(map, r) + 3);
         const Vec2 c = Centroid(polygon);
-        Fill(ground, "Land", polygon, Shade(base, -0.06f), size);
-        for (float k : {0.86f, 0.62f}) {
+        const auto part = [&](std::vector<Vec2> shape, Color colour) {
+            ui::Image* image = Fill(ground, "Land", std::move(shape), colour, size);
+            land.parts.push_back({image, colour});
+            return image;
+        };
+        ui::Image* edge = part(polygon, Shade(base, -0.06f));
+        edge->outlineColor = land.owner->outlineColor;
+        edge->outlineWidth = land.owner->outlineWidth;
+        land.owner->outlineWidth = 0;  // the land draws the border now
+        for (float k : {0.7f}) {
             std::vector<Vec2> inner;
             for (const Vec2& p : polygon) inner.push_back(c + (p - c) * (k + dice.Range(-0.05f, 0.05f)));
-            Fill(ground, "Wash", std::move(inner), Shade(base, k > 0.8f ? 0.0f : 0.1f), size);
+            part(std::move(inner), Shade(base, 0.06f));
         }
         for (int b = 0; b < 4; ++b) {
             const Vec2 p = polygon[static_cast<size_t>(dice.Next() % polygon.size())];
@@ -261,15 +305,14 @@ void AddMapGround(GameObject* root, const MapTemplate& map, const std::map<int32
                 const float rr = radius * dice.Range(0.7f, 1.15f);
                 blot.push_back({at.x + std::cos(a) * rr, at.y + std::sin(a) * rr * 0.7f});
             }
-            Fill(ground, "Blot", std::move(blot), Shade(base, -0.05f), size);
+            part(std::move(blot), Shade(base, -0.05f));
         }
+        paint->lands.push_back(std::move(land));
     }
 
     // The glyphs over the tints: the land's, and the capitals' castles (shown once known).
     GameObject* marks = Pinned(root, "Glyphs", {0, 0}, size);
     const std::map<int32_t, RegionGlyphs> glyphs = PlaceGlyphs(map, layout);
-    std::map<int32_t, Region*> regions;
-    for (Region* r : root->GetComponentsInChildren<Region>()) regions[r->regionId] = r;
     auto* capitals = marks->AddComponent<Capitals>();
     for (const MapRegion& r : map.regions) {
         const auto it = glyphs.find(r.id);

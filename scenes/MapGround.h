@@ -1,10 +1,10 @@
 #pragma once
-// The painted land of the campaign map, under the owners' tints: every region's ground in the
+// The painted land of the campaign map, tinted by its owners: every region's ground in the
 // colour of what its land yields (fields, woods, hills, gold-bearing hills), shaded toward
-// its borders and mottled, all drawn from the map's seed so that a map always looks the same;
-// over the tints the glyphs of that land (fields, forests, hills) and each realm's capital,
+// its borders and mottled, all drawn from the map's seed so that a map always looks the same,
+// with the owner's colour laid over it; over the land the glyphs of that land (fields, forests, hills) and each realm's capital,
 // a castle. Glyphs stand only where no name, banner or army token of any region can be.
-// Every shape is opaque or a sprite: the map's land is drawn once into its cached picture.
+// Every shape is opaque or a sprite, and the map's land is drawn once into its cached picture.
 
 #include <cstdint>
 #include <map>
@@ -26,7 +26,9 @@ namespace scenes {
 // lead, little enough for the land to show through. (The owners' banners and the player's
 // rim tell owners apart where a colour-blind eye mixes two tints.)
 inline constexpr float kTintAlpha = 0.75f;
-// An owner's colour as the tint the map lays over its land.
+// An owner's colour as the campaign gives it to a region on the map: with no alpha, so that
+// the region's own image catches taps and carries the colour but draws nothing; the painted
+// land over it takes that colour as its tint.
 engine::Color Tint(engine::Color owner);
 // What a tint looks like over a ground colour.
 engine::Color TintOver(engine::Color tint, engine::Color ground);
@@ -53,8 +55,9 @@ inline constexpr float kGlyphSize = 58, kCastleSize = 70;
 // stand (each region's three stand points or its stack).
 std::map<int32_t, RegionGlyphs> PlaceGlyphs(const MapTemplate& map, const std::map<int32_t, RegionLayout>& layout);
 
-// Adds the painted ground (first, under the shore's sand and the regions' tints) and the
-// layer of glyphs and capitals (over the tints, under the rivers) to a built map.
+// Adds the painted ground (over the shore and the regions' images, which draw nothing, tinted
+// by each region's owner colour) and the glyphs and capitals (over it, under the rivers) to a
+// built map.
 void AddMapGround(engine::GameObject* mapRoot, const MapTemplate& map, const std::map<int32_t, RegionLayout>& layout);
 
 }  // namespace scenes
