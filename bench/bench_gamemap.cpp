@@ -6,6 +6,8 @@
 //   again; 0 lets the window rest.
 //   BM_LargestMapAt1080x2340/fitted, /zoomed (2x) and /panning (the map moved every frame, as
 //   under a finger): one whole frame of the same map on the tall phone. Target: under 4 ms.
+//   /recoloured (fitted, one region's tint changing every frame, as while it changes hands):
+//   the map's cached land drawn afresh every frame, the painted ground and glyphs with it.
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +15,15 @@
 #include "balance/MissionListSO.h"
 #include "bench/Support.h"
 #include "campaign/ActiveMissionData.h"
+#include "campaign/Region.h"
+#include "campaign/RegionController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ZoomView.h"
 
 namespace {
@@ -77,7 +82,7 @@ void BM_GameMapStillLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_GameMapStillLogic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-enum class View { Fitted = 0, Zoomed = 1, Panning = 2 };
+enum class View { Fitted = 0, Zoomed = 1, Panning = 2, Recoloured = 3 };
 
 void BM_LargestMapAt1080x2340(benchmark::State& state) {
     const auto view = static_cast<View>(state.range(0));
@@ -93,7 +98,10 @@ void BM_LargestMapAt1080x2340(benchmark::State& state) {
     }
     const engine::Rect r = engine::ui::RectTransform::Of(frame)->WorldRect();
     const engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
-    if (view != View::Fitted) zoom->ZoomAbout(centre, 2);
+    if (view == View::Zoomed || view == View::Panning) zoom->ZoomAbout(centre, 2);
+    engine::ui::Image* tint = nullptr;
+    if (auto* regions = RegionController::controller; regions && !regions->regions.empty())
+        if (Region* r = regions->regions.front().get()) tint = r->image.get();
     if (!bench::Warm(state, target)) return;
     int64_t i = 0;
     for (auto _ : state) {
@@ -102,6 +110,7 @@ void BM_LargestMapAt1080x2340(benchmark::State& state) {
             zoom->Pan({(i / 40) % 2 == 0 ? 12.0f : -12.0f, (i / 25) % 2 == 0 ? 6.0f : -6.0f});
             ++i;
         }
+        if (view == View::Recoloured && tint) tint->color.a = (++i % 2) ? 0.7f : 0.75f;
         bench::Frame(target);
     }
     state.counters["graphics"] = static_cast<double>(target.renderer().stats().graphicsDrawn);
@@ -113,6 +122,7 @@ BENCHMARK(BM_LargestMapAt1080x2340)
     ->Arg(static_cast<int>(View::Fitted))
     ->Arg(static_cast<int>(View::Zoomed))
     ->Arg(static_cast<int>(View::Panning))
+    ->Arg(static_cast<int>(View::Recoloured))
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -84,6 +84,7 @@ void Region::HightlightRegion(Region* baseRegion) {
     float h = 0, s = 0, v = 0;
     engine::Color::RGBToHSV(baseColor, h, s, v);
     targetColor = engine::Color::HSVToRGB(h, s, v * dark);
+    targetColor.a = baseColor.a;  // a see-through owner's colour stays see-through when dimmed
 }
 
 bool Region::IsNeigborRegion(Region* region) const {

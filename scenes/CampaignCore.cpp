@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "progression/cards/CardManager.h"
 #include "scenes/ArmyTokenPrefab.h"
+#include "scenes/MapGround.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/ToastPrefab.h"
 #include "scenes/ServicesPrefab.h"
@@ -47,11 +48,12 @@ ProgressController* BuildCampaignCore() {
     auto* progress = Make<ProgressController>("ProgressController");
     auto* regions = Make<RegionController>("RegionController");
     regions->content = mapArea;
-    regions->playerColor = PlayerColor();
-    regions->Ai_Color = RivalColors();
+    // The owners' colours are tints over the map's painted land.
+    regions->playerColor = Tint(PlayerColor());
+    for (const Color& c : RivalColors()) regions->Ai_Color.push_back(Tint(c));
     // The maps give their unclaimed land to owner 3, who has no controller: it takes the
-    // neutral colour rather than the see-through fallback.
-    regions->Ai_Color.push_back(kit::Theme::neutral);
+    // neutral colour rather than the fallback.
+    regions->Ai_Color.push_back(Tint(kit::Theme::neutral));
     regions->armyMarker = ArmyTokenPrefab;
     Make<WarsController>("WarsController");
     return progress;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "progression/play/ChestManager.h"
 #include "scenes/CampaignCore.h"
+#include "scenes/MapGround.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/Scenes.h"
 #include "scenes/tutorial/TutorialLesson.h"
@@ -64,8 +65,8 @@ void BuildGameMapTutorial(Scene& /*scene*/) {
 
     auto* result = Make<TutorialLevelRezult>("TutorialLevelRezult");
     auto* colors = Make<SetRegionColor>("SetRegionColor");
-    colors->playerColor = PlayerColor();
-    colors->enemyColor = RivalColors().front();
+    colors->playerColor = Tint(PlayerColor());
+    colors->enemyColor = Tint(RivalColors().front());
 
     const Ref<ProgressController> year(progress);
     const Ref<TutorialLevelRezult> end(result);

@@ -29,6 +29,31 @@ float Outside(const Rect& r, float width, float height) {
 
 Rect Around(Vec2 c, float w, float h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
 
+Rect Grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// Whether the segment from a to b passes through the rect (Liang-Barsky clipping).
+bool Crosses(Vec2 a, Vec2 b, const Rect& r) {
+    float t0 = 0, t1 = 1;
+    const Vec2 d = b - a;
+    const float p[] = {-d.x, d.x, -d.y, d.y};
+    const float q[] = {a.x - r.x, r.x + r.width - a.x, a.y - r.y, r.y + r.height - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const float t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Room kept between a region's plaque and its own tokens, so that a token never touches its
+// name, and the plaque's distance from the path of a march arrow.
+constexpr float kOwnClear = 10, kArrowClear = 4;
+
 struct Region {
     const MapRegion* data;
     Vec2 centre;
@@ -78,10 +103,17 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
         std::vector<Rect> rects;  // the plaque, then the tokens (or the stack)
         float cost = 0;
     };
+    // On a crowded map every place counts toward keeping names and tokens apart.
+    const bool roomy = regions.size() <= 24;
+    std::map<int32_t, Vec2> centres;
+    for (const Region& g : regions) centres[g.data->id] = g.centre;
     std::vector<std::vector<Option>> options(regions.size());
     for (size_t i = 0; i < regions.size(); ++i) {
         const Region& g = regions[i];
         const MapRegion& r = *g.data;
+        std::vector<Vec2> targets;  // where this region's armies march to
+        for (int32_t n : r.neighbours)
+            if (const auto it = centres.find(n); it != centres.end()) targets.push_back(it->second);
         std::vector<Vec2> stands;
         for (const MapPoint& p : r.armyPoints) stands.push_back({p[0], p[1]});
         while (stands.size() < 3) stands.push_back(g.centre);
@@ -114,7 +146,15 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
                     Option opt;
                     opt.cost = tokenCost + Outside(plaque, W, H) * 20000 + (1 - Within(g, plaque)) * 300 +
                                std::hypot(o.x, o.y) * 0.5f + (size == kNameSize ? 0 : 40);
-                    for (const Rect& t : tokens) opt.cost += Overlap(plaque, t) * 50;
+                    for (const Rect& t : tokens) opt.cost += Overlap(Grown(plaque, kOwnClear), t) * 50;
+                    // A march arrow runs from its token's middle toward the neighbour's: the
+                    // plaque keeps out of its way where it can, on a map with room for it.
+                    if (roomy) {
+                        const Rect clear = Grown(plaque, kArrowClear);
+                        for (const Rect& t : tokens)
+                            for (const Vec2& to : targets)
+                                if (Crosses({t.x + t.width / 2, t.y + t.height / 2}, to, clear)) opt.cost += 120;
+                    }
                     opt.layout.plaque = plaque;
                     opt.layout.nameSize = size;
                     opt.layout.stacked = stacked;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/MapGround.h"
 #include "scenes/MapLines.h"
 #include "scenes/MapLayout.h"
 #include "scenes/kit/Icon.h"
@@ -192,6 +193,7 @@ std::vector<Prefab> ShippedMapPrefabs() {
                 DecorateRegion(go, region, data, it != layout.end() ? it->second : RegionLayout{});
             });
             AddMapLines(root, m);
+            AddMapGround(root, m, layout);
             return root;
         });
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ZoomView.h"
 #include "scenes/campaign/Metrics.h"
+#include "scenes/MapGround.h"
 #include "scenes/MapLines.h"
 #include "scenes/MapPrefab.h"
 #include "scenes/kit/Theme.h"
@@ -130,7 +132,53 @@ TEST_P(CampaignMap, EveryShippedMapFitsTheRoomAndNoNameOrTokenCollides) {
             for (size_t j = i + 1; j < names.size(); ++j)
                 EXPECT_FALSE(Overlap(names[i].second, names[j].second)) << names[i].first << " over " << names[j].first;
         }
+        // The land's glyphs and the capitals' castles lie under no name, banner or token.
+        size_t glyphs = 0;
+        for (GameObject* g : map->FindChild("Glyphs")->children()) {
+            const Rect at = test::RectOf(g);
+            ++glyphs;
+            for (const auto& [name, plaque] : names) EXPECT_FALSE(Overlap(at, plaque)) << g->name << " under " << name;
+            for (const Rect& t : tokens) EXPECT_FALSE(Overlap(at, t)) << g->name << " under a token";
+        }
+        EXPECT_GE(glyphs, names.size() / 2) << "most regions show their land";
     }
+}
+
+TEST_P(CampaignMap, EachRealmsCapitalIsMarkedOnItsMostPopulousRegionAndStaysWhenTaken) {
+    GameObject* map = RegionController::controller->map.get();
+    ASSERT_NE(map, nullptr);
+    const auto shown = [&] {
+        std::vector<Rect> out;
+        for (GameObject* g : map->FindChild("Glyphs")->children())
+            if (g->name == "Capital" && g->activeSelf()) out.push_back(test::RectOf(g));
+        return out;
+    };
+    const auto holds = [](Region* r, const Rect& at) {
+        const auto* rt = ui::RectTransform::Of(r->gameObject());
+        std::vector<Vec2> polygon;
+        for (const Vec2& p : r->gameObject()->GetComponent<ui::Image>()->polygon) polygon.push_back(rt->LocalToWorld(p));
+        return ui::Image::PolygonContains(polygon, {at.x + at.width / 2, at.y + at.height / 2});
+    };
+    std::map<int32_t, Region*> seat;
+    for (Region* r : map->GetComponentsInChildren<Region>()) {
+        if (r->ownerId() < 0 || r->ownerId() > 2) continue;
+        Region*& best = seat[r->ownerId()];
+        if (!best || r->regionPopulation > best->regionPopulation ||
+            (r->regionPopulation == best->regionPopulation && r->regionId < best->regionId))
+            best = r;
+    }
+    const std::vector<Rect> castles = shown();
+    ASSERT_EQ(castles.size(), seat.size()) << "one castle for each realm";
+    for (const auto& [owner, region] : seat) {
+        size_t on = 0;
+        for (const Rect& c : castles) on += holds(region, c);
+        EXPECT_EQ(on, 1u) << region->regionName << " is owner " << owner << "'s capital";
+    }
+    // A capital taken stays where it was founded.
+    Region* taken = seat.begin()->second;
+    taken->ownerId(taken->ownerId() == 0 ? 1 : 0);
+    ASSERT_EQ(Step("frames 2"), "");
+    EXPECT_EQ(shown(), castles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CampaignMap, ::testing::Values(Shape{540, 960}, Shape{1080, 2340}, Shape{1536, 2048}),
