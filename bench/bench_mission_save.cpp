@@ -2,7 +2,8 @@
 // armies on the march, a year's journal): the state taken as a record, written as JSON, and the
 // enciphered pair with its digest written and flushed as at every year end. The pause's save,
 // which writes the year's start already taken, is the record's text and the pair alone. In the
-// game both run on the save writer; the main thread's share is the record and its hand-over.
+// game both run on the save writer; the main thread's share is a copy of the record and its
+// hand-over.
 
 #include <benchmark/benchmark.h>
 
@@ -81,8 +82,9 @@ void BM_MissionSave_Pause_ShippedLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionSave_Pause_ShippedLargest)->Unit(benchmark::kMicrosecond);
 
-// What a save of the mission costs the frame: the record taken and its text handed to the save
-// writer (the writer's own work, waited for outside the timing, is the benchmarks above).
+// What a save of the mission costs the frame: the record copied and handed to the save writer,
+// which writes its text (the writer's own work, waited for outside the timing, is the
+// benchmarks above).
 void BM_MissionSave_MainThread_ShippedLargest(benchmark::State& state) {
     if (!EnterLargest()) {
         state.SkipWithError("the largest mission did not load");
@@ -92,7 +94,7 @@ void BM_MissionSave_MainThread_ShippedLargest(benchmark::State& state) {
     bool extra = false;
     for (auto _ : state) {
         state.PauseTiming();
-        // A record unlike the one before, as after an action: an unchanged one is not handed over.
+        // A record unlike the one before, as after an action: an unchanged one is not written.
         auto& entries = Journal::Current().entries;
         if ((extra = !extra)) entries.push_back({0, CommandKind::EndYear, {}, false, "refused"});
         else entries.pop_back();

@@ -33,8 +33,9 @@ const engine::StaticReset resetStatics("MissionKeeper", [] {
 
 void Write() {
     if (!MissionKeeper::saving || !inPlay || over) return;
-    // The record is taken here; the save writer makes it durable off the frame.
-    MissionSave::Save(MissionKeeper::Current().ToJson());
+    // The record is taken here; the save writer writes its text and makes it durable off the
+    // frame.
+    MissionSave::Save([record = MissionKeeper::Current()] { return record.ToJson(); });
 }
 
 Verdict Give(const JournalEntry& e) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -75,9 +76,28 @@ struct Pair {
     }
 };
 
-// Main thread only. The text the pair holds, or will hold once the writer is done (nothing: no
+// A record's text, made once on first need: by the writer, which writes it, or by a Read on the
+// main thread that comes first. Made, it never changes.
+class Text {
+public:
+    explicit Text(std::function<std::string()> make) : make_(std::move(make)) {}
+    const std::string& Get() {
+        std::call_once(once_, [this] {
+            text_ = make_();
+            make_ = nullptr;
+        });
+        return text_;
+    }
+
+private:
+    std::once_flag once_;
+    std::function<std::string()> make_;
+    std::string text_;
+};
+
+// Main thread only. The text the pair holds, or will hold once the writer is done (null: no
 // pair), when it is known; and whether work on the pair is still with the writer.
-std::optional<std::string> known;
+std::shared_ptr<Text> known;
 bool knownIsOnDisk = true;  // false while the last change handed over is not yet told
 uint64_t handed = 0;        // changes handed to the writer; the last one told clears the wait
 
@@ -98,7 +118,7 @@ bool Queued() {
 using Change = std::function<bool(const Pair&, std::string& line)>;
 
 // Hands a change of the pair to the writer; `after` is what the pair holds once it is made.
-void Hand(Change change, std::optional<std::string> after) {
+void Hand(Change change, std::shared_ptr<Text> after) {
     const uint64_t ticket = ++handed;
     known = std::move(after);
     knownIsOnDisk = false;
@@ -123,8 +143,23 @@ fs::path MissionSave::HashPath() { return Folder() / (std::string(kName) + ".pso
 void MissionSave::Save(std::string json) {
     if (!Available()) return;
     Queued();
-    if (known && *known == json) return;  // every save of a still game writes the same record
-    Hand([json](const Pair& pair, std::string& line) { return pair.Write(json, line); }, json);
+    if (known && known->Get() == json) return;  // every save of a still game writes the same record
+    Save([json = std::move(json)] { return json; });
+}
+
+void MissionSave::Save(std::function<std::string()> makeText) {
+    if (!Available() || !makeText) return;
+    Queued();
+    auto text = std::make_shared<Text>(std::move(makeText));
+    // What the pair holds or will hold by then, when it is known: the same text is not written
+    // again (the writer compares, once it has made this one).
+    std::shared_ptr<Text> before = known;
+    Hand(
+        [text, before](const Pair& pair, std::string& line) {
+            if (before && before->Get() == text->Get()) return true;
+            return pair.Write(text->Get(), line);
+        },
+        text);
 }
 
 bool MissionSave::Write(std::string_view json) {
@@ -139,7 +174,10 @@ bool MissionSave::Write(std::string_view json) {
 std::optional<std::string> MissionSave::Read(std::string& fault) {
     fault.clear();
     if (!Available()) return std::nullopt;
-    if (Queued()) return known;  // newer than the files
+    if (Queued()) {  // newer than the files
+        if (known) return known->Get();
+        return std::nullopt;
+    }
     std::error_code ec;
     const bool haveData = fs::exists(DataPath(), ec), haveHash = fs::exists(HashPath(), ec);
     if (!haveData && !haveHash) {
@@ -158,7 +196,7 @@ std::optional<std::string> MissionSave::Read(std::string& fault) {
             fault = "the digest does not match";
             return std::nullopt;
         }
-        known = json;
+        known = std::make_shared<Text>([json] { return *json; });
         return json;
     } catch (const std::exception& e) {
         fault = e.what();
@@ -173,7 +211,7 @@ void MissionSave::KeepAside(const std::string& why) {
             line = pair.KeepAside(why);
             return true;
         },
-        std::nullopt);
+        nullptr);
 }
 
 void MissionSave::Remove() {
@@ -183,7 +221,7 @@ void MissionSave::Remove() {
             pair.Remove();
             return true;
         },
-        std::nullopt);
+        nullptr);
 }
 
 }  // namespace Quarn::Utils::PersistantSave

@@ -20,6 +20,7 @@
 // mission's business (campaign/MissionKeeper.h).
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ public:
     // Hands the new pair to the save writer; nothing when the pair holds or will hold this text
     // already. A failed write logs one error and leaves the old pair.
     static void Save(std::string json);
+    // The same, for a text that is dear to make (a whole record): `makeText` is called once, by
+    // the writer, off the frame; it takes with it everything it needs (a copy of the record),
+    // and is only called on the main thread by a Read that comes before the writer made it.
+    static void Save(std::function<std::string()> makeText);
     // Replaces the pair now, on the calling thread; false with one error logged when the old pair
     // stays. For tools and benchmarks: the game saves through Save.
     static bool Write(std::string_view json);

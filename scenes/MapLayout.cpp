@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/ui/Image.h"
@@ -98,11 +99,24 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
 
     // Every way each region could stand, with what it costs on its own: the plaque and the
     // tokens on their own land, apart from each other, near the centre, at the larger size.
-    struct Option {
-        RegionLayout layout;
-        std::vector<Rect> rects;  // the plaque, then the tokens (or the stack)
-        float cost = 0;
+    // The largest map has some half a million of them, so an option is kept as the indices it
+    // is made of (its tokens, the plaque's offset) and its rects are worked out when asked for.
+    std::vector<Vec2> offsets;
+    for (float dy = -150; dy <= 150; dy += 25)
+        for (float dx = -180; dx <= 180; dx += 20) offsets.push_back({dx, dy});
+    struct Tokens {
+        int size;                 // the name's size, which sets the plaque's width
+        float plaqueWidth;
+        int stack;                // the stack place, -1 for the three stand points
+        std::vector<Rect> rects;  // the tokens (or the stack)
     };
+    struct Option {
+        float cost;
+        uint16_t tokens;  // into the region's Tokens
+        uint16_t offset;  // the plaque's, into offsets
+    };
+    std::vector<std::vector<Tokens>> tokenSets(regions.size());
+    std::vector<std::vector<Vec2>> standsOf(regions.size()), stackPlacesOf(regions.size());
     // On a crowded map every place counts toward keeping names and tokens apart.
     const bool roomy = regions.size() <= 24;
     std::map<int32_t, Vec2> centres;
@@ -114,13 +128,11 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
         std::vector<Vec2> targets;  // where this region's armies march to
         for (int32_t n : r.neighbours)
             if (const auto it = centres.find(n); it != centres.end()) targets.push_back(it->second);
-        std::vector<Vec2> stands;
+        std::vector<Vec2>& stands = standsOf[i];
         for (const MapPoint& p : r.armyPoints) stands.push_back({p[0], p[1]});
         while (stands.size() < 3) stands.push_back(g.centre);
-        std::vector<Vec2> offsets;
-        for (float dy = -150; dy <= 150; dy += 25)
-            for (float dx = -180; dx <= 180; dx += 20) offsets.push_back({dx, dy});
-        std::vector<Vec2> stackPlaces = stands;
+        std::vector<Vec2>& stackPlaces = stackPlacesOf[i];
+        stackPlaces = stands;
         stackPlaces.push_back(g.centre);
         for (float d : {30.0f, 60.0f, 90.0f})
             for (Vec2 dir : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0.7f, 0.7f}, Vec2{-0.7f, 0.7f},
@@ -141,33 +153,40 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
                     for (size_t b = a + 1; b < tokens.size(); ++b) tokenCost += Overlap(tokens[a], tokens[b]) * 50;
                 }
                 if (tokenCost >= 5000) continue;
-                for (const Vec2& o : offsets) {
-                    const Rect plaque = Around(g.centre + o, w, kPlaqueHeight);
-                    Option opt;
-                    opt.cost = tokenCost + Outside(plaque, W, H) * 20000 + (1 - Within(g, plaque)) * 300 +
-                               std::hypot(o.x, o.y) * 0.5f + (size == kNameSize ? 0 : 40);
-                    for (const Rect& t : tokens) opt.cost += Overlap(Grown(plaque, kOwnClear), t) * 50;
+                const auto set = static_cast<uint16_t>(tokenSets[i].size());
+                for (size_t o = 0; o < offsets.size(); ++o) {
+                    const Rect plaque = Around(g.centre + offsets[o], w, kPlaqueHeight);
+                    float cost = tokenCost + Outside(plaque, W, H) * 20000 + (1 - Within(g, plaque)) * 300 +
+                                 std::hypot(offsets[o].x, offsets[o].y) * 0.5f + (size == kNameSize ? 0 : 40);
+                    for (const Rect& t : tokens) cost += Overlap(Grown(plaque, kOwnClear), t) * 50;
                     // A march arrow runs from its token's middle toward the neighbour's: the
                     // plaque keeps out of its way where it can, on a map with room for it.
                     if (roomy) {
                         const Rect clear = Grown(plaque, kArrowClear);
                         for (const Rect& t : tokens)
                             for (const Vec2& to : targets)
-                                if (Crosses({t.x + t.width / 2, t.y + t.height / 2}, to, clear)) opt.cost += 120;
+                                if (Crosses({t.x + t.width / 2, t.y + t.height / 2}, to, clear)) cost += 120;
                     }
-                    opt.layout.plaque = plaque;
-                    opt.layout.nameSize = size;
-                    opt.layout.stacked = stacked;
-                    opt.layout.stack = stacked ? stackPlaces[static_cast<size_t>(s)] : Vec2{};
-                    for (size_t k = 0; k < 3; ++k) opt.layout.points[k] = stacked ? opt.layout.stack : stands[k];
-                    opt.rects.push_back(plaque);
-                    opt.rects.insert(opt.rects.end(), tokens.begin(), tokens.end());
-                    options[i].push_back(std::move(opt));
+                    options[i].push_back({cost, set, static_cast<uint16_t>(o)});
                 }
+                tokenSets[i].push_back({size, w, s, std::move(tokens)});
             }
         }
         std::sort(options[i].begin(), options[i].end(), [](const Option& a, const Option& b) { return a.cost < b.cost; });
     }
+    const auto plaqueOf = [&](size_t i, const Option& o) {
+        return Around(regions[i].centre + offsets[o.offset], tokenSets[i][o.tokens].plaqueWidth, kPlaqueHeight);
+    };
+    const auto layoutOf = [&](size_t i, const Option& o) {
+        const Tokens& t = tokenSets[i][o.tokens];
+        RegionLayout layout;
+        layout.plaque = plaqueOf(i, o);
+        layout.nameSize = t.size;
+        layout.stacked = t.stack >= 0;
+        layout.stack = layout.stacked ? stackPlacesOf[i][static_cast<size_t>(t.stack)] : Vec2{};
+        for (size_t k = 0; k < 3; ++k) layout.points[k] = layout.stacked ? layout.stack : standsOf[i][k];
+        return layout;
+    };
 
     // Regions near enough to collide.
     std::vector<std::vector<size_t>> near(regions.size());
@@ -178,9 +197,18 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
 
     // The overlap between two regions' choices.
     const auto between = [&](size_t i, int oi, size_t j, int oj) {
-        float sum = 0;
-        for (const Rect& a : options[i][static_cast<size_t>(oi)].rects)
-            for (const Rect& b : options[j][static_cast<size_t>(oj)].rects) sum += Overlap(a, b);
+        const Option& a = options[i][static_cast<size_t>(oi)];
+        const Option& b = options[j][static_cast<size_t>(oj)];
+        const Rect pa = plaqueOf(i, a), pb = plaqueOf(j, b);
+        const std::vector<Rect>& ta = tokenSets[i][a.tokens].rects;
+        const std::vector<Rect>& tb = tokenSets[j][b.tokens].rects;
+        // The plaque first, then the tokens, on both sides.
+        float sum = Overlap(pa, pb);
+        for (const Rect& r : tb) sum += Overlap(pa, r);
+        for (const Rect& r : ta) {
+            sum += Overlap(r, pb);
+            for (const Rect& q : tb) sum += Overlap(r, q);
+        }
         return sum;
     };
     // Each region in turn takes its best option against the others' choices, until no one
@@ -247,7 +275,7 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
 
     std::map<int32_t, RegionLayout> out;
     for (size_t i = 0; i < regions.size(); ++i)
-        out[regions[i].data->id] = chosen[i] >= 0 ? options[i][static_cast<size_t>(chosen[i])].layout : RegionLayout{};
+        out[regions[i].data->id] = chosen[i] >= 0 ? layoutOf(i, options[i][static_cast<size_t>(chosen[i])]) : RegionLayout{};
     return out;
 }
 

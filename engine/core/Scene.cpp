@@ -22,6 +22,7 @@ struct Scenes {
     Scene* building = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> ops;
     std::vector<std::pair<std::string, LoadSceneMode>> requests;
+    uint64_t builds = 0;
 };
 Scenes& M() {
     static Scenes m;
@@ -144,6 +145,8 @@ Scene* SceneManager::SceneForNewObjects() {
     return m.building ? m.building : m.loaded.front().get();
 }
 
+uint64_t SceneManager::Builds() { return M().builds; }
+
 void SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     Scenes& m = M();
     const Registered* reg = Lookup(name);
@@ -153,6 +156,7 @@ void SceneManager::Build(const std::string& name, LoadSceneMode mode) {
         m.loaded.clear();
     }
     auto scene = std::make_unique<Scene>(name);
+    ++m.builds;
     scene->buildIndex_ = BuildIndexOf(name);
     Scene* raw = scene.get();
     if (mode == LoadSceneMode::Single)
@@ -204,6 +208,7 @@ void SceneManager::Reset() {
     UnloadScene(*m.kept);
     m.loaded.clear();
     m.loaded.push_back(std::make_unique<Scene>());
+    ++m.builds;
 }
 
 }  // namespace engine

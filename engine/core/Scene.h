@@ -5,6 +5,7 @@
 // survive scene changes, which live in the engine's "DontDestroyOnLoad" scene. An asynchronous
 // load reports a progress fraction from 0 to 1 and a done flag; it takes a few frames.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +78,8 @@ public:
     static std::vector<Scene*> LoadedScenes();   // the kept scene last
     static Scene* KeptScene();                   // "DontDestroyOnLoad"
     static bool IsLoading();
+    // How many scenes have been built so far: it changes when one scene takes another's place.
+    static uint64_t Builds();
 
 private:
     friend class Engine;

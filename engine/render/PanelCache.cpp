@@ -294,8 +294,8 @@ const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
     return &entries_.emplace(look, e).first->second;
 }
 
-void PanelCache::EndFrame() {
-    EvictIdleAndOverBudget(entries_, frame_, {kMaxIdleFrames, kMaxBytes}, bytes_, [this](auto it) {
+void PanelCache::EndFrame(bool onlyDrawn) {
+    EvictIdleAndOverBudget(entries_, frame_, {onlyDrawn ? 0 : kMaxIdleFrames, kMaxBytes}, bytes_, [this](auto it) {
         SDL_DestroyTexture(it->second.texture);
         bytes_ -= it->second.bytes;
         entries_.erase(it);

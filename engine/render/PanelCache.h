@@ -65,7 +65,8 @@ public:
 
     // The texture of a panel, made on first use; nullptr when it cannot be made.
     const Entry* Get(const PanelLook& look);
-    void EndFrame();
+    // Ends a frame; `onlyDrawn` lets go of every panel this frame did not draw (a new scene).
+    void EndFrame(bool onlyDrawn = false);
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/ArtLoader.h"
 #include "engine/render/Scanline.h"
 #include "engine/render/TextMeasure.h"
@@ -139,9 +140,13 @@ void Renderer::DrawFrame() {
         it = layers_.erase(it);
     }
 
-    sprites_.EndFrame();
-    texts_.EndFrame();
-    panels_.EndFrame();
+    // The first frame that draws after a scene took another's place keeps only what it drew.
+    const uint64_t builds = SceneManager::Builds();
+    const bool newScene = any && builds != scenesBuilt_;
+    if (any) scenesBuilt_ = builds;
+    sprites_.EndFrame(newScene);
+    texts_.EndFrame(newScene);
+    panels_.EndFrame(newScene);
     stats_.panelTextures = panels_.size();
     for (auto it = polygons_.begin(); it != polygons_.end();)
         it = it->second.life.expired() ? polygons_.erase(it) : std::next(it);

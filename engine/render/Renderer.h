@@ -186,6 +186,7 @@ private:
     uint64_t frame_ = 0;
     bool keepsPixels_ = false;  // the target holds the last frame when the next one starts
     bool drewBefore_ = false;
+    uint64_t scenesBuilt_ = 0;  // SceneManager::Builds() at the last frame that drew
     int lastW_ = 0, lastH_ = 0;
     Color lastBackground_{};
     bool damageOn_ = false;     // every clip is cut to the damage

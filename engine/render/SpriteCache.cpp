@@ -163,7 +163,7 @@ void SpriteCache::Evict(BakedMap::iterator it) {
     baked_.erase(it);
 }
 
-void SpriteCache::EndFrame() {
+void SpriteCache::EndFrame(bool onlyDrawn) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.sprite.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -173,7 +173,7 @@ void SpriteCache::EndFrame() {
         }
     }
     EvictIdleAndOverBudget(
-        baked_, frame_, {kMaxIdleFrames, kMaxBakedBytes}, bakedBytes_, [this](BakedMap::iterator it) { Evict(it); },
+        baked_, frame_, {onlyDrawn ? 0 : kMaxIdleFrames, kMaxBakedBytes}, bakedBytes_, [this](BakedMap::iterator it) { Evict(it); },
         [](const Baked& b) { return b.sprite.expired(); });
     ++frame_;
 }

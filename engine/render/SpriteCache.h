@@ -59,8 +59,9 @@ public:
     // Whether scaled sprites are filtered (linear) or not (nearest) when drawn from Get.
     void SetFiltering(bool linear) { linear_ = linear; }
 
-    // Ends a frame: frees textures of sprites that no longer exist and baked copies over budget.
-    void EndFrame();
+    // Ends a frame: frees textures of sprites that no longer exist and baked copies over budget;
+    // `onlyDrawn` also every baked copy this frame did not draw (a new scene).
+    void EndFrame(bool onlyDrawn = false);
     size_t size() const { return entries_.size() + baked_.size(); }
 
 private:

@@ -240,8 +240,8 @@ void TextCache::Evict(Map::iterator it) {
     entries_.erase(it);
 }
 
-void TextCache::EndFrame() {
-    EvictIdleAndOverBudget(entries_, frame_, {kMaxIdleFrames, kMaxBytes}, bytes_, [this](Map::iterator it) { Evict(it); });
+void TextCache::EndFrame(bool onlyDrawn) {
+    EvictIdleAndOverBudget(entries_, frame_, {onlyDrawn ? 0 : kMaxIdleFrames, kMaxBytes}, bytes_, [this](Map::iterator it) { Evict(it); });
     ++frame_;
 }
 

@@ -47,8 +47,10 @@ public:
     // must still apply the alpha itself (false when it is baked in).
     SDL_Texture* TextureFor(uint8_t alpha, bool& modulate);
 
-    // Ends a frame: evicts what is over budget (never what this frame drew).
-    void EndFrame();
+    // Ends a frame: evicts what is over budget (never what this frame drew). `onlyDrawn`, on the
+    // first frame of a new scene, lets go at once of everything this frame did not draw: what
+    // the scene before drew is not wanted again, and would be held while the new one fills up.
+    void EndFrame(bool onlyDrawn = false);
 
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }

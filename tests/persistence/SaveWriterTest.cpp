@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Support.h"
@@ -255,6 +258,42 @@ TEST_P(SaveWriterTest, TheSavedMissionIsWrittenInOrderOffTheFrameAndAReadSeesThe
     ASSERT_TRUE(PersistantSave::WaitForWrites());
     EXPECT_FALSE(test::fs::exists(MissionSave::DataPath()));
     EXPECT_FALSE(test::fs::exists(MissionSave::HashPath()));
+}
+
+// A record whose text is dear to make hands over its maker: the writer makes the text once, off
+// the frame where there is a thread, a read before that makes it at once, and the writer does
+// not write again a text the pair already holds.
+TEST_P(SaveWriterTest, ARecordsTextIsMadeOnceOffTheFrameAndAnUnchangedOneIsNotWrittenAgain) {
+    const std::thread::id frame = std::this_thread::get_id();
+    std::atomic<int> made{0}, onFrame{0};
+    const auto record = [&](std::string text) {
+        return std::function<std::string()>([&, text] {
+            ++made;
+            if (std::this_thread::get_id() == frame) ++onFrame;
+            return text;
+        });
+    };
+    std::string fault;
+    CountWrites();
+    MissionSave::Save(record(R"({"year":5})"));
+    ASSERT_TRUE(PersistantSave::WaitForWrites());
+    EXPECT_EQ(Written().size(), 2u);
+    MissionSave::Save(record(R"({"year":5})"));
+    ASSERT_TRUE(PersistantSave::WaitForWrites());
+    EXPECT_EQ(Written().size(), 2u) << "the same text is not written again";
+    EXPECT_EQ(made, 2);
+    if (GetParam() == Backend::Thread) {
+        EXPECT_EQ(onFrame, 0) << "made by the writer";
+    }
+
+    MissionSave::Save(record(R"({"year":6})"));
+    MissionSave::Save(record(R"({"year":7})"));
+    EXPECT_EQ(MissionSave::Read(fault).value_or("<none>"), R"({"year":7})") << "newer than the files, without waiting";
+    ASSERT_TRUE(PersistantSave::WaitForWrites());
+    EXPECT_EQ(made, 4) << "each text made once";
+    EXPECT_EQ(Written().size(), 6u);
+    EXPECT_EQ(MissionSave::Read(fault).value_or("<none>"), R"({"year":7})");
+    EXPECT_EQ(fault, "");
 }
 
 // With the writer held inside a write, the mission's save returns; the end of the process

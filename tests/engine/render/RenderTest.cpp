@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/render/Renderer.h"
@@ -247,6 +248,36 @@ TEST_F(RenderTest, CachesLetGoOfWhatIsNoLongerDrawn) {
     engine::Engine::Tick(1.0f / 60);  // destroyed objects are freed at the end of a frame
     target.Render();
     EXPECT_EQ(stats.spriteTextures, 0u) << "the sprite is gone, so is its texture";
+}
+
+// A scene that takes another's place keeps only what its first frame draws: the labels of the
+// scene before go at once, not once they have stood unused for seconds while the new one fills up.
+TEST_F(RenderTest, ANewSceneLetsGoAtOnceOfWhatTheSceneBeforeDrew) {
+    const auto scene = [this](std::vector<const char*> labels) {
+        return [this, labels](engine::Scene&) {
+            GameObject* canvas = MakeCanvas(kBackground);
+            float y = 0;
+            for (const char* label : labels) {
+                auto* text = Child(canvas, label, {0, y}, {600, 100})->AddComponent<Text>();
+                text->text = label;
+                text->fontSize = 40;
+                y += 120;
+            }
+        };
+    };
+    engine::SceneManager::Register("Before", scene({"one", "two", "three"}));
+    engine::SceneManager::Register("After", scene({"four"}));
+    engine::render::Offscreen target(kW, kH);
+    const auto& stats = target.renderer().stats();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("Before"));
+    target.Render();
+    target.Render();  // a frame that draws nothing new keeps all
+    EXPECT_EQ(stats.textTextures, 3u);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediate("After"));
+    engine::Engine::Tick(1.0f / 60);
+    target.Render();
+    EXPECT_EQ(stats.textTextures, 1u);
+    EXPECT_GT(stats.textBytes, 0u);
 }
 
 TEST_F(RenderTest, MissingFontNamesThePathsSearched) {
