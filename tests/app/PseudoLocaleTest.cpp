@@ -23,10 +23,7 @@ namespace {
 
 // The texts not yet brought into the catalogue, as the check reads them (figures as '#').
 // Each one leaves this list when its screen's texts go through Tr; the list ends empty.
-const std::set<std::string> kTextsNotYetThroughTheCatalogue = {
-    "Gold reserve",
-    "Timber stock",
-};
+const std::set<std::string> kTextsNotYetThroughTheCatalogue = {};
 
 class PseudoLocaleTest : public test::ScriptedTest<> {
 protected:
