@@ -181,9 +181,10 @@ def start_chromium(profile, language="en-US"):
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
              "--remote-debugging-port=0", "--remote-allow-origins=*", f"--user-data-dir={profile}",
-             # The game follows the browser's language: the checks read English texts, but
-             # for the one first start in Russian.
-             f"--lang={language}", "about:blank"]
+             # The game follows the browser's language (navigator.language, which headless
+             # Chromium takes from --accept-lang, not --lang): the checks read English texts,
+             # but for the one first start in Russian.
+             f"--lang={language}", f"--accept-lang={language}", "about:blank"]
     if os.geteuid() == 0:
         flags.insert(0, "--no-sandbox")  # Chromium refuses to run its sandbox as root
     browser = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
