@@ -79,6 +79,8 @@ std::string Catalogue::LookupPlural(std::string_view context, std::string_view s
 
 const std::string& Catalogue::code() { return InUse().code; }
 
+const std::string& Catalogue::decimalSeparator() { return InUse().decimalSeparator; }
+
 void Catalogue::Use(Language language) {
     InUse() = std::move(language);
     detail::NewGeneration();
@@ -98,6 +100,14 @@ Language Catalogue::Read(const std::string& code, const std::vector<std::pair<st
         why.insert(why.end(), file.warnings.begin(), file.warnings.end());
         if (const std::string own = HeaderField(file.header, "X-Language-Name"); !own.empty() && name == "core.po")
             language.name = own;
+        if (name == "core.po") {
+            // One or a few characters (",", a thin space): anything longer is a slip of the pen.
+            const std::string separator = HeaderField(file.header, "X-Decimal-Separator");
+            if (!separator.empty() && separator.size() <= 4 && separator.find_first_of("0123456789") == std::string::npos)
+                language.decimalSeparator = separator;
+            else if (!separator.empty())
+                why.push_back(name + ": X-Decimal-Separator \"" + separator + "\" is not a separator; the point is kept");
+        }
         if (const std::string forms = HeaderField(file.header, "Plural-Forms"); !forms.empty()) {
             std::string problem;
             if (auto rule = PluralRule::Parse(forms, problem)) {

@@ -9,7 +9,8 @@
 // game (a translator drops a file into the folder and starts the game), the files in the
 // package are the ones under review, and gettext's own tools (msgfmt --check, msgmerge) still
 // check and update them. The core.po header names the language in its own words
-// ("X-Language-Name: Русский") for the settings screen.
+// ("X-Language-Name: Русский") for the settings screen, and its decimal separator
+// ("X-Decimal-Separator: ,") for the numbers of Format.h.
 //
 // What shows:
 //   - an entry flagged fuzzy, or with an empty msgstr, is untranslated: the English shows;
@@ -33,6 +34,9 @@ struct Language {
     std::string code = "en";
     std::string name = "English";  // in the language itself
     PluralRule plural;             // English's unless the header says otherwise
+    // What stands between the whole part of a number and its fraction ("2.5" in English,
+    // "2,5" in Russian): core.po's header field X-Decimal-Separator, else the point.
+    std::string decimalSeparator = ".";
     bool pseudo = false;
     // By context and msgid ("context\x04msgid", as gettext keys them): the forms.
     std::unordered_map<std::string, std::vector<std::string>> messages;
@@ -54,6 +58,8 @@ public:
 
     // The language in use: its code ("en", "ru", "qps").
     static const std::string& code();
+    // The decimal separator of the language in use.
+    static const std::string& decimalSeparator();
     // Puts a language in use. Each call starts a new generation of shown texts (Remake.h).
     static void Use(Language language);
     static void UseEnglish();

@@ -1,5 +1,7 @@
 #include "engine/i18n/Format.h"
 
+#include "engine/i18n/Catalogue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +21,8 @@ std::string Number(double value, int digits) {
         if (text.back() == '.') text.pop_back();
     }
     if (text == "-0") text = "0";
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, Catalogue::decimalSeparator());
     return text;
 }
 

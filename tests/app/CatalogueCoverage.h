@@ -61,7 +61,7 @@ inline std::string Shape(const std::string& s) {
 // what is left is a name or on `notYet` (texts still to be converted, in Shape's form).
 inline std::vector<std::string> TextsNotFromTheCatalogue(const std::set<std::string>& notYet) {
     using engine::ui::Text;
-    std::set<std::string> names;
+    std::set<std::string> names = {"Realms"};  // the game's own name, on the title and the house video
     for (const auto& language : engine::i18n::Catalogue::Available(engine::i18n::Catalogue::Folder()))
         names.insert(language.name);
     std::set<const Text*> typed;

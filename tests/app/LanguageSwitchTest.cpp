@@ -9,12 +9,15 @@
 #include <string>
 
 #include "app/SceneQuery.h"
+#include "balance/BoostConfigSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Catalogue.h"
+#include "engine/i18n/Pseudo.h"
 #include "engine/i18n/Tr.h"
 #include "engine/ui/Relabel.h"
 #include "engine/ui/Text.h"
 #include "progression/records/PlayerDataSO.h"
+#include "tests/app/CatalogueCoverage.h"
 #include "tests/app/ScriptedTest.h"
 #include "ui/LanguageSetting.h"
 #include "ui/SettingsSO.h"
@@ -88,6 +91,37 @@ TEST_F(LanguageSwitchTest, TheLanguageRowSwitchesTheOpenScreenAtOnceInTheMenuAnd
     EXPECT_EQ(SettingsSO::Shared().language, "en");
     ASSERT_EQ(Step("restart\nwait-scene MainMenu"), "");
     EXPECT_EQ(SettingsSO::Shared().language, "en") << "kept in the save";
+}
+
+// Switched to the pseudo-language while a screen is open, no visible text is left in the
+// language before: the labels, the sentences a screen joined or keeps (the briefing's targets
+// and boosts, the HUD's year and stocks, the region hint) and the pause panel's rows.
+TEST_F(LanguageSwitchTest, AfterASwitchNoOpenScreenKeepsATextOfTheLanguageBefore) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMenu());
+    PlayerDataSO::Shared().boostInventory = {BoostConfigSO::Shared().boosts.at(0), BoostConfigSO::Shared().boosts.at(1)};
+    auto switchAndLook = [this](const std::string& where) {
+        SettingsSO::Shared().language = i18n::kPseudoCode;
+        ApplyLanguage(i18n::kPseudoCode);
+        ASSERT_EQ(Step("frames 3"), "");
+        for (const std::string& text : test::TextsNotFromTheCatalogue({})) ADD_FAILURE() << where << ": " << text;
+        SettingsSO::Shared().language = "en";
+        ApplyLanguage("en");
+        ASSERT_EQ(Step("frames 3"), "");
+    };
+    ASSERT_EQ(Step("tap Slot_1\nframes 20"), "");
+    switchAndLook("the briefing");
+    ASSERT_EQ(Step("key Escape\nframes 10\ntap Button_Store\nframes 20"), "");
+    switchAndLook("the store");
+    ASSERT_EQ(Step("tap Button_Map\nframes 10\ntap Slot_1\nframes 20\ntap Button_Play\nwait-scene GameMap\nframes 10"), "");
+    switchAndLook("the HUD");
+    ASSERT_EQ(Step("tap Region_4\nframes 12"), "");
+    switchAndLook("the region hint");
+    ASSERT_EQ(Step("key Escape\nframes 12\ntap Button_Mission\nframes 12"), "");
+    switchAndLook("the mission sheet");
+    ASSERT_EQ(Step("key Escape\nframes 12\ntap Button_Info\nframes 12"), "");
+    switchAndLook("the realm sheet");
+    ASSERT_EQ(Step("key Escape\nframes 12\nkey Escape\nframes 12\nexpect-active Canvas_Pause on"), "");
+    switchAndLook("the pause panel");
 }
 
 // Every label the catalogue made is remade, on screens hidden behind the open one too (the

@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 
+#include "balance/BalanceManager.h"
 #include "balance/BoostConfigSO.h"
+#include "campaign/GameData.h"
 #include "engine/i18n/Catalogue.h"
 #include "engine/i18n/Pseudo.h"
 #include "engine/i18n/Tr.h"
@@ -18,15 +20,13 @@
 #include "tests/app/CatalogueCoverage.h"
 #include "tests/app/ScriptedTest.h"
 #include "ui/LanguageSetting.h"
+#include "ui/Toast.h"
 
 namespace {
 
 // The texts not yet brought into the catalogue, as the check reads them (figures as '#').
 // Each one leaves this list when its screen's texts go through Tr; the list ends empty.
-const std::set<std::string> kTextsNotYetThroughTheCatalogue = {
-    "Gold reserve",
-    "Timber stock",
-};
+const std::set<std::string> kTextsNotYetThroughTheCatalogue = {};
 
 class PseudoLocaleTest : public test::ScriptedTest<> {
 protected:
@@ -47,6 +47,12 @@ protected:
 
     // Plays a look script, checking the texts where it takes a picture. Its checks of English
     // texts (expect-text) are for the English runs.
+    // The visible texts here and now, checked as a look script's picture is.
+    void Look(const std::string& where) {
+        for (const std::string& text : test::TextsNotFromTheCatalogue(kTextsNotYetThroughTheCatalogue))
+            ADD_FAILURE() << where << ": " << text;
+    }
+
     void Play(const std::string& script, const std::string& folder = "tests/app/scripts/") {
         std::ifstream in(std::string(REALMS_SOURCE_DIR) + "/" + folder + script);
         ASSERT_TRUE(in) << script;
@@ -79,6 +85,24 @@ TEST_F(PseudoLocaleTest, TheScreensBetweenMissionsShowOnlyTheCataloguesTexts) { 
 TEST_F(PseudoLocaleTest, TheCampaignScreensShowOnlyTheCataloguesTexts) {
     ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap"), "");
     Play("campaign_screens.txt");
+}
+
+// What the look script leaves out: the "+ Resources" video's toast, and both results.
+TEST_F(PseudoLocaleTest, TheRewardToastAndTheResultsShowOnlyTheCataloguesTexts) {
+    ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap\nframes 10"), "");
+    ASSERT_EQ(Step("tap Button_Video\nframes 10"), "");
+    Look("the video");
+    ASSERT_EQ(Step("seconds 5.5\nframes 5"), "");
+    ASSERT_NE(Toast::Last(), "") << "the video's reward is told";
+    Look("the reward's toast");
+
+    GameData::currenYear(BalanceManager::GetMissionConfig()->yearsLimit);
+    ASSERT_EQ(Step("tap EndYearButton\nframes 12\nexpect-active Defeat on"), "");
+    Look("the defeat");
+    ASSERT_EQ(Step("tap Button_Reload\nframes 2\nwait-scene GameMap\nframes 3"), "");
+    GameData::Gold(1000000);  // the first mission asks for gold
+    ASSERT_EQ(Step("tap EndYearButton\nframes 12\nexpect-active Victory on"), "");
+    Look("the victory");
 }
 
 TEST_F(PseudoLocaleTest, TheLessonShowsOnlyTheCataloguesTexts) {

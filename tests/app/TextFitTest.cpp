@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/SceneQuery.h"
+#include "balance/BalanceManager.h"
 #include "balance/BoostConfigSO.h"
+#include "campaign/GameData.h"
 #include "engine/ui/Button.h"
 #include "engine/i18n/Catalogue.h"
 #include "engine/ui/Image.h"
@@ -22,6 +24,7 @@
 #include "tests/app/ScriptedTest.h"
 #include "tests/app/TextFit.h"
 #include "ui/LanguageSetting.h"
+#include "ui/Toast.h"
 
 namespace {
 
@@ -46,6 +49,29 @@ protected:
     void TearDown() override {
         End(7);
         PinLanguage("");
+    }
+
+    // The texts and controls on the screen now.
+    void Look(const std::string& where) {
+        for (const std::string& clipped : test::ClippedTexts()) ADD_FAILURE() << where << ": " << clipped;
+        for (const std::string& overlap : test::OverlappingControls()) ADD_FAILURE() << where << ": " << overlap;
+        for (const std::string& covered : test::CoveredControls()) ADD_FAILURE() << where << ": " << covered;
+    }
+
+    // The reward's toast, then a lost and a won first mission, each checked.
+    void ToastAndResults() {
+        ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap\nframes 10"), "");
+        ASSERT_EQ(Step("tap Button_Video\nseconds 5.5\nframes 20"), "");
+        ASSERT_NE(Toast::Last(), "");
+        Look("the reward's toast");
+        ASSERT_EQ(Step("seconds 3"), "");  // the toast gone, the results are seen alone
+        GameData::currenYear(BalanceManager::GetMissionConfig()->yearsLimit);
+        ASSERT_EQ(Step("tap EndYearButton\nframes 30\nexpect-active Defeat on"), "");
+        Look("the defeat");
+        ASSERT_EQ(Step("tap Button_Reload\nframes 2\nwait-scene GameMap\nframes 3"), "");
+        GameData::Gold(1000000);  // the first mission asks for gold
+        ASSERT_EQ(Step("tap EndYearButton\nframes 30\nexpect-active Victory on"), "");
+        Look("the victory");
     }
 
     // Plays a look script, checking the texts and the controls where it takes a picture (and,
@@ -87,6 +113,15 @@ TEST_P(TextFitTest, TheMenuScreensShowEveryTextWhole) {
 TEST_P(TextFitTest, TheCampaignScreensShowEveryTextWhole) {
     ASSERT_EQ(Step("tap Slot_1\nframes 10\ntap Button_Play\nwait-scene GameMap"), "");
     Play("campaign_screens.txt");
+}
+
+// What the look scripts cannot reach: the "+ Resources" video's toast, a defeat and a victory.
+TEST_P(TextFitTest, TheRewardToastAndTheResultsShowEveryTextWhole) { ToastAndResults(); }
+
+TEST_P(TextFitTest, TheRewardToastAndTheResultsHoldAtTheLargestTextSize) {
+    if (GetParam().width != 540) GTEST_SKIP() << "checked on the narrowest shape";
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10\ntap Tab_130\nframes 2\ntap SettingsScreen/Panel/Head/Button_Close\nframes 10"), "");
+    ToastAndResults();
 }
 
 // The lesson from a first launch: its hints, arrows and notes over the campaign screen, the

@@ -324,7 +324,7 @@ TEST_F(BetweenInRussian, CountsTakeTheirThreeFormsAndTheTilesTheirShortNames) {
     Boost mint;
     mint.type = EBoostType::MULTIPLUY_GOLD;
     mint.value = {0.125f};
-    EXPECT_EQ(BoostEffect::Line(mint), "+12.5 % золота в год");
+    EXPECT_EQ(BoostEffect::Line(mint), "+12,5 % золота в год") << "Russian writes a decimal comma";
     EXPECT_EQ(ChestUI::ChestDisplayName(ChestType::CRYSTAL), "Хрустальный") << "the tile's own, shorter name";
 }
 

@@ -8,7 +8,8 @@ reload it opens the store and the card screen, exports the save from the setting
 wins the first mission by touch, finds the analytics batches posted to this machine's endpoint,
 and imports the export back through the page's file input (a file that is not a save refused
 first). With the site gone the installed game still opens from its service worker's copy. A
-screenshot is written at each step.
+screenshot is written at each step. A second browser in Russian finds the game's first start in
+Russian.
 
     python3 tests/web/browser_test.py [--web build/web] [--shots build/web-shots] [--desktop build/release/app/realms]
 
@@ -176,12 +177,14 @@ class Page:
         self.ws.close()
 
 
-def start_chromium(profile):
+def start_chromium(profile, language="en-US"):
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
              "--remote-debugging-port=0", "--remote-allow-origins=*", f"--user-data-dir={profile}",
-             # The game follows the browser's language: the checks read English texts.
-             "--lang=en-US", "about:blank"]
+             # The game follows the browser's language (navigator.language, which headless
+             # Chromium takes from --accept-lang, not --lang): the checks read English texts,
+             # but for the one first start in Russian.
+             f"--lang={language}", f"--accept-lang={language}", "about:blank"]
     if os.geteuid() == 0:
         flags.insert(0, "--no-sandbox")  # Chromium refuses to run its sandbox as root
     browser = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -281,6 +284,29 @@ def main():
                 page.call("Emulation.setDeviceMetricsOverride", **{**PHONE, "width": width, "height": height})
                 page.wait(f"a {width}x{height} screen",
                           lambda: (page.query() or {}).get("screen") == [width * 3, height * 3], 30)
+
+        def first_start_follows_the_browsers_language():
+            # A browser of its own, in Russian, with nothing saved: the game opens in Russian.
+            ru_profile = tempfile.mkdtemp(prefix="realms-chromium-ru-")
+            ru_browser = None
+            try:
+                ru_browser, ru_port = start_chromium(ru_profile, "ru")
+                ru_page = open_page(ru_port)
+                language = ru_page.js("navigator.language")
+                ru_page.call("Page.navigate", url=url)
+                ru_page.wait_scene("Map_Tutorial", timeout=90)
+                hint = ru_page.wait("the lesson's hint", lambda: (ru_page.query("Text_Hint") or {}).get("text"), 30)
+                ru_page.shot(os.path.join(args.shots, "1-lesson-map-ru.png"))
+                ru_page.close()
+                assert hint == "Нажмите на обучение, чтобы начать.", f"navigator.language {language}: the hint reads {hint!r}"
+            finally:
+                if ru_browser:
+                    ru_browser.terminate()
+                    try:
+                        ru_browser.wait(10)
+                    except subprocess.TimeoutExpired:
+                        ru_browser.kill()
+                shutil.rmtree(ru_profile, ignore_errors=True)
 
         def open_lesson():
             page.js("Module.realmsFrameTimes = []")
@@ -488,6 +514,7 @@ def main():
         if check("first launch reaches the lesson's map", first_launch):
             check("a still screen draws nothing", still_screen)
             check("the canvas follows a rotation", follows_rotation)
+            check("a first start follows the browser's language", first_start_follows_the_browsers_language)
             if check("a tap by touch opens the lesson", open_lesson) and check("leaving the lesson reaches the main menu, saved", leave_the_lesson):
                 if args.desktop:
                     check("the browser's save reads with 'realms save dump'", save_reads_on_the_desktop)

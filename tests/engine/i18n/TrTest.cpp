@@ -123,4 +123,33 @@ TEST_F(TrTest, FormatReadsNumbersTimesAndPrices) {
     EXPECT_EQ(Price(0.125), "0.12") << "ties to even";
 }
 
+// The decimal separator is the language's (core.po's X-Decimal-Separator); whole numbers, clock
+// times and a language without the field keep theirs.
+TEST_F(TrTest, NumbersTakeTheDecimalSeparatorOfTheLanguage) {
+    const auto use = [](const std::string& file, const std::string& field, std::vector<std::string>& warnings) {
+        Catalogue::Use(Catalogue::Read("ru", {{file, "msgid \"\"\nmsgstr \"\"\n\"" + field + "\\n\"\n"}}, &warnings));
+    };
+    std::vector<std::string> warnings;
+    use("core.po", "X-Decimal-Separator: ,", warnings);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(Catalogue::decimalSeparator(), ",");
+    EXPECT_EQ(Number(0.5, 2), "0,5");
+    EXPECT_EQ(Number(-2.25, 2), "-2,25");
+    EXPECT_EQ(Number(2.0, 2), "2");
+    EXPECT_EQ(Percent(0.125, 1), "12,5%");
+    EXPECT_EQ(Price(0.99), "0,99");
+    EXPECT_EQ(Number(12000LL), "12000");
+    EXPECT_EQ(Clock(900), "00:15:00");
+
+    // Only core.po's header counts; a field that is no separator is warned of and the point kept.
+    use("menu.po", "X-Decimal-Separator: ,", warnings);
+    EXPECT_EQ(Number(0.5, 2), "0.5");
+    use("core.po", "X-Decimal-Separator: 1.5", warnings);
+    EXPECT_EQ(Number(0.5, 2), "0.5");
+    EXPECT_EQ(warnings.size(), 1u);
+
+    Catalogue::UseEnglish();
+    EXPECT_EQ(Number(0.5, 2), "0.5");
+}
+
 }  // namespace
