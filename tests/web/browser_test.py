@@ -117,17 +117,22 @@ class Page:
             return q and q["scene"] == scene and not q["loading"]
         self.wait(f"the scene {scene}", ready, timeout)
 
-    def tap(self, name):
+    def tap(self, name, timeout=60.0):
         """A finger down and up at the centre of the object, as the phone's touch screen sends it."""
+        def usable(q):
+            # Active, usable, and a tap at its centre lands on it: not on a popup's veil, a
+            # panel still moving in or a notice over it, whatever the machine's speed.
+            return q and q.get("active") and q.get("interactable") and q.get("reachable") and q.get("rect")
+
         def settled():
             # Usable, and still where it was a moment ago: a popup may still be moving in.
             first = self.query(name)
-            if not (first and first.get("active") and first.get("interactable") and first.get("rect")):
+            if not usable(first):
                 return None
             time.sleep(0.15)
             second = self.query(name)
-            return second if second and second.get("rect") == first["rect"] and second.get("interactable") else None
-        q = self.wait(f"'{name}' on the screen", settled)
+            return second if usable(second) and second.get("rect") == first["rect"] else None
+        q = self.wait(f"'{name}' on the screen", settled, timeout)
         box = self.js("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
         x, y, w, h = q["rect"]
         sx, sy = box[2] / q["screen"][0], box[3] / q["screen"][1]
@@ -159,12 +164,21 @@ class Page:
         return q if y >= fy - 1 and y + h <= fy + fh + 1 else None
 
     def scroll_to(self, name, scroll):
-        """Drags the scroll view up until the object stands whole inside it."""
-        for _ in range(8):
+        """Drags the scroll view towards the object until it stands whole inside it, each drag
+        awaited until the view has stopped gliding, however slowly the machine draws."""
+        def at_rest():
+            first = (self.query(name) or {}).get("rect")
+            time.sleep(0.2)
+            second = (self.query(name) or {}).get("rect")
+            return first is not None and first == second
+        for _ in range(12):
+            self.wait(f"'{scroll}' at rest", at_rest, 30)
             if self.shown(name, scroll):
                 return
-            self.touch_drag(scroll, -300)
-            time.sleep(0.6)
+            q, frame = self.query(name), self.query(scroll)
+            below = q and q.get("rect") and frame and frame.get("rect") and \
+                q["rect"][1] + q["rect"][3] > frame["rect"][1] + frame["rect"][3]
+            self.touch_drag(scroll, -300 if below else 300)
         raise AssertionError(f"'{name}' never scrolled into view")
 
     def shot(self, path):
@@ -423,11 +437,16 @@ def main():
             while not (page.query("Canvas_LevelResult/Content/Victory") or {}).get("active"):
                 assert time.monotonic() < end, "the mission was not won in time"
                 assert not (page.query("Canvas_LevelResult/Content/Defeat") or {}).get("active"), "the mission was lost"
-                year = page.query("Panel_YearResult/Button_Continue") or {}
-                if year.get("active") and year.get("interactable"):
-                    page.tap("Panel_YearResult/Button_Continue")
-                elif (page.query("EndYearButton") or {}).get("interactable"):
-                    page.tap("EndYearButton")
+                # Whichever of the two a tap reaches now; the year's end may put its result
+                # over the button in the meantime, and the loop then looks again.
+                for name in ("Panel_YearResult/Button_Continue", "EndYearButton"):
+                    q = page.query(name) or {}
+                    if q.get("active") and q.get("interactable") and q.get("reachable"):
+                        try:
+                            page.tap(name, timeout=5)
+                        except AssertionError:
+                            pass
+                        break
                 time.sleep(0.4)
             time.sleep(1.0)
             page.shot(os.path.join(args.shots, "11-victory.png"))
@@ -438,7 +457,12 @@ def main():
             # Its saved year is gone with the win (a file replaced by a later save came back
             # once the newer one was deleted, until the page mended the browser's rename).
             assert not (page.query("Button_ContinueMission") or {}).get("active"), "the won mission is offered to continue"
-            assert not page.js("Module.FS.analyzePath('/data/PersistantSave/SavedMission.pso').exists"), "the won mission's save is back"
+            # The save writer works in slices of the main loop: the removal is awaited, then it
+            # must hold once the writes to IndexedDB under way are done.
+            saved_mission = "Module.FS.analyzePath('/data/PersistantSave/SavedMission.pso').exists"
+            page.wait("the won mission's save removed", lambda: not page.js(saved_mission), 30)
+            page.wait("the writes to IndexedDB done", lambda: not page.js("Module.realmsSyncBusy"), 30)
+            assert not page.js(saved_mission), "the won mission's save is back"
 
         def analytics_arrive():
             # Batches go out when full or 30 s after their first line.
