@@ -53,11 +53,19 @@ inline engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// The five points a tap on the rect is tried at: its centre and a point near each corner.
-inline std::vector<engine::Vec2> ProbePoints(const engine::Rect& r) {
+// The five points a tap on the rect is tried at: its centre and a point near each corner;
+// `rims` adds one near the middle of each edge, for a cover that leaves only a strip in sight.
+inline std::vector<engine::Vec2> ProbePoints(const engine::Rect& r, bool rims = false) {
     const float ix = r.width * 0.2f, iy = r.height * 0.2f;
-    return {{r.x + r.width / 2, r.y + r.height / 2}, {r.x + ix, r.y + iy}, {r.x + r.width - ix, r.y + iy},
-            {r.x + ix, r.y + r.height - iy}, {r.x + r.width - ix, r.y + r.height - iy}};
+    std::vector<engine::Vec2> points{{r.x + r.width / 2, r.y + r.height / 2}, {r.x + ix, r.y + iy},
+                                     {r.x + r.width - ix, r.y + iy}, {r.x + ix, r.y + r.height - iy},
+                                     {r.x + r.width - ix, r.y + r.height - iy}};
+    if (rims) {
+        const float ex = r.width * 0.08f, ey = r.height * 0.08f;
+        points.insert(points.end(), {{r.x + ex, r.y + r.height / 2}, {r.x + r.width - ex, r.y + r.height / 2},
+                                     {r.x + r.width / 2, r.y + ey}, {r.x + r.width / 2, r.y + r.height - ey}});
+    }
+    return points;
 }
 
 // The control that takes a tap landing on a graphic: the nearest one at or above it.
@@ -133,7 +141,7 @@ inline bool IsVeil(const engine::ui::Graphic& g) {
 }
 
 // "PATH: covered by PATH at x, y" for every control drawn as usable (and, with `greyed`, as
-// greyed) that something covers.
+// greyed, tried along its rims too) that something covers.
 inline std::vector<std::string> CoveredControls(bool greyed = false) {
     std::vector<std::string> found;
     ForEachActiveObject([&](engine::GameObject* go) {
@@ -142,7 +150,7 @@ inline std::vector<std::string> CoveredControls(bool greyed = false) {
         const engine::ui::Graphic* cover = nullptr;
         engine::Vec2 at{};
         bool seen = false;  // some part of the control shows: its own graphic takes a tap there
-        for (const engine::Vec2& p : ProbePoints(rect)) {
+        for (const engine::Vec2& p : ProbePoints(rect, greyed)) {
             const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::CanvasToScreen(p));
             if (!hit) continue;
             if (IsVeil(*hit)) return;
