@@ -414,7 +414,13 @@ def main():
                 return files[0] if files else None
             name = page.wait("the downloaded save", downloaded, 30)
             exported.append(os.path.join(downloads, name))
-            assert status() == f"Your save is downloaded as {name}.", status()
+            # The game hears of the offered file on its main loop, which may come after the
+            # browser has written the download.
+            said = f"Your save is downloaded as {name}."
+            try:
+                page.wait("the status line", lambda: status() == said, 30)
+            except AssertionError:
+                raise AssertionError(f"the status reads {status()!r}, not {said!r}")
             with open(exported[0], "rb") as f:
                 assert f.read().startswith(b"Realms save\nformat 1\n"), "not a save export"
             page.shot(os.path.join(args.shots, "9-exported.png"))
@@ -461,7 +467,8 @@ def main():
             # must hold once the writes to IndexedDB under way are done.
             saved_mission = "Module.FS.analyzePath('/data/PersistantSave/SavedMission.pso').exists"
             page.wait("the won mission's save removed", lambda: not page.js(saved_mission), 30)
-            page.wait("the writes to IndexedDB done", lambda: not page.js("Module.realmsSyncBusy"), 30)
+            page.wait("the writes to IndexedDB done",
+                      lambda: not page.js("Module.realmsSyncBusy || !!Module.realmsSyncTimer"), 30)
             assert not page.js(saved_mission), "the won mission's save is back"
 
         def analytics_arrive():
