@@ -210,6 +210,11 @@ def start_chromium(profile):
     return browser, port
 
 
+# The random source's seed of the game in the page: one whose first mission a player who only
+# ends years wins.
+SEED = 1
+
+
 def open_page(port, url=None):
     with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as r:
         targets = [t for t in json.load(r) if t["type"] == "page"]
@@ -264,6 +269,9 @@ def main():
         pages.append(page)
 
         def first_launch():
+            # Every load of the page seeds the game's random source alike, so the year's events
+            # of the mission played below are the same at every run, and so is its outcome.
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=f"window.realmsSeed = {SEED};")
             page.call("Page.navigate", url=url)
             page.wait_scene("Map_Tutorial", timeout=90)
             page.wait("the first frame", lambda: page.js("Module.realmsFirstFrameAt || 0"))
@@ -440,6 +448,7 @@ def main():
             # Years end by touch until the treasury holds the mission's gold; a year with news
             # shows its result first.
             end = time.monotonic() + 180
+            years = 0
             while not (page.query("Canvas_LevelResult/Content/Victory") or {}).get("active"):
                 assert time.monotonic() < end, "the mission was not won in time"
                 assert not (page.query("Canvas_LevelResult/Content/Defeat") or {}).get("active"), "the mission was lost"
@@ -450,10 +459,12 @@ def main():
                     if q.get("active") and q.get("interactable") and q.get("reachable"):
                         try:
                             page.tap(name, timeout=5)
+                            years += name == "EndYearButton"
                         except AssertionError:
                             pass
                         break
                 time.sleep(0.4)
+            figures["years ended to win the first mission"] = years
             time.sleep(1.0)
             page.shot(os.path.join(args.shots, "11-victory.png"))
             page.tap("Canvas_LevelResult/Content/Buttons/Button_Continue")
