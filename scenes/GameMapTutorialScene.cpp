@@ -62,6 +62,9 @@ void BuildGameMapTutorial(Scene& /*scene*/) {
     if (!ChestManager::instance) Make<ChestManager>("ChestManager");
 
     BuildCampaignScreen();
+    // The lesson's steps follow one another: nothing is taken back, and the skip control
+    // stands where the year row's undo button would.
+    if (GameObject* undo = GameObject::Find("Button_Undo")) undo->SetActive(false);
 
     auto* result = Make<TutorialLevelRezult>("TutorialLevelRezult");
     auto* colors = Make<SetRegionColor>("SetRegionColor");

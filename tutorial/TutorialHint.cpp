@@ -68,11 +68,11 @@ Rect InkRect(const engine::ui::Text& text, const Rect& r) {
 
 }  // namespace
 
-std::vector<Rect> TutorialHint::Obstacles(const engine::GameObject* control, Rect area) const {
+std::vector<TutorialHint::Obstacle> TutorialHint::Obstacles(const engine::GameObject* control, Rect area) const {
     // Every control and every label in sight but the one the hint points at, in the shade's
     // units: the map's regions (polygons under everything), full-screen tints and closing
     // panels aside.
-    std::vector<Rect> found;
+    std::vector<Obstacle> found;
     const float own = ScaleOf(gameObject());
     const engine::GameObject* arrow = pointer ? pointer->gameObject() : nullptr;
     std::vector<engine::GameObject*> stack;
@@ -82,14 +82,17 @@ std::vector<Rect> TutorialHint::Obstacles(const engine::GameObject* control, Rec
         engine::GameObject* go = stack.back();
         stack.pop_back();
         if (!go->activeInHierarchy() || go == arrow || (control && go == control)) continue;
+        if (box && go == box->gameObject()) continue;  // the hint's own box and what it holds
         for (engine::GameObject* child : go->children()) stack.push_back(child);
         const RectTransform* rt = RectTransform::Of(go);
         // A panel on its way out lets taps by: it is gone before the player reads the arrow.
         if (!rt || !engine::ui::CanvasGroup::BlocksRaycasts(go)) continue;
         Rect r = rt->WorldRect();
+        bool weighty = true;
         if (const auto* text = go->GetComponent<engine::ui::Text>()) {
             if (!text->enabled() || text->text.empty() || text->color.a <= 0.01f) continue;
             r = InkRect(*text, r);
+            weighty = text->fontSize >= headingSize;
         } else if (go->GetComponent<engine::ui::Selectable>()) {
             if (const auto* image = go->GetComponent<engine::ui::Image>(); image && !image->polygon.empty()) continue;
             const Canvas* canvas = Canvas::RootOf(go);
@@ -106,7 +109,7 @@ std::vector<Rect> TutorialHint::Obstacles(const engine::GameObject* control, Rec
         }
         if (r.width <= 0 || r.height <= 0) continue;
         const float k = ScaleOf(go) / own;
-        found.push_back({r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k});
+        found.push_back({{r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k}, weighty});
     }
     return found;
 }
@@ -191,6 +194,7 @@ void TutorialHint::Place() {
 
     const bool lowerHalf = h.y + h.height / 2 > size.y / 2;
     const bool aimLow = aim.y + aim.height / 2 > size.y / 2;
+    const std::vector<Obstacle> obstacles = pointing_ || box ? Obstacles(control, area) : std::vector<Obstacle>{};
     if (pointer) {
         pointer->gameObject()->SetActive(pointing_);
         if (pointing_) {
@@ -225,14 +229,13 @@ void TutorialHint::Place() {
             for (Spot& spot : spots)
                 spot.at = {std::clamp(spot.at.x, s.x / 2, std::max(s.x / 2, size.x - s.x / 2)),
                            std::clamp(spot.at.y, s.y / 2, std::max(s.y / 2, size.y - s.y / 2))};
-            const std::vector<Rect> obstacles = Obstacles(control, area);
             const float reach = kMaxPulse;  // the arrow at its largest
             const Spot* best = &spots.front();
             float least = -1;
             for (const Spot& spot : spots) {
                 const Rect r{spot.at.x - s.x * reach / 2, spot.at.y - s.y * reach / 2, s.x * reach, s.y * reach};
                 float covered = 0;
-                for (const Rect& o : obstacles) covered += Shared(r, o);
+                for (const Obstacle& o : obstacles) covered += Shared(r, o.rect);
                 if (least < 0 || covered < least) least = covered, best = &spot;
                 if (covered <= 0) break;
             }
@@ -244,13 +247,36 @@ void TutorialHint::Place() {
             pointer->scale = {pulse, pulse};
         }
     }
-    if (box) {
-        // On the other half of the screen from the control; a note sits low, clear of the
-        // heading of a panel opened in the middle (the year's result).
-        const float y = !pointing_ ? 1.0f : (lowerHalf ? 0.0f : 1.0f);
-        box->anchorMin = {box->anchorMin.x, y};
-        box->anchorMax = {box->anchorMax.x, y};
-        box->pivot = {0.5f, y};
-        box->anchoredPosition = {box->anchoredPosition.x, pointing_ && lowerHalf ? boxTopMargin : -boxBottomMargin};
+    // On the other half of the screen from the control; a note sits low, clear of the heading
+    // of a panel opened in the middle (the year's result).
+    if (box) PlaceBox(pointing_ ? h : Rect{}, pointing_ && lowerHalf, obstacles);
+}
+
+void TutorialHint::PlaceBox(Rect hole, bool preferTop, const std::vector<Obstacle>& obstacles) {
+    const RectTransform* shade = RectTransform::Of(top->gameObject()->parent());
+    const Rect area = shade->WorldRect();
+    // The box spans the screen's width less its rims (its anchors stretch it across).
+    const float height = box->sizeDelta.y, width = area.width + box->sizeDelta.x;
+    const float x = (area.width - width) / 2;
+    const float first = boxTopMargin, last = std::max(first, area.height - boxBottomMargin - height);
+    std::vector<float> spots{preferTop ? first : last, preferTop ? last : first};
+    constexpr int kSteps = 12;  // the band between, from the preferred end
+    for (int i = 1; i < kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        spots.push_back(preferTop ? first + (last - first) * t : last - (last - first) * t);
     }
+    // The hole must stay open; a control or a heading hidden weighs far more than a label.
+    constexpr float kHole = 1e6f, kWeighty = 100;
+    float best = spots.front(), least = -1;
+    for (float y : spots) {
+        const Rect r{x, y, width, height};
+        float cost = Shared(r, hole) * kHole;
+        for (const Obstacle& o : obstacles) cost += Shared(r, o.rect) * (o.weighty ? kWeighty : 1);
+        if (least < 0 || cost < least) least = cost, best = y;
+        if (cost <= 0) break;
+    }
+    box->anchorMin = {box->anchorMin.x, 0};
+    box->anchorMax = {box->anchorMax.x, 0};
+    box->pivot = {0.5f, 0};
+    box->anchoredPosition = {box->anchoredPosition.x, best};
 }

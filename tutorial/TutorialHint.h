@@ -44,6 +44,8 @@ public:
     float pointerGap = 8;     // between the hole and the pointer's tip
     // Of the box from the top or the bottom of the screen: clear of the bars there.
     float boxTopMargin = 320, boxBottomMargin = 280;
+    // A label this large or larger is a heading, which the box keeps off as it does controls.
+    int headingSize = 52;
 
     // The lookup of an active object by name, or by path from it ("Canvas_Hud/BottomBar/...").
     static std::function<engine::GameObject*()> Named(std::string nameOrPath);
@@ -62,9 +64,16 @@ public:
 
 private:
     void Place();
-    // The rects of the controls and labels in sight, but the target's own, in the shade's
-    // units (`area` is the shade's rect in the hint's canvas): what the pointer keeps off.
-    std::vector<engine::Rect> Obstacles(const engine::GameObject* control, engine::Rect area) const;
+    // A control or a label in sight, but the target: what the pointer and the box keep off.
+    struct Obstacle {
+        engine::Rect rect;  // in the shade's units
+        bool weighty;       // a control or a heading, which the box must not hide
+    };
+    // `area` is the shade's rect in the hint's canvas.
+    std::vector<Obstacle> Obstacles(const engine::GameObject* control, engine::Rect area) const;
+    // Where the box stands: the first of its spots (the other half of the screen from the
+    // hole, then the rest of the free band between the bars) that hides the least.
+    void PlaceBox(engine::Rect hole, bool preferTop, const std::vector<Obstacle>& obstacles);
     engine::Ref<engine::GameObject> control_;
     engine::Rect hole_{};
     bool pointing_ = false;

@@ -3,8 +3,10 @@
 //
 //   Module.ccall('realms_query', 'string', ['string'], ['Menu/Button_Play'])
 //   -> {"scene":"MainMenu","loading":false,"screen":[1170,2532],"found":true,"active":true,
-//       "interactable":true,"rect":[x,y,w,h],"text":"Play"}
-//   (the rect in drawing-buffer pixels; the text only for an object that shows one)
+//       "interactable":true,"reachable":true,"rect":[x,y,w,h],"text":"Play"}
+//   (the rect in drawing-buffer pixels; the text only for an object that shows one;
+//   reachable: a tap at the rect's centre lands on the object or on something inside it, not
+//   on a panel still moving in, a veil or a notice over it)
 //
 //   Module.ccall('realms_open_scene', 'number', ['string', 'number'], ['GameMap', 29])
 //   -> 1 when the scene loader took it: opens a scene as `realms play --headless --scene` does
@@ -21,6 +23,8 @@
 #include "engine/core/Scene.h"
 #include "engine/json/Tree.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "startup/SceneLoader.h"
 
@@ -44,6 +48,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* realms_query(const char* query) {
             const auto* canvas = engine::ui::Canvas::RootOf(go);
             const float k = canvas ? canvas->ScaleFactor() : engine::ui::Canvas::DefaultScaleFactor();
             out["rect"] = {r.x * k, r.y * k, r.width * k, r.height * k};
+            const engine::ui::Graphic* hit =
+                engine::ui::EventSystem::Raycast({(r.x + r.width / 2) * k, (r.y + r.height / 2) * k});
+            bool reachable = false;
+            for (const engine::GameObject* p = hit ? hit->gameObject() : nullptr; p && !reachable; p = p->parent())
+                reachable = p == go;
+            out["reachable"] = reachable;
         }
     }
     answer = out.dump();

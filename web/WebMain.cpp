@@ -13,6 +13,7 @@
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Window.h"
@@ -74,6 +75,7 @@ int main() {
         return 1;
     }
     g_game->audio.Open();  // the page resumes the browser's audio at the first touch
+    if (uint64_t seed = 0; web::SeedFromPage(seed)) engine::Random::InitState(seed);
     app::StartGame();
     if (!g_game->window.BeginLoop(&g_game->audio)) return 1;
     web::OnPageHide([] { web::SyncData(); });

@@ -18,6 +18,11 @@ EM_JS(void, realms_frame_drawn, (double frames, double ms), {
 EM_JS(void, realms_show_message, (const char* text), {
     if (Module.realmsShowMessage) Module.realmsShowMessage(UTF8ToString(text));
 });
+// -1 without a seed; a seed is a whole number from 0 to 2^53 (what a page number holds exactly).
+EM_JS(double, realms_page_seed, (), {
+    var seed = typeof realmsSeed !== 'undefined' ? Number(realmsSeed) : NaN;
+    return Number.isSafeInteger(seed) && seed >= 0 ? seed : -1;
+});
 EM_JS(int, realms_canvas_width, (), { return Math.max(1, Math.round(Module.canvas.getBoundingClientRect().width)); });
 EM_JS(int, realms_canvas_height, (), { return Math.max(1, Math.round(Module.canvas.getBoundingClientRect().height)); });
 
@@ -36,6 +41,13 @@ const char* OnUnload(int, const void*, void*) {
 ScreenSize CanvasSize() { return {realms_canvas_width(), realms_canvas_height()}; }
 
 void SyncData() { realms_sync_data(); }
+
+bool SeedFromPage(uint64_t& seed) {
+    const double value = realms_page_seed();
+    if (value < 0) return false;
+    seed = static_cast<uint64_t>(value);
+    return true;
+}
 
 void OnPageHide(std::function<void()> fn) {
     g_onHide = std::move(fn);

@@ -31,6 +31,11 @@ void OnPageHide(std::function<void()> fn);
 // milliseconds (the page keeps the count, the first one's time and the recent frame times).
 void NoteFrameDrawn(uint64_t frames, double milliseconds);
 
+// The seed of the random source the page was opened with (its `realmsSeed`, set before the
+// page's scripts run), so that a run can be replayed as with the desktop's --seed; none
+// when the page names none.
+bool SeedFromPage(uint64_t& seed);
+
 // Shows a sentence over the canvas: the game could not start.
 void ShowError(const std::string& text);
 // The game has ended (it quit): says so, since a page cannot close itself.

@@ -12,6 +12,7 @@
 
 #include "engine/i18n/Format.h"
 #include "engine/i18n/Tr.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Image.h"
 #include "scenes/campaign/CampaignScreen.h"
 #include "scenes/campaign/CommandButton.h"
@@ -138,6 +139,11 @@ void UpgradePanels(Layers& layers) {
     back->gameObject()->SetActive(false);
     screen->button_back = back->gameObject();
     OnTap(back, [ref = Ref<UpdateSelectCanvas>(screen)] {
+        if (ref) ref->OpenCanvas("select");
+    });
+    // Escape (or Back) on a kind's page goes back to the choice, as the button does: the
+    // button shows only there, so its layer is on top of the sheet's just while a page is open.
+    back->gameObject()->AddComponent<engine::ui::BackHandler>()->onBack.AddListener([ref = Ref<UpdateSelectCanvas>(screen)] {
         if (ref) ref->OpenCanvas("select");
     });
 

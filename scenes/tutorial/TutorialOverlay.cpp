@@ -76,6 +76,9 @@ GameObject* Hint(GameObject* overlay, const HintSpec& plan) {
     kit::ColumnOn(box->gameObject(), kit::Theme::gap, kit::Pad(kit::Theme::padding));
     engine::ui::Text* text = kit::Body(box->gameObject(), "Text", plan.text, kit::Theme::ink);
     text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    // At the largest text size a longer language's note would outgrow the box, which must
+    // leave the screen's controls in sight: its letters shrink first.
+    text->overflow = engine::ui::Text::Overflow::Shrink;
     kit::Flexible(text->gameObject(), 1, 1);
     if (note) {
         engine::ui::Button* next = kit::PrimaryButton(box->gameObject(), "Button_Next", plan.next);

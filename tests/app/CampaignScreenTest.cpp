@@ -261,6 +261,15 @@ TEST_F(CampaignScreen, ARegionAndAnUpgradeCanBeBought) {
     EXPECT_LT(GameData::Gold(), 1000000);
 }
 
+// Escape closes the top thing first: a kind's page of the upgrades, then the sheet.
+TEST_F(CampaignScreen, EscapeOnAnUpgradePageGoesBackToTheChoiceThenClosesTheSheet) {
+    ASSERT_EQ(Step("tap Button_Upgrades\nframes 12\ntap Button_Gold\nframes 2\nexpect-active Canvas_Gold on"), "");
+    EXPECT_EQ(Step("key Escape\nframes 2\nexpect-active Canvas_Gold off\nexpect-active Canvas_Select on\n"
+                   "expect-active Button_Back off\nframes 12\nexpect-active Canvas_Upgrades on"),
+              "");
+    EXPECT_EQ(Step("key Escape\nframes 12\nexpect-active Canvas_Upgrades off\nexpect-active Canvas_Pause off"), "");
+}
+
 TEST_F(CampaignScreen, ALostMissionReplaysAndAWonOneGoesBackToTheMenu) {
     GameData::currenYear(BalanceManager::GetMissionConfig()->yearsLimit);
     ASSERT_EQ(Step("tap EndYearButton\nframes 12"), "");

@@ -13,6 +13,9 @@
 //
 // Full-screen tints and the campaign map's regions stand under everything by design and are
 // left out, as is a control inside another (a card in its deck slot).
+//
+// A third check does for headings (the titles of screens and panels) what the second does for
+// controls: a heading in sight that something lies over in part.
 
 #include <algorithm>
 #include <string>
@@ -28,6 +31,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "scenes/kit/Theme.h"
 
 namespace test {
 
@@ -48,11 +53,19 @@ inline engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// The five points a tap on the rect is tried at: its centre and a point near each corner.
-inline std::vector<engine::Vec2> ProbePoints(const engine::Rect& r) {
+// The five points a tap on the rect is tried at: its centre and a point near each corner;
+// `rims` adds one near the middle of each edge, for a cover that leaves only a strip in sight.
+inline std::vector<engine::Vec2> ProbePoints(const engine::Rect& r, bool rims = false) {
     const float ix = r.width * 0.2f, iy = r.height * 0.2f;
-    return {{r.x + r.width / 2, r.y + r.height / 2}, {r.x + ix, r.y + iy}, {r.x + r.width - ix, r.y + iy},
-            {r.x + ix, r.y + r.height - iy}, {r.x + r.width - ix, r.y + r.height - iy}};
+    std::vector<engine::Vec2> points{{r.x + r.width / 2, r.y + r.height / 2}, {r.x + ix, r.y + iy},
+                                     {r.x + r.width - ix, r.y + iy}, {r.x + ix, r.y + r.height - iy},
+                                     {r.x + r.width - ix, r.y + r.height - iy}};
+    if (rims) {
+        const float ex = r.width * 0.08f, ey = r.height * 0.08f;
+        points.insert(points.end(), {{r.x + ex, r.y + r.height / 2}, {r.x + r.width - ex, r.y + r.height / 2},
+                                     {r.x + r.width / 2, r.y + ey}, {r.x + r.width / 2, r.y + r.height - ey}});
+    }
+    return points;
 }
 
 // The control that takes a tap landing on a graphic: the nearest one at or above it.
@@ -64,10 +77,11 @@ inline const engine::GameObject* ControlOf(const engine::GameObject* go) {
 
 // The rect of an active, interactable control the player could tap, clipped by its scroll
 // view; false for what the checks leave out: the map's regions, which lie under everything,
-// and a control as large as its whole canvas (a tint that closes a popup).
-inline bool TappableRect(const engine::GameObject* go, engine::Rect& rect) {
+// and a control as large as its whole canvas (a tint that closes a popup). With `greyed`, a
+// control drawn greyed counts too: it is in sight all the same.
+inline bool TappableRect(const engine::GameObject* go, engine::Rect& rect, bool greyed = false) {
     const auto* control = go->GetComponent<engine::ui::Selectable>();
-    if (!control || !control->IsInteractable() || !engine::ui::CanvasGroup::BlocksRaycasts(go)) return false;
+    if (!control || (!greyed && !control->IsInteractable()) || !engine::ui::CanvasGroup::BlocksRaycasts(go)) return false;
     if (go->name.rfind("Region_", 0) == 0) return false;
     const auto* rt = engine::ui::RectTransform::Of(go);
     if (!rt) return false;
@@ -126,21 +140,70 @@ inline bool IsVeil(const engine::ui::Graphic& g) {
     return image && !image->sprite && c.a > 0.05f && c.a < 0.95f && std::max({c.r, c.g, c.b}) < 0.35f;
 }
 
-// "PATH: covered by PATH at x, y" for every control drawn as usable that something covers.
-inline std::vector<std::string> CoveredControls() {
+// "PATH: covered by PATH at x, y" for every control drawn as usable (and, with `greyed`, as
+// greyed, tried along its rims too) that something covers.
+inline std::vector<std::string> CoveredControls(bool greyed = false) {
     std::vector<std::string> found;
     ForEachActiveObject([&](engine::GameObject* go) {
         engine::Rect rect;
-        if (!TappableRect(go, rect)) return;
+        if (!TappableRect(go, rect, greyed)) return;
         const engine::ui::Graphic* cover = nullptr;
         engine::Vec2 at{};
         bool seen = false;  // some part of the control shows: its own graphic takes a tap there
-        for (const engine::Vec2& p : ProbePoints(rect)) {
+        for (const engine::Vec2& p : ProbePoints(rect, greyed)) {
             const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::CanvasToScreen(p));
             if (!hit) continue;
             if (IsVeil(*hit)) return;
             const engine::GameObject* control = ControlOf(hit->gameObject());
             if (control && (Inside(control, go) || Inside(go, control))) {
+                seen = true;
+                continue;
+            }
+            if (!cover) {
+                cover = hit;
+                at = p;
+            }
+        }
+        if (cover && seen)
+            found.push_back(app::PathOf(go) + ": covered by " + app::PathOf(cover->gameObject()) + " at " +
+                            std::to_string(int(at.x)) + ", " + std::to_string(int(at.y)));
+    });
+    return found;
+}
+
+// The extent of a text's letters in its rect `r`, placed there by its alignment.
+inline engine::Rect LetterRect(const engine::ui::Text& text, engine::Rect r) {
+    const engine::Vec2 want = text.PreferredSize(text.wrap ? r.width : 0);
+    const float w = std::min(want.x, r.width), h = std::min(want.y, r.height);
+    const int a = static_cast<int>(text.alignment);
+    return {r.x + (r.width - w) * static_cast<float>(a % 3) / 2, r.y + (r.height - h) * static_cast<float>(a / 3) / 2, w, h};
+}
+
+// A title of a screen or a panel: the book face at the heading's size or larger.
+inline bool IsHeading(const engine::ui::Text& text) {
+    return text.enabled() && !text.text.empty() && text.color.a > 0.01f && text.font == scenes::kit::Theme::bookFace &&
+           text.fontSize >= scenes::kit::Theme::heading;
+}
+
+// "PATH: covered by PATH at x, y" for every heading in sight that something lies over in part:
+// a tap on some of its letters lands on its own panel, on another part on something that is not.
+inline std::vector<std::string> CoveredHeadings() {
+    std::vector<std::string> found;
+    ForEachActiveObject([&](engine::GameObject* go) {
+        const auto* text = go->GetComponent<engine::ui::Text>();
+        const auto* rt = engine::ui::RectTransform::Of(go);
+        if (!text || !rt || !IsHeading(*text) || !engine::ui::CanvasGroup::BlocksRaycasts(go)) return;
+        engine::Rect rect = LetterRect(*text, rt->WorldRect());
+        if (engine::Rect clip; engine::ui::ScrollView::ClipRect(go, clip)) rect = Intersect(rect, clip);
+        if (rect.width < 1 || rect.height < 1) return;
+        const engine::ui::Graphic* cover = nullptr;
+        engine::Vec2 at{};
+        bool seen = false;
+        for (const engine::Vec2& p : ProbePoints(rect)) {
+            const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::CanvasToScreen(p));
+            if (!hit) continue;
+            if (IsVeil(*hit)) return;  // drawn as waiting, like a control under a popup
+            if (Inside(go, hit->gameObject()) || Inside(hit->gameObject(), go)) {
                 seen = true;
                 continue;
             }

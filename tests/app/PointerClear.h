@@ -4,6 +4,7 @@
 // sliver with the pointer's rect.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,7 @@ inline std::vector<std::string> UnderThePointer() {
         engine::Rect r = rt->WorldRect();
         if (const auto* text = go->GetComponent<engine::ui::Text>()) {
             if (!text->enabled() || text->text.empty() || text->color.a <= 0.01f) return;
-            // The letters' extent, placed in the rect by the alignment.
-            const engine::Vec2 want = text->PreferredSize(text->wrap ? r.width : 0);
-            const float w = std::min(want.x, r.width), h = std::min(want.y, r.height);
-            const int a = static_cast<int>(text->alignment);
-            r = {r.x + (r.width - w) * static_cast<float>(a % 3) / 2, r.y + (r.height - h) * static_cast<float>(a / 3) / 2, w, h};
+            r = LetterRect(*text, r);
         } else if (go->GetComponent<engine::ui::Selectable>()) {
             if (const auto* image = go->GetComponent<engine::ui::Image>(); image && !image->polygon.empty()) return;
             const auto* canvas = engine::ui::Canvas::RootOf(go);
@@ -68,6 +65,26 @@ inline std::vector<std::string> UnderThePointer() {
             if (!aimed && both.width > sliver && both.height > sliver) found.push_back(app::PathOf(go));
         }
     });
+    return found;
+}
+
+// Runs `check` with the shade of every open hint lifted: its tints and its hole's guard take no
+// tap meanwhile, so what the overlay draws over the dimmed screen (the skip control, a hint's
+// box) shows as cover of the controls and headings the player sees through the dimming.
+inline std::vector<std::string> WithTheShadeLifted(const std::function<std::vector<std::string>()>& check) {
+    std::vector<engine::ui::Graphic*> lifted;
+    ForEachActiveObject([&](engine::GameObject* go) {
+        const auto* hint = go->GetComponent<TutorialHint>();
+        if (!hint) return;
+        for (const auto& part : {hint->top, hint->bottom, hint->left, hint->right})
+            if (part)
+                if (auto* image = part->gameObject()->GetComponent<engine::ui::Image>(); image && image->raycastTarget)
+                    lifted.push_back(image);
+        if (hint->guard && hint->guard->raycastTarget) lifted.push_back(hint->guard.get());
+    });
+    for (engine::ui::Graphic* g : lifted) g->raycastTarget = false;
+    std::vector<std::string> found = check();
+    for (engine::ui::Graphic* g : lifted) g->raycastTarget = true;
     return found;
 }
 

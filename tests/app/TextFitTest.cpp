@@ -76,7 +76,7 @@ protected:
 
     // Plays a look script, checking the texts and the controls where it takes a picture (and,
     // for the lesson, after every step that the pointer of its hint lies on no control and no
-    // label).
+    // label, and that nothing the lesson draws over its shade covers a control or a heading).
     void Play(const std::string& script, const std::string& folder = "tests/app/scripts/", bool pointer = false) {
         std::ifstream in(std::string(REALMS_SOURCE_DIR) + "/" + folder + script);
         ASSERT_TRUE(in) << script;
@@ -93,12 +93,22 @@ protected:
                     ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << overlap;
                 for (const std::string& covered : test::CoveredControls())
                     ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << covered;
+                for (const std::string& covered : test::CoveredHeadings())
+                    ADD_FAILURE() << script << ":" << number << " (" << line.substr(5) << ") " << covered;
                 continue;
             }
             ASSERT_EQ(Step(line), "") << script << ":" << number;
-            if (pointer)
-                for (const std::string& under : test::UnderThePointer())
-                    ADD_FAILURE() << script << ":" << number << " (" << line << ") the pointer lies on " << under;
+            if (!pointer) continue;
+            for (const std::string& under : test::UnderThePointer())
+                ADD_FAILURE() << script << ":" << number << " (" << line << ") the pointer lies on " << under;
+            // What the overlay draws over the dimmed screen covers no control (greyed or not)
+            // and no heading, once the screen has settled (a panel may still be moving in
+            // right after a tap).
+            if (line.rfind("frames ", 0) != 0 && line.rfind("seconds ", 0) != 0) continue;
+            for (const std::string& covered : test::WithTheShadeLifted([] { return test::CoveredControls(true); }))
+                ADD_FAILURE() << script << ":" << number << " (" << line << ") under the shade " << covered;
+            for (const std::string& covered : test::WithTheShadeLifted(test::CoveredHeadings))
+                ADD_FAILURE() << script << ":" << number << " (" << line << ") under the shade " << covered;
         }
     }
 };
@@ -127,6 +137,16 @@ TEST_P(TextFitTest, TheRewardToastAndTheResultsHoldAtTheLargestTextSize) {
 // The lesson from a first launch: its hints, arrows and notes over the campaign screen, the
 // arrows clear of every control and label but the one they point at.
 TEST_P(TextFitTest, TheLessonShowsEveryTextWhole) {
+    PlayerDataSO::Shared().tutorialComplete = false;
+    ASSERT_EQ(Step("restart"), "");
+    Play("tutorial_lesson.txt", "tests/tutorial/scripts/", true);
+}
+
+// The lesson at the largest text size, on the narrowest phone: its longer notes and labels
+// still leave every control and heading in sight.
+TEST_P(TextFitTest, TheLessonHoldsAtTheLargestTextSize) {
+    if (GetParam().width != 540) GTEST_SKIP() << "checked on the narrowest shape";
+    ASSERT_EQ(Step("tap Button_Settings\nframes 10\ntap Tab_130\nframes 2\ntap SettingsScreen/Panel/Head/Button_Close\nframes 10"), "");
     PlayerDataSO::Shared().tutorialComplete = false;
     ASSERT_EQ(Step("restart"), "");
     Play("tutorial_lesson.txt", "tests/tutorial/scripts/", true);

@@ -118,17 +118,22 @@ class Page:
             return q and q["scene"] == scene and not q["loading"]
         self.wait(f"the scene {scene}", ready, timeout)
 
-    def tap(self, name):
+    def tap(self, name, timeout=60.0):
         """A finger down and up at the centre of the object, as the phone's touch screen sends it."""
+        def usable(q):
+            # Active, usable, and a tap at its centre lands on it: not on a popup's veil, a
+            # panel still moving in or a notice over it, whatever the machine's speed.
+            return q and q.get("active") and q.get("interactable") and q.get("reachable") and q.get("rect")
+
         def settled():
             # Usable, and still where it was a moment ago: a popup may still be moving in.
             first = self.query(name)
-            if not (first and first.get("active") and first.get("interactable") and first.get("rect")):
+            if not usable(first):
                 return None
             time.sleep(0.15)
             second = self.query(name)
-            return second if second and second.get("rect") == first["rect"] and second.get("interactable") else None
-        q = self.wait(f"'{name}' on the screen", settled)
+            return second if usable(second) and second.get("rect") == first["rect"] else None
+        q = self.wait(f"'{name}' on the screen", settled, timeout)
         box = self.js("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
         x, y, w, h = q["rect"]
         sx, sy = box[2] / q["screen"][0], box[3] / q["screen"][1]
@@ -160,12 +165,21 @@ class Page:
         return q if y >= fy - 1 and y + h <= fy + fh + 1 else None
 
     def scroll_to(self, name, scroll):
-        """Drags the scroll view up until the object stands whole inside it."""
-        for _ in range(8):
+        """Drags the scroll view towards the object until it stands whole inside it, each drag
+        awaited until the view has stopped gliding, however slowly the machine draws."""
+        def at_rest():
+            first = (self.query(name) or {}).get("rect")
+            time.sleep(0.2)
+            second = (self.query(name) or {}).get("rect")
+            return first is not None and first == second
+        for _ in range(12):
+            self.wait(f"'{scroll}' at rest", at_rest, 30)
             if self.shown(name, scroll):
                 return
-            self.touch_drag(scroll, -300)
-            time.sleep(0.6)
+            q, frame = self.query(name), self.query(scroll)
+            below = q and q.get("rect") and frame and frame.get("rect") and \
+                q["rect"][1] + q["rect"][3] > frame["rect"][1] + frame["rect"][3]
+            self.touch_drag(scroll, -300 if below else 300)
         raise AssertionError(f"'{name}' never scrolled into view")
 
     def shot(self, path):
@@ -197,6 +211,11 @@ def start_chromium(profile, language="en-US"):
     with open(port_file) as f:
         port = int(f.readline())
     return browser, port
+
+
+# The random source's seed of the game in the page: one whose first mission a player who only
+# ends years wins.
+SEED = 1
 
 
 def open_page(port, url=None):
@@ -253,6 +272,9 @@ def main():
         pages.append(page)
 
         def first_launch():
+            # Every load of the page seeds the game's random source alike, so the year's events
+            # of the mission played below are the same at every run, and so is its outcome.
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=f"window.realmsSeed = {SEED};")
             page.call("Page.navigate", url=url)
             page.wait_scene("Map_Tutorial", timeout=90)
             page.wait("the first frame", lambda: page.js("Module.realmsFirstFrameAt || 0"))
@@ -426,7 +448,13 @@ def main():
                 return files[0] if files else None
             name = page.wait("the downloaded save", downloaded, 30)
             exported.append(os.path.join(downloads, name))
-            assert status() == f"Your save is downloaded as {name}.", status()
+            # The game hears of the offered file on its main loop, which may come after the
+            # browser has written the download.
+            said = f"Your save is downloaded as {name}."
+            try:
+                page.wait("the status line", lambda: status() == said, 30)
+            except AssertionError:
+                raise AssertionError(f"the status reads {status()!r}, not {said!r}")
             with open(exported[0], "rb") as f:
                 assert f.read().startswith(b"Realms save\nformat 1\n"), "not a save export"
             page.shot(os.path.join(args.shots, "9-exported.png"))
@@ -446,15 +474,23 @@ def main():
             # Years end by touch until the treasury holds the mission's gold; a year with news
             # shows its result first.
             end = time.monotonic() + 180
+            years = 0
             while not (page.query("Canvas_LevelResult/Content/Victory") or {}).get("active"):
                 assert time.monotonic() < end, "the mission was not won in time"
                 assert not (page.query("Canvas_LevelResult/Content/Defeat") or {}).get("active"), "the mission was lost"
-                year = page.query("Panel_YearResult/Button_Continue") or {}
-                if year.get("active") and year.get("interactable"):
-                    page.tap("Panel_YearResult/Button_Continue")
-                elif (page.query("EndYearButton") or {}).get("interactable"):
-                    page.tap("EndYearButton")
+                # Whichever of the two a tap reaches now; the year's end may put its result
+                # over the button in the meantime, and the loop then looks again.
+                for name in ("Panel_YearResult/Button_Continue", "EndYearButton"):
+                    q = page.query(name) or {}
+                    if q.get("active") and q.get("interactable") and q.get("reachable"):
+                        try:
+                            page.tap(name, timeout=5)
+                            years += name == "EndYearButton"
+                        except AssertionError:
+                            pass
+                        break
                 time.sleep(0.4)
+            figures["years ended to win the first mission"] = years
             time.sleep(1.0)
             page.shot(os.path.join(args.shots, "11-victory.png"))
             page.tap("Canvas_LevelResult/Content/Buttons/Button_Continue")
@@ -464,7 +500,13 @@ def main():
             # Its saved year is gone with the win (a file replaced by a later save came back
             # once the newer one was deleted, until the page mended the browser's rename).
             assert not (page.query("Button_ContinueMission") or {}).get("active"), "the won mission is offered to continue"
-            assert not page.js("Module.FS.analyzePath('/data/PersistantSave/SavedMission.pso').exists"), "the won mission's save is back"
+            # The save writer works in slices of the main loop: the removal is awaited, then it
+            # must hold once the writes to IndexedDB under way are done.
+            saved_mission = "Module.FS.analyzePath('/data/PersistantSave/SavedMission.pso').exists"
+            page.wait("the won mission's save removed", lambda: not page.js(saved_mission), 30)
+            page.wait("the writes to IndexedDB done",
+                      lambda: not page.js("Module.realmsSyncBusy || !!Module.realmsSyncTimer"), 30)
+            assert not page.js(saved_mission), "the won mission's save is back"
 
         def analytics_arrive():
             # Batches go out when full or 30 s after their first line.
