@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -30,14 +31,30 @@ inline engine::Rect OnScreen(const engine::GameObject* go, engine::Rect r) {
     return {r.x * k, r.y * k, r.width * k, r.height * k};
 }
 
-// "PATH" for everything the pointer of an open hint lies on.
-inline std::vector<std::string> UnderThePointer() {
+// "PATH" for everything the pointer of an open hint lies on (run with the shade lifted).
+inline std::vector<std::string> UnderThePointer();
+
+// Whether a label shows at a point of the screen: with the lesson's shade lifted, what takes a
+// tap there is the label's own plaque (or nothing, or a pointer), not a panel drawn over it.
+inline bool LabelShowsAt(const engine::GameObject* label, engine::Vec2 screen,
+                         const std::vector<const engine::GameObject*>& arrows) {
+    const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(screen);
+    if (!hit) return true;
+    for (const engine::GameObject* a : arrows)
+        if (Inside(hit->gameObject(), a)) return true;
+    const engine::GameObject* plaque = label->parent() ? label->parent() : label;
+    return Inside(hit->gameObject(), plaque) || Inside(plaque, hit->gameObject());
+}
+
+inline std::vector<std::string> UnderThePointerInSight() {
     std::vector<std::string> found;
     std::vector<std::pair<engine::Rect, const engine::GameObject*>> pointers;  // and their targets
+    std::vector<const engine::GameObject*> arrows;
     ForEachActiveObject([&](engine::GameObject* go) {
         const auto* hint = go->GetComponent<TutorialHint>();
         if (!hint || !hint->pointing() || !hint->pointer || !hint->pointer->gameObject()->activeInHierarchy()) return;
         pointers.push_back({OnScreen(go, hint->pointer->WorldRect()), hint->target ? hint->target() : nullptr});
+        arrows.push_back(hint->pointer->gameObject());
     });
     if (pointers.empty()) return found;
     ForEachActiveObject([&](engine::GameObject* go) {
@@ -62,7 +79,12 @@ inline std::vector<std::string> UnderThePointer() {
             for (const engine::GameObject* p = go; p && !aimed; p = p->parent()) aimed = p == target;
             const engine::Rect both = Intersect(arrow, r);
             const float sliver = 2 * (arrow.width / 112);  // two units of the pointer's canvas
-            if (!aimed && both.width > sliver && both.height > sliver) found.push_back(app::PathOf(go));
+            if (aimed || both.width <= sliver || both.height <= sliver) continue;
+            // A label hidden there under a panel drawn over it is not covered by the pointer.
+            if (go->GetComponent<engine::ui::Text>() &&
+                !LabelShowsAt(go, {both.x + both.width / 2, both.y + both.height / 2}, arrows))
+                continue;
+            found.push_back(app::PathOf(go));
         }
     });
     return found;
@@ -87,5 +109,7 @@ inline std::vector<std::string> WithTheShadeLifted(const std::function<std::vect
     for (engine::ui::Graphic* g : lifted) g->raycastTarget = true;
     return found;
 }
+
+inline std::vector<std::string> UnderThePointer() { return WithTheShadeLifted(UnderThePointerInSight); }
 
 }  // namespace test

@@ -99,12 +99,12 @@ protected:
             }
             ASSERT_EQ(Step(line), "") << script << ":" << number;
             if (!pointer) continue;
+            // The pointer lies on nothing, and what the overlay draws over the dimmed screen
+            // covers no control (greyed or not) and no heading, once the screen has settled (a
+            // panel or the next hint's box may still be moving in right after a tap).
+            if (line.rfind("frames ", 0) != 0 && line.rfind("seconds ", 0) != 0) continue;
             for (const std::string& under : test::UnderThePointer())
                 ADD_FAILURE() << script << ":" << number << " (" << line << ") the pointer lies on " << under;
-            // What the overlay draws over the dimmed screen covers no control (greyed or not)
-            // and no heading, once the screen has settled (a panel may still be moving in
-            // right after a tap).
-            if (line.rfind("frames ", 0) != 0 && line.rfind("seconds ", 0) != 0) continue;
             for (const std::string& covered : test::WithTheShadeLifted([] { return test::CoveredControls(true); }))
                 ADD_FAILURE() << script << ":" << number << " (" << line << ") under the shade " << covered;
             for (const std::string& covered : test::WithTheShadeLifted(test::CoveredHeadings))
