@@ -88,34 +88,45 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     const int edge = static_cast<int>(std::ceil(grow * scale));
     const SDL_Rect opaque = Meet(inner, {view.x + edge, view.y + edge, view.w - 2 * edge, view.h - 2 * edge});
 
-    // What the layer holds, wherever it stands and at whatever zoom.
+    // What the layer holds, wherever it stands and at whatever zoom: each graphic's look,
+    // and what the whole picture depends on besides.
+    Hasher setting;
+    setting.F(scale);
+    setting.C(layer.backdrop);
+    setting.F(layer.margin);
+    std::vector<uint64_t> looks(members.size(), 0);
     Hasher h;
-    h.F(scale);
-    for (const ui::Graphic* g : members) {
+    for (size_t i = 0; i < members.size(); ++i) {
+        const ui::Graphic* g = members[i];
         const GameObject* go = g->gameObject();
         const ui::RectTransform* rt = ui::RectTransform::Of(go);
-        h.P(g);
-        if (!rt) continue;
+        Hasher m;
+        m.P(g);
+        if (!rt) {
+            looks[i] = m.h;
+            continue;
+        }
         const Rect r = rt->WorldRect();
-        h.U(static_cast<uint64_t>(Local(r.x, rootRect.x, k.x)));
-        h.U(static_cast<uint64_t>(Local(r.y, rootRect.y, k.y)));
-        h.U(static_cast<uint64_t>(Local(r.x + r.width, rootRect.x, k.x)));
-        h.U(static_cast<uint64_t>(Local(r.y + r.height, rootRect.y, k.y)));
-        h.U(static_cast<uint64_t>(std::llround(rt->WorldScale().x / k.x * 4096)));
-        h.F(rt->WorldTurn().degrees);
-        h.F(ui::CanvasGroup::EffectiveAlpha(go));
+        m.U(static_cast<uint64_t>(Local(r.x, rootRect.x, k.x)));
+        m.U(static_cast<uint64_t>(Local(r.y, rootRect.y, k.y)));
+        m.U(static_cast<uint64_t>(Local(r.x + r.width, rootRect.x, k.x)));
+        m.U(static_cast<uint64_t>(Local(r.y + r.height, rootRect.y, k.y)));
+        m.U(static_cast<uint64_t>(std::llround(rt->WorldScale().x / k.x * 4096)));
+        m.F(rt->WorldTurn().degrees);
+        m.F(ui::CanvasGroup::EffectiveAlpha(go));
         Rect clip;
         if (ui::ScrollView::ClipRect(go, clip) &&
             !(clipped && clip.x == outer.x && clip.y == outer.y && clip.width == outer.width && clip.height == outer.height)) {
-            h.U(static_cast<uint64_t>(Local(clip.x, rootRect.x, k.x)));
-            h.U(static_cast<uint64_t>(Local(clip.y, rootRect.y, k.y)));
-            h.U(static_cast<uint64_t>(Local(clip.width, 0, k.x)));
-            h.U(static_cast<uint64_t>(Local(clip.height, 0, k.y)));
+            m.U(static_cast<uint64_t>(Local(clip.x, rootRect.x, k.x)));
+            m.U(static_cast<uint64_t>(Local(clip.y, rootRect.y, k.y)));
+            m.U(static_cast<uint64_t>(Local(clip.width, 0, k.x)));
+            m.U(static_cast<uint64_t>(Local(clip.height, 0, k.y)));
         }
-        HashLook(h, *g);
+        HashLook(m, *g);
+        looks[i] = m.h;
     }
-    h.C(layer.backdrop);
-    h.F(layer.margin);
+    for (const uint64_t look : looks) h.U(look);
+    h.U(setting.h);
 
     const Vec2 origin{rootRect.x * scale, rootRect.y * scale};
     const float zoom = k.x * scale;
@@ -125,7 +136,8 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     state.lastOrigin = origin;
     state.lastZoom = zoom;
 
-    bool fresh = !state.texture || state.content != h.h;
+    bool fresh = !state.texture;
+    const bool changed = !fresh && state.content != h.h;
     SDL_FRect at{};
     bool exact = false;
     if (!fresh) {
@@ -150,6 +162,13 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         // while the layer rests, is drawn afresh.
         fresh = !Covers(at, view) || (!exact && !gesture);
     }
+    // A change of content in a picture that stands where it was drawn, at the zoom it was
+    // drawn at, with the same opaque part (a region's colour easing on a map at rest): only
+    // what changed is drawn again.
+    SDL_Rect patch{0, 0, 0, 0};
+    if (!fresh && changed)
+        fresh = !exact || origin.x != state.origin.x || origin.y != state.origin.y || zoom != state.zoom ||
+                !SDL_RectEquals(&opaque, &state.inner) || !PatchOf(state, members, looks, setting.h, patch);
     if (fresh) {
         // The view and a margin round it for the pan to come, inside the root's rect and its
         // band.
@@ -166,9 +185,29 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         state.content = h.h;
         state.origin = origin;
         state.zoom = zoom;
+        state.members = members;
+        state.looks = std::move(looks);
+        state.setting = setting.h;
+        state.bounds.resize(members.size());
+        for (size_t i = 0; i < members.size(); ++i) state.bounds[i] = BoundsOf(*members[i], true);
         at = {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w), static_cast<float>(area.h)};
         exact = true;
         ++stats_.layersDrawn;
+    } else if (changed) {
+        // Redrawn there from every graphic that reaches it, beneath and above what changed.
+        std::vector<const ui::Graphic*> reaching;
+        for (size_t i = 0; i < members.size(); ++i)
+            if (SDL_HasIntersection(&state.bounds[i], &patch)) reaching.push_back(members[i]);
+        layerClipped_ = clipped;
+        layerClip_ = outer;
+        if (!RenderLayer(state, reaching, state.area, scale, layer.backdrop, &patch)) {
+            layers_.erase(&layer);
+            for (const ui::Graphic* g : members) Draw(*g);
+            return;
+        }
+        state.content = h.h;
+        state.looks = std::move(looks);
+        ++stats_.layersPatched;
     } else {
         ++stats_.layersReused;
     }
@@ -205,9 +244,32 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     stats_.graphicsDrawn += members.size();
 }
 
+bool Renderer::PatchOf(Layer& state, const std::vector<const ui::Graphic*>& members, const std::vector<uint64_t>& looks,
+                       uint64_t setting, SDL_Rect& patch) {
+    if (setting != state.setting || members != state.members || state.looks.size() != members.size() ||
+        state.bounds.size() != members.size())
+        return false;
+    patch = {0, 0, 0, 0};
+    const auto add = [&patch](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (patch.w <= 0 || patch.h <= 0) patch = r;
+        else SDL_UnionRect(&patch, &r, &patch);
+    };
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (looks[i] == state.looks[i]) continue;
+        add(state.bounds[i]);
+        state.bounds[i] = BoundsOf(*members[i], true);
+        add(state.bounds[i]);
+    }
+    patch = Meet(patch, state.area);
+    // Past half the picture, drawing it whole costs about the same.
+    return static_cast<int64_t>(patch.w) * patch.h * 2 <= static_cast<int64_t>(state.area.w) * state.area.h;
+}
+
 bool Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
-                           Color backdrop) {
-    if (!state.texture || state.width != area.w || state.height != area.h) {
+                           Color backdrop, const SDL_Rect* patch) {
+    if (patch && (patch->w <= 0 || patch->h <= 0)) return true;
+    if (!patch && (!state.texture || state.width != area.w || state.height != area.h)) {
         if (state.texture) SDL_DestroyTexture(state.texture);
         state.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         state.width = area.w;
@@ -219,7 +281,8 @@ bool Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& 
     if (!state.texture || SDL_SetRenderTarget(renderer_, state.texture) != 0) {
         if (state.texture) SDL_DestroyTexture(state.texture);
         state.texture = nullptr;
-        for (const ui::Graphic* g : members) Draw(*g);
+        if (!patch)
+            for (const ui::Graphic* g : members) Draw(*g);
         return false;
     }
     // Screen coordinates throughout, shifted onto the picture.
@@ -229,19 +292,25 @@ bool Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& 
     clipOn_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     blend_ = 0;
+    const SDL_Rect drawn = patch ? *patch : area;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_RenderFillRect(renderer_, &drawn);
     SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(std::lround(backdrop.r * 255)),
                            static_cast<uint8_t>(std::lround(backdrop.g * 255)), static_cast<uint8_t>(std::lround(backdrop.b * 255)),
                            255);
-    const SDL_Rect ground = Meet(state.inner, area);
+    const SDL_Rect ground = Meet(state.inner, drawn);
     SDL_RenderFillRect(renderer_, &ground);
 
     inLayer_ = true;
-    layerPixels_ = area;
-    layerRect_ = {static_cast<float>(area.x) / scale, static_cast<float>(area.y) / scale, static_cast<float>(area.w) / scale,
-                  static_cast<float>(area.h) / scale};
+    layerPixels_ = drawn;
+    // (A pixel to spare round a patch: what only touches it is drawn, cut to it exactly.)
+    const int spare = patch ? 1 : 0;
+    layerRect_ = {static_cast<float>(drawn.x - spare) / scale, static_cast<float>(drawn.y - spare) / scale,
+                  static_cast<float>(drawn.w + 2 * spare) / scale, static_cast<float>(drawn.h + 2 * spare) / scale};
+    layerCutOn_ = patch != nullptr;
+    layerCut_ = drawn;
     for (const ui::Graphic* g : members) Draw(*g);
+    layerCutOn_ = false;
     inLayer_ = false;
     SetClip(nullptr);
     SDL_SetRenderTarget(renderer_, previous);
