@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
@@ -44,6 +45,13 @@ bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 // Canvas units relative to the root, in the root's own units, rounded to 1/64: the same for
 // the same content whatever the layer's place and zoom.
 int64_t Local(float v, float origin, float zoom) { return std::llround((v - origin) / zoom * 64); }
+
+// Drawn as fills alone, whose pixels are the same wherever a clip cuts them: a polygon or a
+// plain rect, with no sprite, rounded corners or shadow.
+bool CutExactly(const ui::Graphic& g) {
+    const auto* image = ComponentCast<ui::Image>(&g);
+    return image && !image->sprite && image->shadowColor.a <= 0 && (!image->polygon.empty() || image->cornerRadius <= 0);
+}
 
 }  // namespace
 
@@ -125,7 +133,8 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         HashLook(m, *g);
         looks[i] = m.h;
     }
-    for (const uint64_t look : looks) h.U(look);
+    // (One step of the digest per graphic: this runs every frame the layer is shown.)
+    for (const uint64_t look : looks) h.h = (h.h ^ look) * 1099511628211ull;
     h.U(setting.h);
 
     const Vec2 origin{rootRect.x * scale, rootRect.y * scale};
@@ -260,6 +269,21 @@ bool Renderer::PatchOf(Layer& state, const std::vector<const ui::Graphic*>& memb
         add(state.bounds[i]);
         state.bounds[i] = BoundsOf(*members[i], true);
         add(state.bounds[i]);
+    }
+    // What is drawn as a stretched copy (a sprite, a label, a panel's parts) comes out
+    // otherwise when a clip cuts it, so the part takes in the whole of each one it reaches
+    // (and so on, as it grows). Fills (polygons, plain rects) are cut exactly.
+    for (bool grown = patch.w > 0 && patch.h > 0; grown;) {
+        grown = false;
+        for (size_t i = 0; i < members.size(); ++i) {
+            const SDL_Rect& b = state.bounds[i];
+            if (CutExactly(*members[i]) || !SDL_HasIntersection(&b, &patch)) continue;
+            SDL_Rect both;
+            SDL_UnionRect(&patch, &b, &both);
+            if (SDL_RectEquals(&both, &patch)) continue;
+            patch = both;
+            grown = true;
+        }
     }
     patch = Meet(patch, state.area);
     // Past half the picture, drawing it whole costs about the same.

@@ -103,8 +103,11 @@ TEST_F(LayerTest, ReusedWhileStillAndMovedWithItsRoot) {
 // every graphic beneath and above it there, cut to that part); the picture comes out the
 // same, pixel for pixel, as one drawn whole. A change over most of it draws it whole.
 TEST_F(LayerTest, ChangedContentRedrawsItsPartAsTheWholeWouldBe) {
-    // A neighbour over part of the region, and a blended one, so that the part drawn again
-    // cuts through shapes that reach beyond it.
+    // A zoomed map: its name and sprites are stretched copies, which come out otherwise when
+    // cut by the part drawn again, and so are drawn whole.
+    RectTransform::Of(land)->scale = {0.9f, 0.9f};
+    // A neighbour over part of the region, and a blended wash over part of the region and of
+    // the name, so that the part drawn again cuts through shapes that reach beyond it.
     GameObject* next = Child(land, "Neighbour", {380, 300}, {600, 500});
     auto* neighbour = next->AddComponent<Image>();
     neighbour->polygon = {{0, 40}, {560, 0}, {600, 480}, {30, 420}};
@@ -113,6 +116,7 @@ TEST_F(LayerTest, ChangedContentRedrawsItsPartAsTheWholeWouldBe) {
     neighbour->outlineWidth = 6;
     auto* wash = Child(land, "Wash", {150, 250}, {900, 700})->AddComponent<Image>();
     wash->color = Color::FromBytes(255, 255, 255, 0.3f);
+    wash->polygon = {{0, 0}, {900, 0}, {900, 700}, {0, 700}};
     auto* board = GameObject::Find("Plaque")->GetComponent<Image>();
     const struct {
         const char* change;
@@ -122,6 +126,7 @@ TEST_F(LayerTest, ChangedContentRedrawsItsPartAsTheWholeWouldBe) {
         {"the region's colour", [&] { fill->color = Color::FromBytes(40, 200, 60); }, true},
         {"the neighbour's colour", [&] { neighbour->color = Color::FromBytes(160, 90, 200); }, true},
         {"a plaque under its name", [&] { board->color = Color::FromBytes(200, 220, 250); }, true},
+        {"a wash over part of the name", [&] { wash->color = Color::FromBytes(250, 240, 200, 0.4f); }, true},
         {"the region moved", [&] { RectTransform::Of(fill->gameObject())->anchoredPosition += Vec2{37, -23}; }, true},
         {"the sea under everything", [&] { land->GetComponent<Image>()->color = Color::FromBytes(100, 150, 160); }, false},
     };
