@@ -7,7 +7,9 @@
 //   BM_LargestMapAt1080x2340/fitted, /zoomed (2x) and /panning (the map moved every frame, as
 //   under a finger): one whole frame of the same map on the tall phone. Target: under 4 ms.
 //   /recoloured (fitted, one region's tint changing every frame, as while it changes hands):
-//   the map's cached land drawn afresh every frame, the painted ground and glyphs with it.
+//   that region's part of the map's cached land drawn again every frame, its neighbours'
+//   ground and glyphs there with it. Its "patched" counter is 1 when the last frame drew only
+//   that part of the cached land.
 
 #include <benchmark/benchmark.h>
 
@@ -110,10 +112,13 @@ void BM_LargestMapAt1080x2340(benchmark::State& state) {
             zoom->Pan({(i / 40) % 2 == 0 ? 12.0f : -12.0f, (i / 25) % 2 == 0 ? 6.0f : -6.0f});
             ++i;
         }
-        if (view == View::Recoloured && tint) tint->color.a = (++i % 2) ? 0.7f : 0.75f;
+        // The region's colour as the campaign eases it (its own image draws nothing; the
+        // painted land over it takes the colour).
+        if (view == View::Recoloured && tint) tint->color.r = (++i % 2) ? 0.3f : 0.7f;
         bench::Frame(target);
     }
     state.counters["graphics"] = static_cast<double>(target.renderer().stats().graphicsDrawn);
+    state.counters["patched"] = static_cast<double>(target.renderer().stats().layersPatched);
     state.counters["zoom"] = zoom->zoom();
     engine::Engine::Shutdown();
 }

@@ -80,7 +80,7 @@ void Renderer::DrawFrame() {
     stats_.graphicsDrawn = 0;
     stats_.graphicsCulled = 0;
     stats_.graphicsHidden = 0;
-    stats_.layersDrawn = stats_.layersReused = 0;
+    stats_.layersDrawn = stats_.layersReused = stats_.layersPatched = 0;
     damageOn_ = false;
     SetClip(nullptr);
     blend_ = -1;
@@ -278,6 +278,10 @@ void Renderer::SetClip(const SDL_Rect* clip) {
         clip = &cut;
     } else if (damageOn_ && !inLayer_) {
         if (!clip || !SDL_IntersectRect(clip, &damage_, &cut)) cut = clip ? SDL_Rect{-2, -2, 1, 1} : damage_;
+        clip = &cut;
+    } else if (inLayer_ && layerCutOn_) {
+        // (A picture's own pixels: an empty rect at the cut, not one off its edge.)
+        if (!clip || !SDL_IntersectRect(clip, &layerCut_, &cut)) cut = clip ? SDL_Rect{layerCut_.x, layerCut_.y, 0, 0} : layerCut_;
         clip = &cut;
     }
     if (!clip) {

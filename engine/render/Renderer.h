@@ -26,7 +26,10 @@
 //
 // A subtree under an engine::ui::CachedLayer is drawn into a picture of its own and copied
 // every frame (see CachedLayer.h): it is drawn again when its content or its scale changes,
-// or when it has moved off the part that was drawn (a margin round what is in view). While
+// or when it has moved off the part that was drawn (a margin round what is in view). A change
+// of some of its graphics while the picture stands where it was drawn (a region's colour
+// easing on a map at rest) draws again only their old and new bounds, from every graphic
+// that reaches there, cut to that part; a change over most of the picture draws it whole. While
 // its scale changes on consecutive frames (a pinch, the wheel's ease) the old picture is
 // stretched in its place, and it is drawn sharp on the first frame it rests.
 
@@ -82,6 +85,7 @@ public:
         size_t panelTextures = 0;
         size_t layersDrawn = 0;   // cached layers drawn afresh this frame
         size_t layersReused = 0;  // cached layers copied from their picture
+        size_t layersPatched = 0; // cached layers whose picture was drawn again only where it changed
         SDL_Rect redrawn{0, 0, 0, 0};  // the part of the screen drawn this frame
     };
     const Stats& stats() const { return stats_; }
@@ -117,14 +121,27 @@ private:
         bool moved = false;       // it moved on the last frame drawn
         bool seen = false;
         SDL_Rect view{};          // where it was last shown on screen
+        // What the picture was drawn of, for drawing again only the part that changed: the
+        // layer's graphics in order, each one's look and pixel bounds (the picture's own
+        // pixels), and what the whole picture depends on besides (scale, backdrop, margin).
+        std::vector<const ui::Graphic*> members;
+        std::vector<uint64_t> looks;
+        std::vector<SDL_Rect> bounds;
+        uint64_t setting = 0;
     };
     // The graphics of a cached layer that is drawn at this point of the list, afresh or from
     // its picture.
     void DrawLayer(const ui::CachedLayer& layer, const std::vector<const ui::Graphic*>& members);
     // Draws the layer's picture of `area`; false (the graphics drawn one by one instead) when
-    // the renderer cannot draw into a texture.
+    // the renderer cannot draw into a texture. With `patch`, only that part of the picture
+    // (its pixels) is drawn again, over the picture kept, from `members` (those that reach it).
     bool RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
-                     Color backdrop);
+                     Color backdrop, const SDL_Rect* patch = nullptr);
+    // The part of a layer's picture to draw again for a change of content, into `patch`: the
+    // old and new bounds of each graphic whose look changed. False when the picture must be
+    // drawn whole (other graphics, another setting, or most of it changed).
+    bool PatchOf(Layer& state, const std::vector<const ui::Graphic*>& members, const std::vector<uint64_t>& looks,
+                 uint64_t setting, SDL_Rect& patch);
     // The screen's rect to draw this frame: the union of where each changed graphic was and
     // is (all of it when the target does not keep its pixels or the screen changed). Fills
     // `bounds` with each graphic's pixel bounds.
@@ -216,6 +233,8 @@ private:
     std::vector<uint8_t> Hidden(const std::vector<ui::Graphic*>& list, const std::vector<const ui::CachedLayer*>& layerOf,
                                 const SDL_Rect& damage) const;
     bool inLayer_ = false;
+    bool layerCutOn_ = false;  // while a part of a layer's picture is drawn again: every clip is cut to it
+    SDL_Rect layerCut_{};
     Rect layerRect_{};
     SDL_Rect layerPixels_{};
     bool layerClipped_ = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
@@ -44,6 +45,13 @@ bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 // Canvas units relative to the root, in the root's own units, rounded to 1/64: the same for
 // the same content whatever the layer's place and zoom.
 int64_t Local(float v, float origin, float zoom) { return std::llround((v - origin) / zoom * 64); }
+
+// Drawn as fills alone, whose pixels are the same wherever a clip cuts them: a polygon or a
+// plain rect, with no sprite, rounded corners or shadow.
+bool CutExactly(const ui::Graphic& g) {
+    const auto* image = ComponentCast<ui::Image>(&g);
+    return image && !image->sprite && image->shadowColor.a <= 0 && (!image->polygon.empty() || image->cornerRadius <= 0);
+}
 
 }  // namespace
 
@@ -88,34 +96,46 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     const int edge = static_cast<int>(std::ceil(grow * scale));
     const SDL_Rect opaque = Meet(inner, {view.x + edge, view.y + edge, view.w - 2 * edge, view.h - 2 * edge});
 
-    // What the layer holds, wherever it stands and at whatever zoom.
+    // What the layer holds, wherever it stands and at whatever zoom: each graphic's look,
+    // and what the whole picture depends on besides.
+    Hasher setting;
+    setting.F(scale);
+    setting.C(layer.backdrop);
+    setting.F(layer.margin);
+    std::vector<uint64_t> looks(members.size(), 0);
     Hasher h;
-    h.F(scale);
-    for (const ui::Graphic* g : members) {
+    for (size_t i = 0; i < members.size(); ++i) {
+        const ui::Graphic* g = members[i];
         const GameObject* go = g->gameObject();
         const ui::RectTransform* rt = ui::RectTransform::Of(go);
-        h.P(g);
-        if (!rt) continue;
+        Hasher m;
+        m.P(g);
+        if (!rt) {
+            looks[i] = m.h;
+            continue;
+        }
         const Rect r = rt->WorldRect();
-        h.U(static_cast<uint64_t>(Local(r.x, rootRect.x, k.x)));
-        h.U(static_cast<uint64_t>(Local(r.y, rootRect.y, k.y)));
-        h.U(static_cast<uint64_t>(Local(r.x + r.width, rootRect.x, k.x)));
-        h.U(static_cast<uint64_t>(Local(r.y + r.height, rootRect.y, k.y)));
-        h.U(static_cast<uint64_t>(std::llround(rt->WorldScale().x / k.x * 4096)));
-        h.F(rt->WorldTurn().degrees);
-        h.F(ui::CanvasGroup::EffectiveAlpha(go));
+        m.U(static_cast<uint64_t>(Local(r.x, rootRect.x, k.x)));
+        m.U(static_cast<uint64_t>(Local(r.y, rootRect.y, k.y)));
+        m.U(static_cast<uint64_t>(Local(r.x + r.width, rootRect.x, k.x)));
+        m.U(static_cast<uint64_t>(Local(r.y + r.height, rootRect.y, k.y)));
+        m.U(static_cast<uint64_t>(std::llround(rt->WorldScale().x / k.x * 4096)));
+        m.F(rt->WorldTurn().degrees);
+        m.F(ui::CanvasGroup::EffectiveAlpha(go));
         Rect clip;
         if (ui::ScrollView::ClipRect(go, clip) &&
             !(clipped && clip.x == outer.x && clip.y == outer.y && clip.width == outer.width && clip.height == outer.height)) {
-            h.U(static_cast<uint64_t>(Local(clip.x, rootRect.x, k.x)));
-            h.U(static_cast<uint64_t>(Local(clip.y, rootRect.y, k.y)));
-            h.U(static_cast<uint64_t>(Local(clip.width, 0, k.x)));
-            h.U(static_cast<uint64_t>(Local(clip.height, 0, k.y)));
+            m.U(static_cast<uint64_t>(Local(clip.x, rootRect.x, k.x)));
+            m.U(static_cast<uint64_t>(Local(clip.y, rootRect.y, k.y)));
+            m.U(static_cast<uint64_t>(Local(clip.width, 0, k.x)));
+            m.U(static_cast<uint64_t>(Local(clip.height, 0, k.y)));
         }
-        HashLook(h, *g);
+        HashLook(m, *g);
+        looks[i] = m.h;
     }
-    h.C(layer.backdrop);
-    h.F(layer.margin);
+    // (One step of the digest per graphic: this runs every frame the layer is shown.)
+    for (const uint64_t look : looks) h.h = (h.h ^ look) * 1099511628211ull;
+    h.U(setting.h);
 
     const Vec2 origin{rootRect.x * scale, rootRect.y * scale};
     const float zoom = k.x * scale;
@@ -125,7 +145,8 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     state.lastOrigin = origin;
     state.lastZoom = zoom;
 
-    bool fresh = !state.texture || state.content != h.h;
+    bool fresh = !state.texture;
+    const bool changed = !fresh && state.content != h.h;
     SDL_FRect at{};
     bool exact = false;
     if (!fresh) {
@@ -150,6 +171,13 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         // while the layer rests, is drawn afresh.
         fresh = !Covers(at, view) || (!exact && !gesture);
     }
+    // A change of content in a picture that stands where it was drawn, at the zoom it was
+    // drawn at, with the same opaque part (a region's colour easing on a map at rest): only
+    // what changed is drawn again.
+    SDL_Rect patch{0, 0, 0, 0};
+    if (!fresh && changed)
+        fresh = !exact || origin.x != state.origin.x || origin.y != state.origin.y || zoom != state.zoom ||
+                !SDL_RectEquals(&opaque, &state.inner) || !PatchOf(state, members, looks, setting.h, patch);
     if (fresh) {
         // The view and a margin round it for the pan to come, inside the root's rect and its
         // band.
@@ -166,9 +194,29 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
         state.content = h.h;
         state.origin = origin;
         state.zoom = zoom;
+        state.members = members;
+        state.looks = std::move(looks);
+        state.setting = setting.h;
+        state.bounds.resize(members.size());
+        for (size_t i = 0; i < members.size(); ++i) state.bounds[i] = BoundsOf(*members[i], true);
         at = {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w), static_cast<float>(area.h)};
         exact = true;
         ++stats_.layersDrawn;
+    } else if (changed) {
+        // Redrawn there from every graphic that reaches it, beneath and above what changed.
+        std::vector<const ui::Graphic*> reaching;
+        for (size_t i = 0; i < members.size(); ++i)
+            if (SDL_HasIntersection(&state.bounds[i], &patch)) reaching.push_back(members[i]);
+        layerClipped_ = clipped;
+        layerClip_ = outer;
+        if (!RenderLayer(state, reaching, state.area, scale, layer.backdrop, &patch)) {
+            layers_.erase(&layer);
+            for (const ui::Graphic* g : members) Draw(*g);
+            return;
+        }
+        state.content = h.h;
+        state.looks = std::move(looks);
+        ++stats_.layersPatched;
     } else {
         ++stats_.layersReused;
     }
@@ -205,9 +253,47 @@ void Renderer::DrawLayer(const ui::CachedLayer& layer, const std::vector<const u
     stats_.graphicsDrawn += members.size();
 }
 
+bool Renderer::PatchOf(Layer& state, const std::vector<const ui::Graphic*>& members, const std::vector<uint64_t>& looks,
+                       uint64_t setting, SDL_Rect& patch) {
+    if (setting != state.setting || members != state.members || state.looks.size() != members.size() ||
+        state.bounds.size() != members.size())
+        return false;
+    patch = {0, 0, 0, 0};
+    const auto add = [&patch](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (patch.w <= 0 || patch.h <= 0) patch = r;
+        else SDL_UnionRect(&patch, &r, &patch);
+    };
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (looks[i] == state.looks[i]) continue;
+        add(state.bounds[i]);
+        state.bounds[i] = BoundsOf(*members[i], true);
+        add(state.bounds[i]);
+    }
+    // What is drawn as a stretched copy (a sprite, a label, a panel's parts) comes out
+    // otherwise when a clip cuts it, so the part takes in the whole of each one it reaches
+    // (and so on, as it grows). Fills (polygons, plain rects) are cut exactly.
+    for (bool grown = patch.w > 0 && patch.h > 0; grown;) {
+        grown = false;
+        for (size_t i = 0; i < members.size(); ++i) {
+            const SDL_Rect& b = state.bounds[i];
+            if (CutExactly(*members[i]) || !SDL_HasIntersection(&b, &patch)) continue;
+            SDL_Rect both;
+            SDL_UnionRect(&patch, &b, &both);
+            if (SDL_RectEquals(&both, &patch)) continue;
+            patch = both;
+            grown = true;
+        }
+    }
+    patch = Meet(patch, state.area);
+    // Past half the picture, drawing it whole costs about the same.
+    return static_cast<int64_t>(patch.w) * patch.h * 2 <= static_cast<int64_t>(state.area.w) * state.area.h;
+}
+
 bool Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& members, SDL_Rect area, float scale,
-                           Color backdrop) {
-    if (!state.texture || state.width != area.w || state.height != area.h) {
+                           Color backdrop, const SDL_Rect* patch) {
+    if (patch && (patch->w <= 0 || patch->h <= 0)) return true;
+    if (!patch && (!state.texture || state.width != area.w || state.height != area.h)) {
         if (state.texture) SDL_DestroyTexture(state.texture);
         state.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         state.width = area.w;
@@ -219,7 +305,8 @@ bool Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& 
     if (!state.texture || SDL_SetRenderTarget(renderer_, state.texture) != 0) {
         if (state.texture) SDL_DestroyTexture(state.texture);
         state.texture = nullptr;
-        for (const ui::Graphic* g : members) Draw(*g);
+        if (!patch)
+            for (const ui::Graphic* g : members) Draw(*g);
         return false;
     }
     // Screen coordinates throughout, shifted onto the picture.
@@ -229,19 +316,25 @@ bool Renderer::RenderLayer(Layer& state, const std::vector<const ui::Graphic*>& 
     clipOn_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     blend_ = 0;
+    const SDL_Rect drawn = patch ? *patch : area;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_RenderFillRect(renderer_, &drawn);
     SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(std::lround(backdrop.r * 255)),
                            static_cast<uint8_t>(std::lround(backdrop.g * 255)), static_cast<uint8_t>(std::lround(backdrop.b * 255)),
                            255);
-    const SDL_Rect ground = Meet(state.inner, area);
+    const SDL_Rect ground = Meet(state.inner, drawn);
     SDL_RenderFillRect(renderer_, &ground);
 
     inLayer_ = true;
-    layerPixels_ = area;
-    layerRect_ = {static_cast<float>(area.x) / scale, static_cast<float>(area.y) / scale, static_cast<float>(area.w) / scale,
-                  static_cast<float>(area.h) / scale};
+    layerPixels_ = drawn;
+    // (A pixel to spare round a patch: what only touches it is drawn, cut to it exactly.)
+    const int spare = patch ? 1 : 0;
+    layerRect_ = {static_cast<float>(drawn.x - spare) / scale, static_cast<float>(drawn.y - spare) / scale,
+                  static_cast<float>(drawn.w + 2 * spare) / scale, static_cast<float>(drawn.h + 2 * spare) / scale};
+    layerCutOn_ = patch != nullptr;
+    layerCut_ = drawn;
     for (const ui::Graphic* g : members) Draw(*g);
+    layerCutOn_ = false;
     inLayer_ = false;
     SetClip(nullptr);
     SDL_SetRenderTarget(renderer_, previous);

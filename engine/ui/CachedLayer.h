@@ -1,9 +1,10 @@
 #pragma once
 // Marks a subtree whose picture rarely changes (a map's land, a static backdrop) to be drawn
 // once into a picture of its own and reused: the renderer copies that picture every frame and
-// draws the subtree again only when something in it changes, when its scale changes, or when
-// it has moved so far that the picture no longer covers what is in view. While the subtree
-// only moves (a map panned under a finger) the picture moves with it.
+// draws the subtree again only when something in it changes (while the picture stands still,
+// only the part where the change lies), when its scale changes, or when it has moved so far
+// that the picture no longer covers what is in view. While the subtree only moves (a map
+// panned under a finger) the picture moves with it.
 //
 // The layer covers its root's rect, painted over `backdrop` (opaque: that part of its
 // picture is copied, never blended, which is what makes it cheap on the software renderer),

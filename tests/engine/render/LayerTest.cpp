@@ -1,8 +1,10 @@
 // A cached layer draws the same picture as its graphics drawn one by one, reuses it while
-// nothing in it changes, moves it with its root, and draws it afresh on a change of content
-// or, once the zoom rests, of scale.
+// nothing in it changes, moves it with its root, draws again only the part a change of
+// content touches, and draws it afresh once the zoom rests at a new scale.
 
 #include <SDL.h>
+
+#include <functional>
 
 #include "RenderFixture.h"
 #include "engine/core/FrameRequest.h"
@@ -97,13 +99,58 @@ TEST_F(LayerTest, ReusedWhileStillAndMovedWithItsRoot) {
     ExpectSameAsUncached(target);
 }
 
-TEST_F(LayerTest, ChangedContentIsDrawnAfresh) {
-    engine::render::Offscreen target(kW, kH);
-    target.Render();
-    fill->color = Color::FromBytes(40, 200, 60);
-    target.Render();
-    EXPECT_EQ(target.renderer().stats().layersDrawn, 1u);
-    ExpectSameAsUncached(target);
+// A change of one graphic draws its part of the picture again (its old and new bounds, with
+// every graphic beneath and above it there, cut to that part); the picture comes out the
+// same, pixel for pixel, as one drawn whole. A change over most of it draws it whole.
+TEST_F(LayerTest, ChangedContentRedrawsItsPartAsTheWholeWouldBe) {
+    // A zoomed map: its name and sprites are stretched copies, which come out otherwise when
+    // cut by the part drawn again, and so are drawn whole.
+    RectTransform::Of(land)->scale = {0.9f, 0.9f};
+    // A neighbour over part of the region, and a blended wash over part of the region and of
+    // the name, so that the part drawn again cuts through shapes that reach beyond it.
+    GameObject* next = Child(land, "Neighbour", {380, 300}, {600, 500});
+    auto* neighbour = next->AddComponent<Image>();
+    neighbour->polygon = {{0, 40}, {560, 0}, {600, 480}, {30, 420}};
+    neighbour->color = Color::FromBytes(90, 140, 60);
+    neighbour->outlineColor = Color::FromBytes(70, 60, 50);
+    neighbour->outlineWidth = 6;
+    auto* wash = Child(land, "Wash", {150, 250}, {900, 700})->AddComponent<Image>();
+    wash->color = Color::FromBytes(255, 255, 255, 0.3f);
+    wash->polygon = {{0, 0}, {900, 0}, {900, 700}, {0, 700}};
+    auto* board = GameObject::Find("Plaque")->GetComponent<Image>();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool patched;
+    } cases[] = {
+        {"the region's colour", [&] { fill->color = Color::FromBytes(40, 200, 60); }, true},
+        {"the neighbour's colour", [&] { neighbour->color = Color::FromBytes(160, 90, 200); }, true},
+        {"a plaque under its name", [&] { board->color = Color::FromBytes(200, 220, 250); }, true},
+        {"a wash over part of the name", [&] { wash->color = Color::FromBytes(250, 240, 200, 0.4f); }, true},
+        {"the region moved", [&] { RectTransform::Of(fill->gameObject())->anchoredPosition += Vec2{37, -23}; }, true},
+        {"the sea under everything", [&] { land->GetComponent<Image>()->color = Color::FromBytes(100, 150, 160); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        engine::render::Offscreen target(kW, kH);
+        target.Render();
+        c.apply();
+        target.Render();
+        EXPECT_EQ(target.renderer().stats().layersPatched, c.patched ? 1u : 0u);
+        EXPECT_EQ(target.renderer().stats().layersDrawn, c.patched ? 0u : 1u);
+        // The whole screen from the picture kept, against a picture drawn whole.
+        target.renderer().Invalidate();
+        target.Render();
+        EXPECT_EQ(target.renderer().stats().layersReused, 1u);
+        engine::render::Offscreen whole(kW, kH);
+        whole.Render();
+        EXPECT_EQ(whole.renderer().stats().layersDrawn, 1u);
+        int differ = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) differ += !(PixelAt(target.surface(), x, y) == PixelAt(whole.surface(), x, y));
+        EXPECT_EQ(differ, 0) << "pixels unlike the picture drawn whole";
+        ExpectSameAsUncached(target);
+    }
 }
 
 TEST_F(LayerTest, ZoomStretchesThePictureUntilItRests) {
