@@ -58,9 +58,9 @@ area_files() {
 # The balance texts of an area, written as Mark("...") calls into files under $work/data named
 # like the JSON files, so that xgettext reads them with the JSON file as their location.
 data_files() {
-  local spec
-  for spec in ${data[$1]}; do
-    local file="${spec%%:*}" field="${spec#*:}"
+  local item
+  for item in ${data[$1]}; do
+    local file="${item%%:*}" field="${item#*:}"
     [ -f "$file" ] || continue
     mkdir -p "$work/data/$(dirname "$file")"
     python3 - "$file" "$field" >>"$work/data/$file" <<'PY'
