@@ -5,12 +5,11 @@
 #include "engine/i18n/Format.h"
 #include "engine/i18n/Tr.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "campaign/GameData.h"
+#include "campaign/FoodOutlook.h"
 #include "campaign/Commands.h"
 #include "campaign/MissionController.h"
 #include "campaign/MissionKeeper.h"
 #include "campaign/ProgressController.h"
-#include "campaign/Saturating.h"
 #include "scenes/campaign/CommandButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -80,10 +79,9 @@ public:
     void LateUpdate() override {
         ProgressController* progress = ProgressController::controller;
         if (!panel || !label || !progress) return;
-        const int32_t need = progress->CalculateRegionConsumption(ProgressController::SumPopulation(GameData::regions));
-        const int32_t made = progress->CalcNextYearProduction(EFactoryType::FOOD);
-        const int32_t stock = GameData::Food();
-        const int state = made >= need ? 0 : saturating::Add(stock, made) >= need ? 1 : 2;
+        const FoodOutlook food = FoodOutlook::Of(*progress);
+        const int32_t need = food.need, made = food.made;
+        const int state = static_cast<int>(food.state);
         if (state == state_ && need == need_ && made == made_) return;
         state_ = state, need_ = need, made_ = made;
         panel->SetActive(state != 0);

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "campaign/GameData.h"
+#include "campaign/FoodOutlook.h"
 #include "campaign/MissionController.h"
 #include "campaign/ProgressController.h"
-#include "campaign/Saturating.h"
 #include "engine/i18n/Format.h"
 #include "engine/i18n/Tr.h"
 #include "engine/ui/BackHandler.h"
@@ -78,9 +77,9 @@ public:
     void LateUpdate() override {
         ProgressController* progress = ProgressController::controller;
         if (!result || !label || !progress || !result->IsShown()) return;
-        const int32_t need = progress->CalculateRegionConsumption(ProgressController::SumPopulation(GameData::regions));
-        const int32_t made = progress->CalcNextYearProduction(EFactoryType::FOOD);
-        const bool shortfall = made < need, famine = saturating::Add(GameData::Food(), made) < need;
+        const FoodOutlook food = FoodOutlook::Of(*progress);
+        const int32_t need = food.need, made = food.made;
+        const bool shortfall = food.state != FoodOutlook::State::Enough, famine = food.state == FoodOutlook::State::Famine;
         if (label->gameObject()->activeSelf() != shortfall) label->gameObject()->SetActive(shortfall);
         if (shortfall) {
             const engine::i18n::Args figures{{"made", made}, {"need", need}};
