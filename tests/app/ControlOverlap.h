@@ -18,6 +18,7 @@
 // controls: a heading in sight that something lies over in part.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,32 @@ inline bool IsVeil(const engine::ui::Graphic& g) {
     return image && !image->sprite && c.a > 0.05f && c.a < 0.95f && std::max({c.r, c.g, c.b}) < 0.35f;
 }
 
+// What a tap at each of `points` lands on: nothing to report while one of them lands on a veil
+// or none reaches the thing itself (`own` says which hits are its own); else where the first
+// other hit lies, as "covered by PATH at x, y".
+inline std::string CoverAt(const std::vector<engine::Vec2>& points,
+                           const std::function<bool(const engine::GameObject*)>& own) {
+    const engine::ui::Graphic* cover = nullptr;
+    engine::Vec2 at{};
+    bool seen = false;  // some part shows: a tap there lands on the thing itself
+    for (const engine::Vec2& p : points) {
+        const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::CanvasToScreen(p));
+        if (!hit) continue;
+        if (IsVeil(*hit)) return {};  // drawn as waiting, like a control under a popup
+        if (own(hit->gameObject())) {
+            seen = true;
+            continue;
+        }
+        if (!cover) {
+            cover = hit;
+            at = p;
+        }
+    }
+    if (!cover || !seen) return {};
+    return "covered by " + app::PathOf(cover->gameObject()) + " at " + std::to_string(int(at.x)) + ", " +
+           std::to_string(int(at.y));
+}
+
 // "PATH: covered by PATH at x, y" for every control drawn as usable (and, with `greyed`, as
 // greyed, tried along its rims too) that something covers.
 inline std::vector<std::string> CoveredControls(bool greyed = false) {
@@ -147,26 +174,11 @@ inline std::vector<std::string> CoveredControls(bool greyed = false) {
     ForEachActiveObject([&](engine::GameObject* go) {
         engine::Rect rect;
         if (!TappableRect(go, rect, greyed)) return;
-        const engine::ui::Graphic* cover = nullptr;
-        engine::Vec2 at{};
-        bool seen = false;  // some part of the control shows: its own graphic takes a tap there
-        for (const engine::Vec2& p : ProbePoints(rect, greyed)) {
-            const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::CanvasToScreen(p));
-            if (!hit) continue;
-            if (IsVeil(*hit)) return;
-            const engine::GameObject* control = ControlOf(hit->gameObject());
-            if (control && (Inside(control, go) || Inside(go, control))) {
-                seen = true;
-                continue;
-            }
-            if (!cover) {
-                cover = hit;
-                at = p;
-            }
-        }
-        if (cover && seen)
-            found.push_back(app::PathOf(go) + ": covered by " + app::PathOf(cover->gameObject()) + " at " +
-                            std::to_string(int(at.x)) + ", " + std::to_string(int(at.y)));
+        const std::string cover = CoverAt(ProbePoints(rect, greyed), [go](const engine::GameObject* hit) {
+            const engine::GameObject* control = ControlOf(hit);
+            return control && (Inside(control, go) || Inside(go, control));
+        });
+        if (!cover.empty()) found.push_back(app::PathOf(go) + ": " + cover);
     });
     return found;
 }
@@ -196,25 +208,10 @@ inline std::vector<std::string> CoveredHeadings() {
         engine::Rect rect = LetterRect(*text, rt->WorldRect());
         if (engine::Rect clip; engine::ui::ScrollView::ClipRect(go, clip)) rect = Intersect(rect, clip);
         if (rect.width < 1 || rect.height < 1) return;
-        const engine::ui::Graphic* cover = nullptr;
-        engine::Vec2 at{};
-        bool seen = false;
-        for (const engine::Vec2& p : ProbePoints(rect)) {
-            const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::CanvasToScreen(p));
-            if (!hit) continue;
-            if (IsVeil(*hit)) return;  // drawn as waiting, like a control under a popup
-            if (Inside(go, hit->gameObject()) || Inside(hit->gameObject(), go)) {
-                seen = true;
-                continue;
-            }
-            if (!cover) {
-                cover = hit;
-                at = p;
-            }
-        }
-        if (cover && seen)
-            found.push_back(app::PathOf(go) + ": covered by " + app::PathOf(cover->gameObject()) + " at " +
-                            std::to_string(int(at.x)) + ", " + std::to_string(int(at.y)));
+        const std::string cover = CoverAt(ProbePoints(rect), [go](const engine::GameObject* hit) {
+            return Inside(go, hit) || Inside(hit, go);
+        });
+        if (!cover.empty()) found.push_back(app::PathOf(go) + ": " + cover);
     });
     return found;
 }
