@@ -1,5 +1,8 @@
 #include "bench/Support.h"
 
+#include "balance/MapConfigSO.h"
+#include "balance/MissionListSO.h"
+
 #include <cstdio>
 
 #include "engine/core/Debug.h"
@@ -86,6 +89,19 @@ bool SavePicture(engine::render::Offscreen& target, const std::string& path) {
 
 std::string ShapeName(engine::Vec2Int shape) {
     return std::to_string(shape.x) + "x" + std::to_string(shape.y);
+}
+
+int LargestMapMission() {
+    const auto& missions = MissionListSO::Shared().mission;
+    const auto& configs = MapConfigSO::Shared().mapConfig;
+    int best = 0;
+    size_t regions = 0;
+    for (size_t i = 0; i < missions.size(); ++i) {
+        const int id = missions[i].mapConfigId;
+        if (id < 0 || static_cast<size_t>(id) >= configs.size()) continue;
+        if (configs[id].regionConfig.size() > regions) regions = configs[id].regionConfig.size(), best = static_cast<int>(i);
+    }
+    return best;
 }
 
 }  // namespace bench

@@ -42,6 +42,9 @@ void LoadScene(const std::string& scene);
 // Ticks `frames` frames without drawing.
 void Ticks(int frames);
 
+// The index of the mission whose map has the most regions.
+int LargestMapMission();
+
 // Skips the benchmark when the target could not be made; otherwise draws a first frame, so
 // the art is rasterised and the textures uploaded before anything is timed.
 bool Warm(benchmark::State& state, engine::render::Offscreen& target);

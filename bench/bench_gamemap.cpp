@@ -30,25 +30,11 @@
 
 namespace {
 
-// The mission whose map has the most regions.
-int LargestMapMission() {
-    const auto& missions = MissionListSO::Shared().mission;
-    const auto& configs = MapConfigSO::Shared().mapConfig;
-    int best = 0;
-    size_t regions = 0;
-    for (size_t i = 0; i < missions.size(); ++i) {
-        const int id = missions[i].mapConfigId;
-        if (id < 0 || static_cast<size_t>(id) >= configs.size()) continue;
-        if (configs[id].regionConfig.size() > regions) regions = configs[id].regionConfig.size(), best = static_cast<int>(i);
-    }
-    return best;
-}
-
 // Opens the mission and plays until the map has settled (colours eased, counters caught up).
 bool OpenLargestMap(benchmark::State& state) {
     if (!bench::Ready(state, bench::Art::Loaded)) return false;
     bench::StartGame();
-    ActiveMissionData::levelId = LargestMapMission();
+    ActiveMissionData::levelId = bench::LargestMapMission();
     bench::LoadScene("GameMap");
     bench::Ticks(20 * 60);
     state.counters["mission"] = ActiveMissionData::levelId;

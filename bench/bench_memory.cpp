@@ -47,20 +47,6 @@ double StatusMB(const char* key) {
     return 0;
 }
 
-// The mission whose map has the most regions.
-int LargestMapMission() {
-    const auto& missions = MissionListSO::Shared().mission;
-    const auto& configs = MapConfigSO::Shared().mapConfig;
-    int best = 0;
-    size_t regions = 0;
-    for (size_t i = 0; i < missions.size(); ++i) {
-        const int id = missions[i].mapConfigId;
-        if (id < 0 || static_cast<size_t>(id) >= configs.size()) continue;
-        if (configs[id].regionConfig.size() > regions) regions = configs[id].regionConfig.size(), best = static_cast<int>(i);
-    }
-    return best;
-}
-
 void Frames(engine::render::Offscreen& target, int frames) {
     for (int i = 0; i < frames; ++i) bench::Frame(target);
 }
@@ -87,7 +73,7 @@ bool Play(engine::Vec2Int shape) {
         MapMissionInfo::instance->ShowCanvas(0);
         Frames(target, 60);
     }
-    ActiveMissionData::levelId = LargestMapMission();
+    ActiveMissionData::levelId = bench::LargestMapMission();
     bench::LoadScene("GameMap");
     engine::GameObject* map = engine::GameObject::Find("Map");
     engine::ui::RectTransform* rect = map ? engine::ui::RectTransform::Of(map) : nullptr;

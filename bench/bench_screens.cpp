@@ -103,23 +103,9 @@ Opened OpenOverlay(std::string& error, void (MenuScreenManager::*show)(),
     return o;
 }
 
-// The mission whose map has the most regions.
-int LargestMapMission() {
-    const auto& missions = MissionListSO::Shared().mission;
-    const auto& configs = MapConfigSO::Shared().mapConfig;
-    int best = 0;
-    size_t regions = 0;
-    for (size_t i = 0; i < missions.size(); ++i) {
-        const int id = missions[i].mapConfigId;
-        if (id < 0 || static_cast<size_t>(id) >= configs.size()) continue;
-        if (configs[id].regionConfig.size() > regions) regions = configs[id].regionConfig.size(), best = static_cast<int>(i);
-    }
-    return best;
-}
-
 Opened OpenCampaign(std::string& error) {
     bench::StartGame();
-    ActiveMissionData::levelId = LargestMapMission();
+    ActiveMissionData::levelId = bench::LargestMapMission();
     bench::LoadScene("GameMap");
     bench::Ticks(20 * 60);  // colours eased, counters caught up
     Opened o;
