@@ -111,6 +111,9 @@ struct PanelPixels {
         return !shadow || within(px - static_cast<float>(look.shadowX), hx, r);
     }
 
+    // Whether pixel x of a row is pixel w - 1 - x: nothing but the shadow is off centre.
+    bool Mirrored() const { return !shadow || look.shadowX == 0; }
+
     // The pixel at (x, y); `interior` tells whether it lies where every term is saturated.
     uint32_t At(int x, int y, bool& interior) const {
         const float px = static_cast<float>(x) + 0.5f - cx, py = static_cast<float>(y) + 0.5f - cy;
@@ -184,6 +187,14 @@ std::pair<int, int> PaintRow(const PanelPixels& paint, int y, int w, uint32_t* r
         }
     }
     if (left == w) return {w, -1};
+    // With no sideways shadow a row reads the same from either end (the distances are taken
+    // from |x| about the centre, so the mirrored pixel is the same to the bit).
+    if (paint.Mirrored() && w - 1 - left > left + 1) {
+        const int right = w - 1 - left;
+        for (int x = 0; x <= left; ++x) row[w - 1 - x] = row[x];
+        if (right > left + 1) std::fill(row + left + 1, row + right, fill);
+        return {left, right};
+    }
     int right = w - 1;
     for (; right > left; --right) {
         row[right] = paint.At(right, y, interior);

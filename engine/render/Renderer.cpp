@@ -687,7 +687,7 @@ void Renderer::DrawPolygon(const ui::Image& image, const ui::RectTransform& rt, 
         AppendOutline(scratch_, ring_, std::max(1.0f, image.outlineWidth * scale * (k.x + k.y) / 2),
                       ToSdl(image.outlineColor, outlineAlpha));
         SetBlend(outlineAlpha < 255);
-        scratch_.Draw(renderer_);
+        FillMesh(scratch_);
     }
 }
 
@@ -696,9 +696,7 @@ void Renderer::FillRing(const std::vector<SDL_FPoint>& ring, const std::vector<i
         spans_.clear();
         if (inLayer_) PolygonSpans(ring, layerPixels_.y, layerPixels_.y + layerPixels_.h, spans_);
         else PolygonSpans(ring, 0, outputHeight_, spans_);
-        if (spans_.empty()) return;
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+        FillSpans(c);
         return;
     }
     scratch_.Clear();
@@ -717,7 +715,28 @@ void Renderer::DrawRectOutline(const ui::Image& image, SDL_FRect r, float scale,
     scratch_.Clear();
     AppendOutline(scratch_, ring_, std::max(1.0f, image.outlineWidth * scale), ToSdl(image.outlineColor, a));
     SetBlend(a < 255);
-    scratch_.Draw(renderer_);
+    FillMesh(scratch_);
+}
+
+void Renderer::FillMesh(const Mesh& mesh) {
+    if (mesh.empty()) return;
+    if (!software_) {
+        mesh.Draw(renderer_);
+        return;
+    }
+    const SDL_Color c = mesh.vertices.front().color;
+    const bool opaque = c.a == 255 || blend_ == 0;
+    spans_.clear();
+    if (inLayer_) MeshSpans(mesh.vertices, mesh.indices, layerPixels_.y, layerPixels_.y + layerPixels_.h, opaque, spans_);
+    else MeshSpans(mesh.vertices, mesh.indices, 0, outputHeight_, opaque, spans_);
+    FillSpans(c);
+}
+
+void Renderer::FillSpans(SDL_Color c) {
+    if (spans_.empty()) return;
+    if (blend_ == 0) CutForFill(spans_);  // a blended fill takes no streaming stores
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
 }
 
 void Renderer::DrawText(const ui::Text& text, const ui::RectTransform& rt, float scale, uint8_t alpha) {

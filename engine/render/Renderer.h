@@ -173,6 +173,11 @@ private:
     // Fills a ring of pixel points: spans on the software renderer, triangles otherwise
     // (`triangles` indexes the ring; none: the ring is convex and drawn as a fan).
     void FillRing(const std::vector<SDL_FPoint>& ring, const std::vector<int>* triangles, SDL_Color color);
+    // Draws a mesh of one colour and no texture (an outline): spans on the software renderer,
+    // whose triangle filler would visit each slanted stroke's whole bounding box.
+    void FillMesh(const Mesh& mesh);
+    // Fills the rects in spans_ in one colour, with the draw blend mode already set.
+    void FillSpans(SDL_Color color);
     void SetClip(const SDL_Rect* clip);
     void SetBlend(bool blend);
     const PolygonMesh& MeshFor(const ui::Image& image);

@@ -27,18 +27,17 @@ void Append(std::string& key, T v) { Append(key, &v, sizeof v); }
 // Straight-alpha "over" of one ARGB8888 surface onto another at (x, y). SDL's own blit
 // would darken the edges of glyphs drawn onto a transparent block.
 void Over(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
-    for (int sy = 0; sy < src->h; ++sy) {
-        const int dy = y + sy;
-        if (dy < 0 || dy >= dst->h) continue;
+    // The part of the source that lands on the canvas.
+    const int fromX = std::max(0, -x), toX = std::min(src->w, dst->w - x);
+    const int fromY = std::max(0, -y), toY = std::min(src->h, dst->h - y);
+    for (int sy = fromY; sy < toY; ++sy) {
         const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
-        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch);
-        for (int sx = 0; sx < src->w; ++sx) {
-            const int dx = x + sx;
-            if (dx < 0 || dx >= dst->w) continue;
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (y + sy) * dst->pitch);
+        for (int sx = fromX; sx < toX; ++sx) {
             const uint32_t sp = s[sx];
             const uint32_t sa = sp >> 24;
             if (sa == 0) continue;
-            uint32_t& dp = d[dx];
+            uint32_t& dp = d[x + sx];
             const uint32_t da = dp >> 24;
             if (sa == 255 || da == 0) {
                 dp = sp;
