@@ -52,8 +52,10 @@ engine::ui::Button* OnTap(engine::ui::Button* button, std::function<void()> acti
 // A dusk panel layer of its own canvas at `layer`, hidden, docked to the bottom of the safe
 // area above the bottom bar, with a heading, a close button and a column for its content
 // (returned). Escape closes it. It opens and closes with the house motion (show and hide the
-// root through PanelMotion::SetShown).
+// root through PanelMotion::SetShown). A modal sheet stands over a dimming tint that covers
+// the whole screen, the bottom bar and the HUD included, and fades with it: nothing beneath
+// takes a tap while it is open, and a tap on the tint closes it.
 engine::GameObject* BottomSheet(const std::string& name, const std::string& title, int layer,
-                                engine::GameObject** root = nullptr);
+                                engine::GameObject** root = nullptr, bool modal = false);
 
 }  // namespace scenes::campaign

@@ -38,7 +38,7 @@ public:
 
 void PausePanel(Layers& layers) {
     GameObject* root = nullptr;
-    GameObject* body = BottomSheet("Canvas_Pause", Tr("Pause"), kPanelLayer + 5, &root);
+    GameObject* body = BottomSheet("Canvas_Pause", Tr("Pause"), kPanelLayer + 5, &root, true);
     const SettingsList settings = BuildSettingsList(body);
     GameObject* row = kit::Row(body, "Buttons", kit::Theme::gap)->gameObject();
     kit::Size(row, -1, kit::Theme::buttonHeight);

@@ -1,5 +1,8 @@
 #include "engine/ui/BackHandler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -13,12 +16,36 @@ namespace scenes::campaign {
 using namespace engine;
 using namespace engine::ui;
 
-GameObject* BottomSheet(const std::string& name, const std::string& title, int layer, GameObject** rootOut) {
+namespace {
+// A modal sheet's tint fades in and out with the sheet (whose motion fades the sheet alone).
+class TintWithSheet : public Component {
+public:
+    Ref<Image> tint;
+    Ref<GameObject> sheet;
+    void LateUpdate() override {
+        if (!tint || !sheet) return;
+        const auto* group = sheet->GetComponent<CanvasGroup>();
+        tint->color.a = kit::Theme::tint.a * (group ? group->alpha : 1);
+    }
+};
+}  // namespace
+
+GameObject* BottomSheet(const std::string& name, const std::string& title, int layer, GameObject** rootOut, bool modal) {
     GameObject* root = GameObject::Create(name);
     RectTransform::Ensure(root)->Stretch();
     auto* canvas = root->AddComponent<Canvas>();
     canvas->scaleMode = Canvas::ScaleMode::Expand;
     canvas->sortingOrder = layer;
+    Image* tint = nullptr;
+    if (modal) {
+        GameObject* cover = kit::Fill(root, "Tint");
+        tint = cover->AddComponent<Image>();
+        tint->color = kit::Theme::tint;
+        auto* tap = cover->AddComponent<Button>();
+        tap->pressedSink = {0, 0};
+        tap->pressedTint = Color::White();
+        tap->onClick.AddListener([ref = Ref<GameObject>(root)] { PanelMotion::SetShown(ref.get(), false); });
+    }
     GameObject* safe = GameObject::Create("Content", root);
     RectTransform::Ensure(safe)->Stretch();
     safe->AddComponent<SafeArea>();
@@ -48,6 +75,11 @@ GameObject* BottomSheet(const std::string& name, const std::string& title, int l
         PanelMotion::SetShown(ref.get(), false);
     });
     PanelMotion::Add(root, sheet->gameObject());
+    if (tint) {
+        auto* follow = root->AddComponent<TintWithSheet>();
+        follow->tint = tint;
+        follow->sheet = sheet->gameObject();
+    }
     root->SetActive(false);
     if (rootOut) *rootOut = root;
     return body;

@@ -161,6 +161,20 @@ TEST_F(CampaignScreen, ARaisedArmyStandsInItsSlotAndAMarchOrderDrawsItsArrow) {
     EXPECT_EQ(region->GetArmy(2), nullptr);
 }
 
+TEST_F(CampaignScreen, ThePausePanelCoversTheGameBeneathItUntilItCloses) {
+    const int32_t year = GameData::currenYear();
+    for (const std::string beneath : {"Canvas_Hud/Content/BottomBar/EndYearButton", "Canvas_Hud/Content/TopBar/YearRow/Button_Pause"}) {
+        ASSERT_EQ(Step("tap Button_Pause\nframes 12\nexpect-active Canvas_Pause on"), "") << beneath;
+        // Neither the bottom bar nor the HUD takes a tap while the game is paused: the tap
+        // lands on the tint, which closes the pause.
+        EXPECT_EQ(Step("tap " + beneath), "'" + beneath + "' is covered by 'Canvas_Pause/Tint'");
+        EXPECT_EQ(Step("frames 12\nexpect-active Canvas_Pause off"), "") << beneath;
+    }
+    EXPECT_EQ(GameData::currenYear(), year);
+    EXPECT_EQ(Step("tap EndYearButton\nframes 2"), "");
+    EXPECT_EQ(GameData::currenYear(), year + 1);
+}
+
 TEST_F(CampaignScreen, TheYearResultShowsTheYearsFiguresAndThePauseSwitchIsSaved) {
     ASSERT_EQ(Step("tap Button_Pause\ntap Switch_YearResult"), "");
     EXPECT_TRUE(SettingsSO::Shared().showYearRezult);
