@@ -249,10 +249,28 @@ void TutorialHint::Place() {
     }
     // On the other half of the screen from the control; a note sits low, clear of the heading
     // of a panel opened in the middle (the year's result).
-    if (box) PlaceBox(pointing_ ? h : Rect{}, pointing_ && lowerHalf, obstacles);
+    // A note's subject (the year's result) that leaves the box no room below it between the
+    // bars is lifted toward the top bar, as far as it must and may: the note then stands
+    // under it with every row in sight.
+    Rect about{};
+    if (engine::GameObject* subject = this->about ? this->about() : nullptr)
+        if (RectTransform* srt = subject->activeInHierarchy() ? RectTransform::Of(subject) : nullptr) {
+            const Rect r = srt->WorldRect();
+            const float k = ScaleOf(subject) / ScaleOf(gameObject());
+            about = {r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k};
+            if (box) {
+                const float lowest = area.height - boxBottomMargin - box->sizeDelta.y;  // the box's lowest top
+                const float lift = std::min(about.y + about.height - lowest, about.y - boxTopMargin);
+                if (lift > 0) {
+                    srt->anchoredPosition.y -= lift / k;
+                    about.y -= lift;
+                }
+            }
+        }
+    if (box) PlaceBox(pointing_ ? h : Rect{}, pointing_ && lowerHalf, obstacles, about);
 }
 
-void TutorialHint::PlaceBox(Rect hole, bool preferTop, const std::vector<Obstacle>& obstacles) {
+void TutorialHint::PlaceBox(Rect hole, bool preferTop, const std::vector<Obstacle>& obstacles, Rect about) {
     const RectTransform* shade = RectTransform::Of(top->gameObject()->parent());
     const Rect area = shade->WorldRect();
     // The box spans the screen's width less its rims (its anchors stretch it across).
@@ -265,12 +283,14 @@ void TutorialHint::PlaceBox(Rect hole, bool preferTop, const std::vector<Obstacl
         const float t = static_cast<float>(i) / kSteps;
         spots.push_back(preferTop ? first + (last - first) * t : last - (last - first) * t);
     }
-    // The hole must stay open; a control or a heading hidden weighs far more than a label.
-    constexpr float kHole = 1e6f, kWeighty = 100;
+    // The hole must stay open and a note's subject in sight; a control or a heading hidden
+    // weighs far more than a label.
+    const bool subject = about.width > 0 && about.height > 0;
+    constexpr float kHole = 1e6f, kSubject = 1e4f, kWeighty = 100;
     float best = spots.front(), least = -1;
     for (float y : spots) {
         const Rect r{x, y, width, height};
-        float cost = Shared(r, hole) * kHole;
+        float cost = Shared(r, hole) * kHole + (subject ? Shared(r, about) * kSubject : 0);
         for (const Obstacle& o : obstacles) cost += Shared(r, o.rect) * (o.weighty ? kWeighty : 1);
         if (least < 0 || cost < least) least = cost, best = y;
         if (cost <= 0) break;

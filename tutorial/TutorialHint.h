@@ -35,6 +35,10 @@ class TutorialHint : public engine::Component {
 public:
     // The control to use; empty for a note.
     std::function<engine::GameObject*()> target;
+    // What a note is about (the year's result it explains), when it is on the screen: the box
+    // keeps clear of it before anything but the hole, and where the band between the bars has
+    // no room for both, the subject is lifted toward the top bar to make it.
+    std::function<engine::GameObject*()> about;
     // The four dimming rects around the hole (children of a rect that covers the screen).
     engine::Ref<engine::ui::RectTransform> top, bottom, left, right;
     engine::Ref<engine::ui::RectTransform> pointer;
@@ -73,7 +77,7 @@ private:
     std::vector<Obstacle> Obstacles(const engine::GameObject* control, engine::Rect area) const;
     // Where the box stands: the first of its spots (the other half of the screen from the
     // hole, then the rest of the free band between the bars) that hides the least.
-    void PlaceBox(engine::Rect hole, bool preferTop, const std::vector<Obstacle>& obstacles);
+    void PlaceBox(engine::Rect hole, bool preferTop, const std::vector<Obstacle>& obstacles, engine::Rect about);
     engine::Ref<engine::GameObject> control_;
     engine::Rect hole_{};
     bool pointing_ = false;

@@ -19,6 +19,12 @@ void Toast::Show(const std::string& line) {
     if (instance) instance->Display(line);
 }
 
+void Toast::Dismiss() {
+    if (!instance) return;
+    if (instance->hide_) instance->StopRoutine(instance->hide_);
+    PanelMotion::SetShown(instance->gameObject(), false);
+}
+
 const std::string& Toast::Last() { return LastLine(); }
 
 void Toast::Awake() {

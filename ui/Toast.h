@@ -29,6 +29,9 @@ public:
     // Shows `line` for kShownSeconds; a new line replaces the one on screen and starts the
     // time again.
     static void Show(const std::string& line);
+    // Takes the line off the screen now, when a panel that needs the whole screen opens over
+    // it (a year's or a mission's result, whose buttons it would lie over). Last() keeps it.
+    static void Dismiss();
     // The line shown last, on screen or not (what a test or a script reads).
     static const std::string& Last();
 

@@ -7,6 +7,7 @@
 #include "engine/i18n/Tr.h"
 #include "scenes/tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialController_GameMap.h"
+#include "tutorial/TutorialHint.h"
 #include "tutorial/TutorialStageBinder.h"
 
 namespace scenes::tutorial {
@@ -64,7 +65,7 @@ std::vector<LessonStep> Steps() {
         {Stage::FOOD_INFO,
          Tr("{region} is yours! Each year your people eat food. With food to spare they grow; without it they starve.",
             {{"region", "Mossbrook"}}),
-         "", Tr("Next")},
+         "", Tr("Next"), {}, {}, "Panel_YearResult"},
         {Stage::CLOSE_YEARD_RESULT, Tr("Here is what the year brought. Tap Continue."), "Canvas_YearResult/Button_Continue"},
         {Stage::GO_TO_UPDATE, Tr("More food feeds more people. Open the upgrades."), "Button_Upgrades"},
         {Stage::GO_TO_FOOD, Tr("Tap Farms."), "Button_Food"},
@@ -115,6 +116,7 @@ TutorialController_GameMap* BuildLesson(engine::GameObject* overlay,
     auto* binder = engine::GameObject::Create("TutorialStageBinder")->AddComponent<TutorialStageBinder>();
     for (const LessonStep& step : steps) {
         HintSpec plan{step.stage, step.text, {}, step.next};
+        if (!step.about.empty()) plan.about = TutorialHint::Named(step.about);
         if (!step.control.empty()) {
             // The control found is kept until it is destroyed (a list filled anew), so the
             // hint does not search the scene every frame.

@@ -33,6 +33,9 @@ struct LessonStep {
     // For a control that gives one of the player's commands: the stage completes when the
     // command is carried out or refused, not at the tap.
     std::optional<CommandKind> action;
+    // For a note about a panel on the screen: the panel (a path), which the note stands clear
+    // of (TutorialHint::about).
+    std::string about;
 };
 
 // Every stage from WELCOME to GRAB_REGION_ENDYEAR_4, in order, in the player's language.

@@ -53,6 +53,7 @@ GameObject* Hint(GameObject* overlay, const HintSpec& plan) {
     GameObject* shade = kit::Fill(root, "Shade");
     auto* hint = root->AddComponent<TutorialHint>();
     hint->target = plan.target;
+    hint->about = plan.about;
     hint->top = ShadePart(shade, "Top");
     hint->bottom = ShadePart(shade, "Bottom");
     hint->left = ShadePart(shade, "Left");

@@ -32,6 +32,8 @@ struct HintSpec {
     // The control to use; none for a note, which then has a button labelled `next`.
     std::function<engine::GameObject*()> target;
     std::string next;  // as shown, like `text`
+    // What a note is about (a panel on the screen), which its box keeps clear of; none.
+    std::function<engine::GameObject*()> about;
 };
 
 // A hidden hint under the overlay; returns its root "Hint_<STAGE>".

@@ -34,6 +34,7 @@
 #include "startup/SceneLoader.h"
 #include "tests/app/ScriptedTest.h"
 #include "ui/SettingsSO.h"
+#include "ui/Toast.h"
 #include "ui/campaign_screen/EndYearButton.h"
 
 namespace {
@@ -343,6 +344,10 @@ TEST_F(CampaignScreen, TheVideoButtonIsTheMissionsAdButton) {
     video->GetComponent<MapRewardAdsButtons>()->AddReward();
     EXPECT_EQ(GameData::Gold(), gold + 100);
     EXPECT_EQ(GameData::Food(), food + 50);
+    // The gain's line shows until the year's result opens, and then gives way to it.
+    ASSERT_EQ(Step("tap Button_Pause\ntap Switch_YearResult\nkey Escape\nframes 12\nexpect-active ToastLine on"), "");
+    EXPECT_EQ(Step("tap EndYearButton\nexpect-active Panel_YearResult on\nframes 12\nexpect-active ToastLine off"), "");
+    EXPECT_EQ(Toast::Last(), "+100 gold, +50 wood, +50 iron, +50 food");
 }
 
 // At each phone shape the map sits between the bars, and the hint stays in the room between

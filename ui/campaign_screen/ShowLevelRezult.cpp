@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Format.h"
 #include "ui/PanelMotion.h"
+#include "ui/Toast.h"
 #include "engine/core/StaticReset.h"
 #include "startup/SceneLoader.h"
 
@@ -19,6 +20,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 
 void ShowLevelRezult::ShowRezult(bool victory, int gemCount) {
     for (const auto& layer : canvases) Show(layer, false);
+    Toast::Dismiss();  // a gain's line would lie over the result's buttons
     Show(canvas, true);
     const bool gems = gemCount > 0;
     Show(gemZone, gems);

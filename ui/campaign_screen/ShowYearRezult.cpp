@@ -9,6 +9,7 @@
 #include "engine/i18n/Format.h"
 #include "engine/i18n/Tr.h"
 #include "ui/PanelMotion.h"
+#include "ui/Toast.h"
 #include "engine/ui/RectTransform.h"
 
 ShowYearRezult* ShowYearRezult::instance = nullptr;
@@ -30,6 +31,7 @@ void ShowYearRezult::ShowRezult(int goldProduction, int woodProduction, int iron
     Write(iron, Signed(ironProduction));
     Write(food, Signed(foodProduction));
     Write(died, Signed(diedCount));
+    Toast::Dismiss();  // a gain's line would lie over the result's button
     PanelMotion::SetShown(menu.get(), true);
 }
 
