@@ -265,10 +265,13 @@ PanelCache::~PanelCache() {
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
+const PanelCache::Entry* PanelCache::Get(const PanelLook& look, const PanelLook* before) {
+    if (before && !(*before == look))
+        if (auto it = entries_.find(*before); it != entries_.end()) it->second.passing = true;
     if (look.width <= 0 || look.height <= 0 || look.width > 8192 || look.height > 8192) return nullptr;
     if (auto it = entries_.find(look); it != entries_.end()) {
         it->second.lastUsed = frame_;
+        it->second.passing = false;
         return &it->second;
     }
     Entry e;
@@ -306,11 +309,14 @@ const PanelCache::Entry* PanelCache::Get(const PanelLook& look) {
 }
 
 void PanelCache::EndFrame(bool onlyDrawn) {
-    EvictIdleAndOverBudget(entries_, frame_, {onlyDrawn ? 0 : kMaxIdleFrames, kMaxBytes}, bytes_, [this](auto it) {
-        SDL_DestroyTexture(it->second.texture);
-        bytes_ -= it->second.bytes;
-        entries_.erase(it);
-    });
+    EvictIdleAndOverBudget(
+        entries_, frame_, {onlyDrawn ? 0 : kMaxIdleFrames, kMaxBytes}, bytes_,
+        [this](auto it) {
+            SDL_DestroyTexture(it->second.texture);
+            bytes_ -= it->second.bytes;
+            entries_.erase(it);
+        },
+        SourceNeverGone{}, [](const Entry& e) { return e.passing; });
     ++frame_;
 }
 

@@ -53,6 +53,9 @@ public:
         // The straight row (straight-alpha ARGB8888, the whole width): each column of the bands
         // beside the middle is one of its pixels all the way down, drawn as a fill.
         std::vector<uint32_t> row;
+        // Drawn last by a panel that has since been drawn at another size (growing as it
+        // opens): first to go when the cache is over its budget.
+        bool passing = false;
     };
 
     static constexpr uint64_t kMaxIdleFrames = 600;
@@ -63,8 +66,9 @@ public:
     PanelCache(const PanelCache&) = delete;
     PanelCache& operator=(const PanelCache&) = delete;
 
-    // The texture of a panel, made on first use; nullptr when it cannot be made.
-    const Entry* Get(const PanelLook& look);
+    // The texture of a panel, made on first use; nullptr when it cannot be made. `before` is
+    // the look the same panel was drawn with last, if any: when it differs, that one is passing.
+    const Entry* Get(const PanelLook& look, const PanelLook* before = nullptr);
     // Ends a frame; `onlyDrawn` lets go of every panel this frame did not draw (a new scene).
     void EndFrame(bool onlyDrawn = false);
     size_t size() const { return entries_.size(); }

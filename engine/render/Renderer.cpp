@@ -150,6 +150,8 @@ void Renderer::DrawFrame() {
     stats_.panelTextures = panels_.size();
     for (auto it = polygons_.begin(); it != polygons_.end();)
         it = it->second.life.expired() ? polygons_.erase(it) : std::next(it);
+    for (auto it = lastPanels_.begin(); it != lastPanels_.end();)
+        it = it->second.life.expired() ? lastPanels_.erase(it) : std::next(it);
     stats_.spriteTextures = sprites_.size();
     stats_.textTextures = texts_.size();
     stats_.textBytes = texts_.bytes();
@@ -344,7 +346,10 @@ bool Renderer::DrawPanel(const ui::Image& image, const Placement& at, float scal
     // Blending a texture is the dearest thing the software renderer does: there a panel is
     // kept as parts, its flat middle filled and only its edges, rim, corners and shadow blitted.
     look.parts = software_ && !at.turned;
-    const PanelCache::Entry* e = panels_.Get(look);
+    LastPanel& last = lastPanels_[image.instanceId()];
+    const bool drawnBefore = !last.life.expired();
+    const PanelCache::Entry* e = panels_.Get(look, drawnBefore ? &last.look : nullptr);
+    last = {look, image.lifeToken()};
     if (!e) return false;
     const uint8_t alpha = Byte(group);
     SDL_SetTextureAlphaMod(e->texture, alpha);

@@ -98,6 +98,12 @@ private:
         std::vector<int> indices;
         std::weak_ptr<void> life;   // the image's; the mesh goes with it
     };
+    // The look a panel image was drawn with last, so that a panel growing as it opens lets the
+    // cache know which of its sizes are passing.
+    struct LastPanel {
+        PanelLook look;
+        std::weak_ptr<void> life;
+    };
 
     // Where a graphic is drawn this frame: its rect in pixels and the turn of the rects above.
     struct Placement {
@@ -187,6 +193,7 @@ private:
     TextCache texts_;
     PanelCache panels_;
     std::unordered_map<uint64_t, PolygonMesh> polygons_;
+    std::unordered_map<uint64_t, LastPanel> lastPanels_;
     Mesh scratch_;
     std::vector<SDL_FPoint> ring_;
     std::vector<SDL_Rect> spans_;

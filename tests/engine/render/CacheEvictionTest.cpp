@@ -1,5 +1,5 @@
 // The drawing caches' one eviction rule, on a plain map: idle and orphaned entries go, then the
-// least recently drawn while over budget, and never what this frame drew.
+// passing and the least recently drawn while over budget, and never what this frame drew.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@ struct Entry {
     std::size_t bytes = 0;
     uint64_t lastUsed = 0;
     bool orphaned = false;
+    bool passing = false;
 };
 using Map = std::unordered_map<std::string, Entry>;
 
@@ -26,7 +27,7 @@ std::string Left(Map entries, uint64_t frame, engine::render::CacheBudget budget
             bytes -= it->second.bytes;
             entries.erase(it);
         },
-        [](const Entry& e) { return e.orphaned; });
+        [](const Entry& e) { return e.orphaned; }, [](const Entry& e) { return e.passing; });
     std::string left;
     for (const char* key : {"a", "b", "c", "d"}) left += entries.count(key) ? key : "";
     return left;
@@ -51,6 +52,15 @@ TEST(CacheEviction, IdleOrphanedAndOldestOverBudgetGoButNeverThisFramesEntries) 
     Map orphan = cache;
     orphan["a"].orphaned = true;
     EXPECT_EQ(Left(orphan, 100, {20, 100}), "bcd") << "a source that is gone frees its entry even when drawn";
+
+    // A size a panel grew through goes before older entries still at rest, but only for the
+    // budget, and not when this frame drew it.
+    Map grown = cache;
+    grown["b"].passing = true;
+    EXPECT_EQ(Left(grown, 100, {20, 25}), "ac") << "over budget: passing first";
+    EXPECT_EQ(Left(grown, 100, {20, 100}), "abcd") << "within budget: kept";
+    grown["a"].passing = true;
+    EXPECT_EQ(Left(grown, 100, {20, 25}), "ac") << "drawn this frame: kept";
 }
 
 }  // namespace
