@@ -118,7 +118,7 @@ TEST_F(Shipped, TheMissionsDiffer) {
                 fielded.insert(static_cast<int>(kind.armiesType));
         }
     }
-    EXPECT_GE(starts.size(), 24u) << "distinct starts";
+    EXPECT_GE(starts.size(), 30u) << "distinct starts";
     EXPECT_GE(campaignMaps.size(), 10u) << "campaign maps";
     for (int kind = static_cast<int>(ArmiesType::VILLAGER); kind <= static_cast<int>(ArmiesType::ARCHMAGE); ++kind)
         EXPECT_TRUE(fielded.count(kind)) << "army kind " << kind << " is fielded by no rival";
