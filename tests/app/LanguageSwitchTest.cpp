@@ -125,7 +125,8 @@ TEST_F(LanguageSwitchTest, AfterASwitchNoOpenScreenKeepsATextOfTheLanguageBefore
 }
 
 // Every label the catalogue made is remade, on screens hidden behind the open one too (the
-// store behind the settings); a name, a figure and the player's own text stay as they are.
+// store behind the settings), each from its own call when two read the same English; a name, a
+// figure and the player's own text stay as they are.
 TEST_F(LanguageSwitchTest, EveryLabelTheCatalogueMadeIsRemadeAndNoOther) {
     ASSERT_NO_FATAL_FAILURE(ToTheMenu());
     GameObject* canvas = app::FindObject("Canvas_Menu", false);
@@ -139,19 +140,27 @@ TEST_F(LanguageSwitchTest, EveryLabelTheCatalogueMadeIsRemadeAndNoOther) {
     ui::Text* play = label("Test_Play", i18n::Tr("Play"), true);
     ui::Text* hidden = label("Test_Hidden", i18n::TrN("{n} boost", "{n} boosts", 22), false);
     ui::Text* chest = label("Test_Chest", i18n::TrCtx("chest", "Open"), true);
+    ui::Text* open = label("Test_Open", i18n::Tr("Open"), true);  // the same English, made after it
     ui::Text* name = label("Test_Name", "Nordmark", true);
     ui::Text* figure = label("Test_Figure", "1200", true);
     i18n::Catalogue::Use(i18n::Catalogue::Load(std::string(REALMS_SOURCE_DIR) + "/tests/engine/i18n/fixtures/xx", "xx"));
     EXPECT_GE(ui::RelabelOpenScreens(), 3);
     EXPECT_EQ(play->text, "Играть");
     EXPECT_EQ(hidden->text, "22 усиления");
-    EXPECT_EQ(chest->text, "Открыть сундук");
+    EXPECT_EQ(chest->text, "Открыть сундук") << "each label from its own call";
+    EXPECT_EQ(open->text, "Открыть");
     EXPECT_EQ(name->text, "Nordmark");
     EXPECT_EQ(figure->text, "1200");
     i18n::Catalogue::UseEnglish();
     ui::RelabelOpenScreens();
     EXPECT_EQ(play->text, "Play");
     EXPECT_EQ(hidden->text, "22 boosts");
+    EXPECT_EQ(chest->text, "Open");
+    // The relabelled texts keep their calls: a second switch tells the two apart again.
+    i18n::Catalogue::Use(i18n::Catalogue::Load(std::string(REALMS_SOURCE_DIR) + "/tests/engine/i18n/fixtures/xx", "xx"));
+    ui::RelabelOpenScreens();
+    EXPECT_EQ(chest->text, "Открыть сундук");
+    EXPECT_EQ(open->text, "Открыть");
 }
 
 TEST_F(LanguageSwitchTest, AFirstStartFollowsTheSystemsLocale) {
