@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/SceneQuery.h"
 #include "balance/BoostConfigSO.h"
@@ -186,6 +189,39 @@ TEST_F(LanguageSwitchTest, ThePinnedLanguageWinsOverTheSaveAndBecomesTheSetting)
     EXPECT_EQ(SettingsSO::Shared().language, "qps");
     EXPECT_EQ(i18n::Catalogue::code(), "qps");
     EXPECT_EQ(i18n::Tr("Play"), "[Þľááý]");
+}
+
+// A remote configuration replaces the shipped boosts: a name the shipped balance has shows in
+// the player's language as the shipped one does, a name the catalogue never saw as it comes.
+TEST_F(LanguageSwitchTest, ARemoteConfigurationsTextsShowTranslatedWhenTheCatalogueKnowsThem) {
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    const std::string boosts =
+        R"({"boosts": [{"name": "Gold reserve", "id": 1, "type": 101, "value": [1000], "iconId": 0, "cost": 10},)"
+        R"( {"name": "Winter stores", "id": 2, "type": 104, "value": [700], "iconId": 9, "cost": 9}], "maxActiveBoost": 2})";
+    {
+        std::ofstream remote(data / "remote.json");
+        std::string quoted;  // the document is a text in the configuration's object
+        for (char c : boosts) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+        remote << R"({"BoostConfig": ")" << quoted << R"("})";
+        std::ofstream settings(data / "settings.json");
+        settings << R"({"remoteConfigUrl": "file://remote.json"})";
+    }
+    PinLanguage("ru");
+    ASSERT_NO_FATAL_FAILURE(ToTheMenu());
+    ASSERT_EQ(BoostConfigSO::Shared().boosts.size(), 2u) << "the remote boosts are in force";
+    ASSERT_EQ(Step("tap Button_Boost\nframes 10"), "");
+    auto names = [] {
+        std::vector<std::string> shown;
+        GameObject* content = app::FindObject("Scroll_Boosts/Content", false);
+        for (size_t i = 0; content && i < content->childCount(); ++i)
+            if (GameObject* name = content->GetChild(i)->FindChild("Texts/Text"); name && name->activeSelf())
+                shown.push_back(name->GetComponent<ui::Text>()->text);
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Золотой запас", "Winter stores"}));
+    ApplyLanguage("en");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Gold reserve", "Winter stores"})) << "and live, both ways";
 }
 
 }  // namespace
