@@ -144,6 +144,8 @@ TEST_F(LanguageSwitchTest, EveryLabelTheCatalogueMadeIsRemadeAndNoOther) {
     ui::Text* hidden = label("Test_Hidden", i18n::TrN("{n} boost", "{n} boosts", 22), false);
     ui::Text* chest = label("Test_Chest", i18n::TrCtx("chest", "Open"), true);
     ui::Text* open = label("Test_Open", i18n::Tr("Open"), true);  // the same English, made after it
+    ui::Text* joined = label("Test_Joined", i18n::Tr("Play"), true);
+    joined->text += " 2";  // changed in place: no longer the text its call made
     ui::Text* name = label("Test_Name", "Nordmark", true);
     ui::Text* figure = label("Test_Figure", "1200", true);
     i18n::Catalogue::Use(i18n::Catalogue::Load(std::string(REALMS_SOURCE_DIR) + "/tests/engine/i18n/fixtures/xx", "xx"));
@@ -152,6 +154,7 @@ TEST_F(LanguageSwitchTest, EveryLabelTheCatalogueMadeIsRemadeAndNoOther) {
     EXPECT_EQ(hidden->text, "22 усиления");
     EXPECT_EQ(chest->text, "Открыть сундук") << "each label from its own call";
     EXPECT_EQ(open->text, "Открыть");
+    EXPECT_EQ(joined->text, "Play 2");
     EXPECT_EQ(name->text, "Nordmark");
     EXPECT_EQ(figure->text, "1200");
     i18n::Catalogue::UseEnglish();
