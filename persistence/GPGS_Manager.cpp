@@ -4,6 +4,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Tr.h"
 #include "persistence/TimeSpanText.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/records/PlayerDataSO.h"
@@ -16,13 +18,11 @@ namespace {
 
 services::IGameServices& Client() { return services::GameServices::Instance(); }
 
-std::string LocalDateTimeText() {
+std::tm LocalNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char buf[64];
-    std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &local);
-    return buf;
+    return local;
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void GPGS_Manager::WriteSaveData(engine::crypto::Bytes data) {
 void GPGS_Manager::Commit(const Metadata& slot, engine::crypto::Bytes data) {
     if (!IsAutentificated()) return;
     services::SavedGameMetadataUpdate update;
-    update.description = "Saved game at " + LocalDateTimeText();
+    update.description = SlotDescription(LocalNow());
     if (playerData) {
         if (auto played = Quarn::Utils::ParseTimeSpan(playerData->totalPlayTime_timespan))
             update.playedTime = std::chrono::duration_cast<std::chrono::milliseconds>(*played);
@@ -113,6 +113,15 @@ void GPGS_Manager::Commit(const Metadata& slot, engine::crypto::Bytes data) {
     savedGameClient->CommitUpdate(slot, update, std::move(data), [](Status status, const std::optional<Metadata>& next) {
         if (status == Status::Success && next) currentGameMetadata = next;
     });
+}
+
+std::string GPGS_Manager::SlotDescription(const std::tm& local) {
+    using namespace engine::i18n;
+    // TRANSLATORS: the description of the cloud save in the platform's list of saved games;
+    // {date} is day.month.year, {time} hours:minutes:seconds.
+    return Tr("Saved game at {date} {time}",
+              {{"date", Date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)},
+               {"time", Clock(local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec)}});
 }
 
 void GPGS_Manager::ResetForTests() {

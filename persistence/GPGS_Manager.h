@@ -6,6 +6,7 @@
 // The slot handle of the last successful open, read or write is kept in currentGameMetadata
 // for the rest of the process, so later writes go straight to it.
 
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,9 +46,12 @@ public:
     // Opens the slot and reads it; when the open does not succeed onDataRead is not called.
     static void ReadSaveData(const std::string& fileName, OnRead onDataRead);
     static void GetSavesList(OnList onReceiveList);
-    // Writes `data` to the slot with "Saved game at <local date and time>" and the player's
-    // total play time; nothing when signed out or `data` is empty.
+    // Writes `data` to the slot with its description (below, at the local time of the write)
+    // and the player's total play time; nothing when signed out or `data` is empty.
     static void WriteSaveData(engine::crypto::Bytes data);
+    // The slot's description in the platform's list of saved games, in the player's language:
+    // "Saved game at 03.01.2027 14:05:09" (the date and clock time of Format.h).
+    static std::string SlotDescription(const std::tm& local);
 
     // For tests: the state of a new process.
     static void ResetForTests();

@@ -39,6 +39,12 @@ std::string Clock(double seconds) {
     return text;
 }
 
+std::string Date(int year, int month, int day) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
+    return text;
+}
+
 std::string Price(double amount) {
     // Hundredths, nearest, ties to even (the default rounding mode of nearbyint).
     const double cents = std::nearbyint(amount * 100.0);

@@ -20,6 +20,10 @@ std::string Percent(double fraction, int digits = 0);
 // within the day (a chest's timer never runs a day; 25 hours read "01:00:00"). Whole seconds,
 // fractions dropped; a negative or NaN duration reads "00:00:00".
 std::string Clock(double seconds);
+// A calendar date, day.month.year with two-digit day and month: "03.01.2027", in every
+// language (the order the game's saves have always been described in). Out-of-range fields are
+// written as they are, never corrected.
+std::string Date(int year, int month, int day);
 // A price to the cent, nearest with ties to even, trailing zeros dropped: "0.99", "4.5", "2"
 // (with the language's decimal separator, as Number).
 std::string Price(double amount);

@@ -10,8 +10,8 @@ namespace engine::i18n {
 namespace {
 
 struct Memory {
-    std::unordered_map<std::string, detail::Made> current;  // made in the language in use
-    std::unordered_map<std::string, detail::Made> before;   // made in the language before the last switch
+    std::unordered_map<std::string, Recipe> current;  // made in the language in use
+    std::unordered_map<std::string, Recipe> before;   // made in the language before the last switch
     std::function<std::vector<std::string>()> shownTexts;
     size_t limit = kFirstLimit;
     static constexpr size_t kFirstLimit = 4096;
@@ -23,11 +23,15 @@ Memory& Mem() {
     return memory;
 }
 
+// The last text made on this thread: what a label given a text straight from a call takes.
+thread_local Recipe lastMade;
+
 const StaticReset resetMemory("TextMemory", [] {
     Memory& m = Mem();
     m.current.clear();
     m.before.clear();
     m.limit = Memory::kFirstLimit;
+    lastMade.reset();
 }, StaticReset::Stage::Engine);
 
 // Makes room: drops the texts no label shows (a timer's past seconds, a closed screen's). When
@@ -49,10 +53,13 @@ void MakeRoom(Memory& m) {
 
 }  // namespace
 
-void detail::Remember(const std::string& shown, detail::Made made) {
+Recipe detail::Remember(std::string shown, detail::Made made) {
     Memory& m = Mem();
     if (m.current.size() >= m.limit && !m.current.count(shown)) MakeRoom(m);
-    m.current.insert_or_assign(shown, std::move(made));
+    auto recipe = std::make_shared<const MadeText>(MadeText{std::move(shown), std::move(made)});
+    m.current.insert_or_assign(recipe->shown, recipe);
+    lastMade = recipe;
+    return recipe;
 }
 
 void detail::NewGeneration() {
@@ -61,19 +68,25 @@ void detail::NewGeneration() {
     m.current.clear();
 }
 
-std::optional<std::string> Remake(const std::string& shown) {
+Recipe MadeLast(std::string_view shown) { return lastMade && lastMade->shown == shown ? lastMade : nullptr; }
+
+Recipe RecipeOf(const std::string& shown) {
     Memory& m = Mem();
-    auto it = m.before.find(shown);
-    const detail::Made* made = it != m.before.end() ? &it->second : nullptr;
-    if (!made) {
-        auto now = m.current.find(shown);
-        if (now == m.current.end()) return std::nullopt;
-        made = &now->second;
-    }
-    detail::Made copy = *made;  // Remember may rehash the map it lies in
-    std::string again = detail::MakeAgain(copy);
-    detail::Remember(again, std::move(copy));
-    return again;
+    if (auto it = m.before.find(shown); it != m.before.end()) return it->second;
+    if (auto it = m.current.find(shown); it != m.current.end()) return it->second;
+    return nullptr;
+}
+
+Remade Remake(const Recipe& recipe) {
+    std::string again = detail::MakeAgain(recipe->made);
+    Recipe remade = detail::Remember(again, recipe->made);
+    return {std::move(again), std::move(remade)};
+}
+
+std::optional<std::string> Remake(const std::string& shown) {
+    const Recipe recipe = RecipeOf(shown);
+    if (!recipe) return std::nullopt;
+    return Remake(recipe).text;
 }
 
 void SetShownTexts(std::function<std::vector<std::string>()> shownTexts) { Mem().shownTexts = std::move(shownTexts); }

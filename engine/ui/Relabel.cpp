@@ -1,5 +1,6 @@
 #include "engine/ui/Relabel.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,19 @@ const bool kShownTexts = [] {
 
 }  // namespace
 
+void PrintTo(const LabelText& text, std::ostream* os) { *os << '"' << static_cast<const std::string&>(text) << '"'; }
+
 int RelabelOpenScreens() {
     (void)kShownTexts;
     int changed = 0;
     ForEachLabel([&](Text& t) {
-        if (auto again = i18n::Remake(t.text); again && *again != t.text) {
-            t.text = std::move(*again);
-            ++changed;
-        }
+        // The label's own call first; a text it was given through a copy, by the text alone.
+        i18n::Recipe recipe = t.text.recipe();
+        if (!recipe) recipe = i18n::RecipeOf(t.text);
+        if (!recipe) return;
+        i18n::Remade again = i18n::Remake(recipe);
+        if (again.text != t.text) ++changed;
+        t.text.Set(std::move(again.text), std::move(again.recipe));
     });
     return changed;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RelabelText.h"
 
 namespace engine::ui {
 
@@ -44,7 +45,7 @@ class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
 
-    std::string text;
+    LabelText text;  // a std::string that keeps how the catalogue made it
     int fontSize = 40;            // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;             // wrap at the rect's width; otherwise overflow

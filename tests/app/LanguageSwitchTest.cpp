@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/SceneQuery.h"
 #include "balance/BoostConfigSO.h"
@@ -125,7 +128,8 @@ TEST_F(LanguageSwitchTest, AfterASwitchNoOpenScreenKeepsATextOfTheLanguageBefore
 }
 
 // Every label the catalogue made is remade, on screens hidden behind the open one too (the
-// store behind the settings); a name, a figure and the player's own text stay as they are.
+// store behind the settings), each from its own call when two read the same English; a name, a
+// figure and the player's own text stay as they are.
 TEST_F(LanguageSwitchTest, EveryLabelTheCatalogueMadeIsRemadeAndNoOther) {
     ASSERT_NO_FATAL_FAILURE(ToTheMenu());
     GameObject* canvas = app::FindObject("Canvas_Menu", false);
@@ -139,19 +143,30 @@ TEST_F(LanguageSwitchTest, EveryLabelTheCatalogueMadeIsRemadeAndNoOther) {
     ui::Text* play = label("Test_Play", i18n::Tr("Play"), true);
     ui::Text* hidden = label("Test_Hidden", i18n::TrN("{n} boost", "{n} boosts", 22), false);
     ui::Text* chest = label("Test_Chest", i18n::TrCtx("chest", "Open"), true);
+    ui::Text* open = label("Test_Open", i18n::Tr("Open"), true);  // the same English, made after it
+    ui::Text* joined = label("Test_Joined", i18n::Tr("Play"), true);
+    joined->text += " 2";  // changed in place: no longer the text its call made
     ui::Text* name = label("Test_Name", "Nordmark", true);
     ui::Text* figure = label("Test_Figure", "1200", true);
     i18n::Catalogue::Use(i18n::Catalogue::Load(std::string(REALMS_SOURCE_DIR) + "/tests/engine/i18n/fixtures/xx", "xx"));
     EXPECT_GE(ui::RelabelOpenScreens(), 3);
     EXPECT_EQ(play->text, "Играть");
     EXPECT_EQ(hidden->text, "22 усиления");
-    EXPECT_EQ(chest->text, "Открыть сундук");
+    EXPECT_EQ(chest->text, "Открыть сундук") << "each label from its own call";
+    EXPECT_EQ(open->text, "Открыть");
+    EXPECT_EQ(joined->text, "Play 2");
     EXPECT_EQ(name->text, "Nordmark");
     EXPECT_EQ(figure->text, "1200");
     i18n::Catalogue::UseEnglish();
     ui::RelabelOpenScreens();
     EXPECT_EQ(play->text, "Play");
     EXPECT_EQ(hidden->text, "22 boosts");
+    EXPECT_EQ(chest->text, "Open");
+    // The relabelled texts keep their calls: a second switch tells the two apart again.
+    i18n::Catalogue::Use(i18n::Catalogue::Load(std::string(REALMS_SOURCE_DIR) + "/tests/engine/i18n/fixtures/xx", "xx"));
+    ui::RelabelOpenScreens();
+    EXPECT_EQ(chest->text, "Открыть сундук");
+    EXPECT_EQ(open->text, "Открыть");
 }
 
 TEST_F(LanguageSwitchTest, AFirstStartFollowsTheSystemsLocale) {
@@ -177,6 +192,39 @@ TEST_F(LanguageSwitchTest, ThePinnedLanguageWinsOverTheSaveAndBecomesTheSetting)
     EXPECT_EQ(SettingsSO::Shared().language, "qps");
     EXPECT_EQ(i18n::Catalogue::code(), "qps");
     EXPECT_EQ(i18n::Tr("Play"), "[Þľááý]");
+}
+
+// A remote configuration replaces the shipped boosts: a name the shipped balance has shows in
+// the player's language as the shipped one does, a name the catalogue never saw as it comes.
+TEST_F(LanguageSwitchTest, ARemoteConfigurationsTextsShowTranslatedWhenTheCatalogueKnowsThem) {
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    const std::string boosts =
+        R"({"boosts": [{"name": "Gold reserve", "id": 1, "type": 101, "value": [1000], "iconId": 0, "cost": 10},)"
+        R"( {"name": "Winter stores", "id": 2, "type": 104, "value": [700], "iconId": 9, "cost": 9}], "maxActiveBoost": 2})";
+    {
+        std::ofstream remote(data / "remote.json");
+        std::string quoted;  // the document is a text in the configuration's object
+        for (char c : boosts) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+        remote << R"({"BoostConfig": ")" << quoted << R"("})";
+        std::ofstream settings(data / "settings.json");
+        settings << R"({"remoteConfigUrl": "file://remote.json"})";
+    }
+    PinLanguage("ru");
+    ASSERT_NO_FATAL_FAILURE(ToTheMenu());
+    ASSERT_EQ(BoostConfigSO::Shared().boosts.size(), 2u) << "the remote boosts are in force";
+    ASSERT_EQ(Step("tap Button_Boost\nframes 10"), "");
+    auto names = [] {
+        std::vector<std::string> shown;
+        GameObject* content = app::FindObject("Scroll_Boosts/Content", false);
+        for (size_t i = 0; content && i < content->childCount(); ++i)
+            if (GameObject* name = content->GetChild(i)->FindChild("Texts/Text"); name && name->activeSelf())
+                shown.push_back(name->GetComponent<ui::Text>()->text);
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Золотой запас", "Winter stores"}));
+    ApplyLanguage("en");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Gold reserve", "Winter stores"})) << "and live, both ways";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
+#include "engine/i18n/Catalogue.h"
 #include "engine/json/Serializer.h"
 #include "persistence/CloudSave.h"
 #include "persistence/GPGS_Manager.h"
@@ -505,6 +507,32 @@ TEST_F(CloudSaveTest, AWatchThatNeverSeesASignInEndsAfterTenSeconds) {
     for (int i = 0; i < 4; ++i) Engine::Tick(0.1f);
     EXPECT_FALSE(button->waitResult);
     EXPECT_TRUE(panel->activeSelf());
+}
+
+// The slot's description in the platform's list is written in the player's language, with the
+// date and time as the game writes them; English keeps the text the slot always had.
+TEST_F(CloudSaveTest, TheSlotsDescriptionIsInThePlayersLanguage) {
+    using engine::i18n::Catalogue;
+    std::tm at{};
+    at.tm_year = 2027 - 1900;
+    at.tm_mon = 0;
+    at.tm_mday = 3;
+    at.tm_hour = 14;
+    at.tm_min = 5;
+    at.tm_sec = 9;
+    EXPECT_EQ(GPGS_Manager::SlotDescription(at), "Saved game at 03.01.2027 14:05:09");
+    Catalogue::Use(Catalogue::Load(Catalogue::Folder() / "ru", "ru"));
+    EXPECT_EQ(GPGS_Manager::SlotDescription(at), "Игра сохранена 03.01.2027 в 14:05:09");
+
+    PlayerDataSO::Shared().useGoogleAuth = true;
+    StartUp();
+    GoogleAuth::Auth();
+    Frames();
+    CloudSave::Save();
+    Frames();
+    ASSERT_FALSE(services_->commits.empty());
+    EXPECT_TRUE(services_->commits.back().update.description->starts_with("Игра сохранена ")) << "the write takes it";
+    Catalogue::UseEnglish();
 }
 
 }  // namespace

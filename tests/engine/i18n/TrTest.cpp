@@ -117,6 +117,7 @@ TEST_F(TrTest, FormatReadsNumbersTimesAndPrices) {
     EXPECT_EQ(Clock(25 * 3600), "01:00:00");
     EXPECT_EQ(Clock(-5), "00:00:00");
     EXPECT_EQ(Clock(std::nan("")), "00:00:00");
+    EXPECT_EQ(Date(2027, 1, 3), "03.01.2027");
     EXPECT_EQ(Price(0.99), "0.99");
     EXPECT_EQ(Price(4.5), "4.5");
     EXPECT_EQ(Price(2), "2");
