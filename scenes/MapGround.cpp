@@ -218,25 +218,35 @@ std::map<int32_t, RegionGlyphs> PlaceGlyphs(const MapTemplate& map, const std::m
         for (const Vec2& p : polygon) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         const Vec2 centre = Centroid(polygon);
         std::vector<Rect> mine;
-        const auto free = [&](const Rect& at) {
-            if (!OnLand(polygon, at)) return false;
+        const auto clear = [&](const Rect& at, float gap) {
             for (const Rect& t : taken)
-                if (Meets(at, t, kClear)) return false;
+                if (Meets(at, t, gap)) return false;
             for (const Rect& g : mine)
                 if (Meets(at, g, kGlyphSize * 0.6f)) return false;
             return true;
         };
+        const auto free = [&](const Rect& at) { return OnLand(polygon, at) && clear(at, kClear); };
 
-        // The castle as near the middle of the land as it can stand.
+        // The castle as near the middle of the land as it can stand: at its full size with room
+        // around it where the land has that, else smaller, then closer to the names and tokens;
+        // a region too crowded for any of these takes the place its layout kept for a castle.
         RegionGlyphs glyphs;
-        float best = std::numeric_limits<float>::max();
-        for (float y = lo.y; y + kCastleSize <= hi.y; y += 8)
-            for (float x = lo.x; x + kCastleSize <= hi.x; x += 8) {
-                const Rect at{x, y, kCastleSize, kCastleSize};
-                const float d = std::hypot(x + kCastleSize / 2 - centre.x, y + kCastleSize / 2 - centre.y);
-                if (d < best && free(at)) best = d, glyphs.castle = at;
-            }
-        if (best < std::numeric_limits<float>::max()) mine.push_back(glyphs.castle);
+        struct Try {
+            float side, gap, step;
+        };
+        const Try tries[] = {{kCastleSize, kClear, 8}, {kCastleSize * 0.8f, kClear, 4}, {kCastleRoom, kClear, 4}, {kCastleRoom, 2, 4}};
+        for (const Try& t : tries) {
+            float best = std::numeric_limits<float>::max();
+            for (float y = lo.y; y + t.side <= hi.y; y += t.step)
+                for (float x = lo.x; x + t.side <= hi.x; x += t.step) {
+                    const Rect at{x, y, t.side, t.side};
+                    const float d = std::hypot(x + t.side / 2 - centre.x, y + t.side / 2 - centre.y);
+                    if (d < best && OnLand(polygon, at) && clear(at, t.gap)) best = d, glyphs.castle = at;
+                }
+            if (glyphs.castle.width > 0) break;
+        }
+        if (const auto kept = layout.find(r.id); glyphs.castle.width <= 0 && kept != layout.end()) glyphs.castle = kept->second.castle;
+        if (glyphs.castle.width > 0) mine.push_back(glyphs.castle);
 
         // Then the land's glyphs, one for about every 150 x 150 of land, at places drawn from
         // the seed among those still free.
