@@ -140,8 +140,6 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
     const auto solve = [&](bool weighAll) {
         std::vector<std::vector<Tokens>> tokenSets(regions.size());
         std::vector<std::vector<Vec2>> standsOf(regions.size()), stackPlacesOf(regions.size());
-        // On a map with room for it the plaque keeps out of its own arrows' way as it always has;
-        // a crowded map also weighs its plaque against its neighbours' arrows (below).
         std::map<int32_t, size_t> indexOf;
         for (size_t i = 0; i < regions.size(); ++i) indexOf[regions[i].data->id] = i;
         // Every region's march arrows from its stand points, which a plaque keeps out of as far as
@@ -340,7 +338,6 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
             float overlap = 0;
             int crossings = 0;
             bool operator<(const Fault& o) const { return overlap != o.overlap ? overlap < o.overlap : crossings < o.crossings; }
-            bool none() const { return overlap == 0 && crossings == 0; }
         };
         const auto clashes = [&](const std::vector<int>& chosen) {
             Fault sum;
@@ -365,8 +362,8 @@ std::map<int32_t, RegionLayout> LayOut(const MapTemplate& map, const NameWidth& 
         std::vector<int> chosen = settle(order);
         Fault worst = clashes(chosen);
         uint64_t seed = 0x9e3779b97f4a7c15ull;
-        // Overlaps are worth every order tried; arrows across names a few.
-        for (int attempt = 0; attempt < (worst.overlap > 0 ? 24 : 0) && !worst.none(); ++attempt) {
+        // Only overlaps are worth another order: other orders find no fewer arrows across names.
+        for (int attempt = 0; attempt < 24 && worst.overlap > 0; ++attempt) {
             if (attempt < 4) {
                 std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
                     const Vec2 p = regions[a].centre, q = regions[b].centre;

@@ -5,7 +5,7 @@
 // Every rect is kept clear of every other region's plaque and tokens, as if each region held
 // three armies, and each plaque lies inside the map's frame. Each region also keeps a place for
 // its castle should it be a realm's capital, clear of every plaque and token, and the plaques
-// keep out of the path of the march arrows. Map units, x right, y down.
+// keep out of the path of the march arrows as far as they can. Map units, x right, y down.
 
 #include <functional>
 #include <map>
