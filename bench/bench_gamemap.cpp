@@ -10,13 +10,21 @@
 //   that region's part of the map's cached land drawn again every frame, its neighbours'
 //   ground and glyphs there with it. Its "patched" counter is 1 when the last frame drew only
 //   that part of the cached land.
+//   BM_LargestMapLayout: working out where the largest map's names, tokens and castles stand
+//   (done once per map when it is first shown). Its "crossings"
+//   counter is the march arrows that still run across a name.
 
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "balance/MapConfigSO.h"
 #include "balance/MissionListSO.h"
 #include "bench/Support.h"
 #include "campaign/ActiveMissionData.h"
+#include "campaign/MapTemplate.h"
 #include "campaign/Region.h"
 #include "campaign/RegionController.h"
 #include "engine/core/Engine.h"
@@ -26,7 +34,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ZoomView.h"
+#include "scenes/MapGround.h"
+#include "scenes/MapLayout.h"
+#include "scenes/kit/Theme.h"
 
 namespace {
 
@@ -117,6 +129,36 @@ BENCHMARK(BM_LargestMapAt1080x2340)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+void BM_LargestMapLayout(benchmark::State& state) {
+    if (!bench::Ready(state, bench::Art::Without)) return;
+    const std::vector<MapTemplate> maps = MapTemplate::LoadShipped();
+    const MapTemplate* largest = nullptr;
+    for (const MapTemplate& m : maps)
+        if (!largest || m.regions.size() > largest->regions.size()) largest = &m;
+    if (!largest) {
+        state.SkipWithError("no shipped map");
+        return;
+    }
+    // The names measured as the map measures them: the clear face, bold, on one line.
+    const auto width = [](const std::string& name, int size) {
+        engine::ui::Text probe;
+        probe.text = name;
+        probe.fontSize = size;
+        probe.font = scenes::kit::Theme::sansFace;
+        probe.bold = true;
+        probe.wrap = false;
+        return probe.PreferredSize().x;
+    };
+    std::map<int32_t, scenes::RegionLayout> layout;
+    for (auto _ : state) {
+        layout = scenes::LayOut(*largest, width);
+        benchmark::DoNotOptimize(layout);
+    }
+    state.counters["regions"] = static_cast<double>(largest->regions.size());
+    state.counters["crossings"] = static_cast<double>(scenes::ArrowCrossings(*largest, layout).size());
+}
+BENCHMARK(BM_LargestMapLayout)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -132,25 +132,35 @@ public:
 // on a tie. A capital stays where it was founded when its region changes hands.
 class Capitals : public engine::Component {
 public:
-    std::vector<std::pair<engine::Ref<Region>, engine::Ref<GameObject>>> castles;
+    struct Seat {
+        engine::Ref<Region> region;
+        engine::Ref<GameObject> castle;
+        std::vector<engine::Ref<GameObject>> under;  // the region's glyphs the castle covers
+    };
+    std::vector<Seat> castles;
 
     void LateUpdate() override {
         if (decided_) return;
-        for (const auto& [region, castle] : castles)
-            if (region && region->first) return;  // not yet given its owner and colour
+        for (const Seat& c : castles)
+            if (c.region && c.region->first) return;  // not yet given its owner and colour
         decided_ = true;
-        std::map<int32_t, std::pair<Region*, GameObject*>> seat;
-        for (const auto& [region, castle] : castles) {
-            if (!region || !castle) continue;
+        std::map<int32_t, std::pair<Region*, const Seat*>> seat;
+        for (const Seat& c : castles) {
+            Region* region = c.region.get();
+            if (!region || !c.castle) continue;
             const int32_t owner = region->ownerId();
             if (owner < 0 || owner > 2) continue;  // land of no one has no capital
             auto it = seat.find(owner);
             const bool better = it == seat.end() || region->regionPopulation > it->second.first->regionPopulation ||
                                 (region->regionPopulation == it->second.first->regionPopulation &&
                                  region->regionId < it->second.first->regionId);
-            if (better) seat[owner] = {region.get(), castle.get()};
+            if (better) seat[owner] = {region, &c};
         }
-        for (const auto& [owner, at] : seat) at.second->SetActive(true);
+        for (const auto& [owner, at] : seat) {
+            at.second->castle->SetActive(true);
+            for (const engine::Ref<GameObject>& g : at.second->under)
+                if (g) g->SetActive(false);
+        }
     }
 
 private:
@@ -218,34 +228,49 @@ std::map<int32_t, RegionGlyphs> PlaceGlyphs(const MapTemplate& map, const std::m
         for (const Vec2& p : polygon) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         const Vec2 centre = Centroid(polygon);
         std::vector<Rect> mine;
-        const auto free = [&](const Rect& at) {
-            if (!OnLand(polygon, at)) return false;
+        bool overCastle = false;  // whether a glyph may stand where the castle would
+        const auto clear = [&](const Rect& at, float gap) {
             for (const Rect& t : taken)
-                if (Meets(at, t, kClear)) return false;
-            for (const Rect& g : mine)
-                if (Meets(at, g, kGlyphSize * 0.6f)) return false;
+                if (Meets(at, t, gap)) return false;
+            for (size_t k = overCastle ? 1 : 0; k < mine.size(); ++k)
+                if (Meets(at, mine[k], kGlyphSize * 0.6f)) return false;
             return true;
         };
+        const auto free = [&](const Rect& at) { return OnLand(polygon, at) && clear(at, kClear); };
 
-        // The castle as near the middle of the land as it can stand.
+        // The castle as near the middle of the land as it can stand: at its full size with room
+        // around it where the land has that, else smaller, then closer to the names and tokens;
+        // a region too crowded for any of these takes the place its layout kept for a castle.
         RegionGlyphs glyphs;
-        float best = std::numeric_limits<float>::max();
-        for (float y = lo.y; y + kCastleSize <= hi.y; y += 8)
-            for (float x = lo.x; x + kCastleSize <= hi.x; x += 8) {
-                const Rect at{x, y, kCastleSize, kCastleSize};
-                const float d = std::hypot(x + kCastleSize / 2 - centre.x, y + kCastleSize / 2 - centre.y);
-                if (d < best && free(at)) best = d, glyphs.castle = at;
-            }
-        if (best < std::numeric_limits<float>::max()) mine.push_back(glyphs.castle);
+        struct Try {
+            float side, gap, step;
+        };
+        const Try tries[] = {{kCastleSize, kClear, 8}, {kCastleSize * 0.8f, kClear, 4}, {kCastleRoom, kClear, 4}, {kCastleRoom, 2, 4}};
+        for (const Try& t : tries) {
+            float best = std::numeric_limits<float>::max();
+            for (float y = lo.y; y + t.side <= hi.y; y += t.step)
+                for (float x = lo.x; x + t.side <= hi.x; x += t.step) {
+                    const Rect at{x, y, t.side, t.side};
+                    const float d = std::hypot(x + t.side / 2 - centre.x, y + t.side / 2 - centre.y);
+                    if (d < best && OnLand(polygon, at) && clear(at, t.gap)) best = d, glyphs.castle = at;
+                }
+            if (glyphs.castle.width > 0) break;
+        }
+        if (const auto kept = layout.find(r.id); glyphs.castle.width <= 0 && kept != layout.end()) glyphs.castle = kept->second.castle;
+        if (glyphs.castle.width > 0) mine.push_back(glyphs.castle);
 
         // Then the land's glyphs, one for about every 150 x 150 of land, at places drawn from
         // the seed among those still free.
         const float area = (hi.x - lo.x) * (hi.y - lo.y) * 0.6f;
         const size_t wanted = std::clamp(static_cast<size_t>(area / (150 * 150)), size_t{1}, size_t{5});
-        // A crowded region that has room for none takes one smaller glyph.
+        // A crowded region that has room for none takes one smaller glyph; one with no room
+        // beside its castle's place shows its land there (the castle covers those glyphs
+        // should the region be a capital).
         Dice dice(RegionSeed(map, r) + 7);
-        for (const float side : {kGlyphSize, kGlyphSize * 0.72f}) {
-            if (!glyphs.glyphs.empty()) break;
+        for (int pass = 0; pass < 4; ++pass) {
+            const float side = pass % 2 == 0 ? kGlyphSize : kGlyphSize * 0.72f;
+            overCastle = pass >= 2;
+            if (!glyphs.glyphs.empty() || (overCastle && mine.empty())) break;
             std::vector<Rect> spots;
             for (float y = lo.y; y + side <= hi.y; y += 8)
                 for (float x = lo.x; x + side <= hi.x; x += 8) spots.push_back({x, y, side, side});
@@ -318,11 +343,17 @@ void AddMapGround(GameObject* root, const MapTemplate& map, const std::map<int32
         const auto it = glyphs.find(r.id);
         if (it == glyphs.end()) continue;
         const std::string icon = GlyphOf(LandOf(map, r));
-        for (const Rect& at : it->second.glyphs) Glyph(marks, "Glyph", icon, at);
-        if (it->second.castle.width <= 0) continue;
-        GameObject* castle = Glyph(marks, "Capital", "map-castle", it->second.castle)->gameObject();
+        const Rect& place = it->second.castle;
+        std::vector<engine::Ref<GameObject>> under;
+        for (const Rect& at : it->second.glyphs) {
+            GameObject* glyph = Glyph(marks, "Glyph", icon, at)->gameObject();
+            if (place.width > 0 && Meets(at, place, 0)) under.emplace_back(glyph);
+        }
+        if (place.width <= 0) continue;
+        GameObject* castle = Glyph(marks, "Capital", "map-castle", place)->gameObject();
         castle->SetActive(false);
-        if (const auto found = regions.find(r.id); found != regions.end()) capitals->castles.emplace_back(found->second, castle);
+        if (const auto found = regions.find(r.id); found != regions.end())
+            capitals->castles.push_back({found->second, castle, std::move(under)});
     }
 }
 

@@ -52,7 +52,8 @@ struct RegionGlyphs {
 inline constexpr float kGlyphSize = 58, kCastleSize = 70;
 // Places every region's castle and glyphs: inside its own land, apart from each other, and
 // clear of every region's plaque (its banner included) and of every place an army token can
-// stand (each region's three stand points or its stack).
+// stand (each region's three stand points or its stack). Every region gets a castle: where
+// none fits at its full size, a smaller one, or the one the layout kept room for.
 std::map<int32_t, RegionGlyphs> PlaceGlyphs(const MapTemplate& map, const std::map<int32_t, RegionLayout>& layout);
 
 // Adds the painted ground (over the shore and the regions' images, which draw nothing, tinted

@@ -81,6 +81,13 @@ protected:
                 out.push_back(test::RectOf(a->gameObject()));
         return out;
     }
+    // Whether the middle of a rect on the screen lies on the region's land.
+    static bool Holds(Region* r, const Rect& at) {
+        const auto* rt = ui::RectTransform::Of(r->gameObject());
+        std::vector<Vec2> polygon;
+        for (const Vec2& p : r->gameObject()->GetComponent<ui::Image>()->polygon) polygon.push_back(rt->LocalToWorld(p));
+        return ui::Image::PolygonContains(polygon, {at.x + at.width / 2, at.y + at.height / 2});
+    }
     static std::vector<std::pair<std::string, Rect>> Names(GameObject* map) {
         std::vector<std::pair<std::string, Rect>> out;
         for (Region* r : map->GetComponentsInChildren<Region>())
@@ -132,14 +139,20 @@ TEST_P(CampaignMap, EveryShippedMapFitsTheRoomAndNoNameOrTokenCollides) {
             for (size_t j = i + 1; j < names.size(); ++j)
                 EXPECT_FALSE(Overlap(names[i].second, names[j].second)) << names[i].first << " over " << names[j].first;
         }
-        // The land's glyphs and the capitals' castles lie under no name, banner or token.
+        // The land's glyphs and the capitals' castles lie under no name, banner or token, and
+        // every region has its castle's place, should it be a realm's capital.
         size_t glyphs = 0;
+        std::map<std::string, size_t> castles;
         for (GameObject* g : map->FindChild("Glyphs")->children()) {
             const Rect at = test::RectOf(g);
             ++glyphs;
             for (const auto& [name, plaque] : names) EXPECT_FALSE(Overlap(at, plaque)) << g->name << " under " << name;
             for (const Rect& t : tokens) EXPECT_FALSE(Overlap(at, t)) << g->name << " under a token";
+            if (g->name == "Capital")
+                for (Region* r : map->GetComponentsInChildren<Region>()) castles[r->regionName] += Holds(r, at);
         }
+        for (Region* r : map->GetComponentsInChildren<Region>())
+            EXPECT_EQ(castles[r->regionName], 1u) << r->regionName << " has a place for its castle";
         EXPECT_GE(glyphs, names.size() / 2) << "most regions show their land";
     }
 }
@@ -153,12 +166,6 @@ TEST_P(CampaignMap, EachRealmsCapitalIsMarkedOnItsMostPopulousRegionAndStaysWhen
             if (g->name == "Capital" && g->activeSelf()) out.push_back(test::RectOf(g));
         return out;
     };
-    const auto holds = [](Region* r, const Rect& at) {
-        const auto* rt = ui::RectTransform::Of(r->gameObject());
-        std::vector<Vec2> polygon;
-        for (const Vec2& p : r->gameObject()->GetComponent<ui::Image>()->polygon) polygon.push_back(rt->LocalToWorld(p));
-        return ui::Image::PolygonContains(polygon, {at.x + at.width / 2, at.y + at.height / 2});
-    };
     std::map<int32_t, Region*> seat;
     for (Region* r : map->GetComponentsInChildren<Region>()) {
         if (r->ownerId() < 0 || r->ownerId() > 2) continue;
@@ -171,7 +178,7 @@ TEST_P(CampaignMap, EachRealmsCapitalIsMarkedOnItsMostPopulousRegionAndStaysWhen
     ASSERT_EQ(castles.size(), seat.size()) << "one castle for each realm";
     for (const auto& [owner, region] : seat) {
         size_t on = 0;
-        for (const Rect& c : castles) on += holds(region, c);
+        for (const Rect& c : castles) on += Holds(region, c);
         EXPECT_EQ(on, 1u) << region->regionName << " is owner " << owner << "'s capital";
     }
     // A capital taken stays where it was founded.
