@@ -50,6 +50,8 @@ void SaveTransferPanel::LateUpdate() {
 
 void SaveTransferPanel::Say(const std::string& line) {
     if (status) status->text = line;
+    // The line answers a tap on the card, at the foot of the settings: it is scrolled into view.
+    if (!line.empty()) revealIn_ = 2;
 }
 
 void SaveTransferPanel::Export() {

@@ -47,6 +47,6 @@ private:
 
     persistence::CheckedSave pending_;
     bool applying_ = false;
-    int revealIn_ = 0;  // frames until the question is scrolled into view (once laid out)
+    int revealIn_ = 0;  // frames until the question or the answer is scrolled into view (once laid out)
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };

@@ -1,13 +1,19 @@
-// The desktop's backend of FileTransfer: the player's download folder.
+// The desktop's backend of FileTransfer: the player's download folder. An offered file is
+// written on a thread of its own (the write is flushed to the disk before it is renamed into
+// place, and no frame waits on that); offers are written one after the other, so that a second
+// export never takes the first one's name.
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "services/common/Deliver.h"
 #include "services/common/FileTransfer.h"
 #include "services/common/Files.h"
+#include "services/common/Worker.h"
 
 namespace services {
 
@@ -46,8 +52,17 @@ std::string FromUserDirs(const std::string& home) {
 class DownloadFolderTransfer final : public FileTransfer {
 public:
     void Offer(const std::string& name, std::string_view bytes, std::function<void(OfferedFile)> done) override {
+        // The folder is read from the environment here, on the main thread.
+        worker_.Post([name, bytes = std::string(bytes), folder = DownloadFolder(), done = std::move(done), life = life_] {
+            OfferedFile result = Write(folder, name, bytes);
+            DeliverOnMain(life, "FileTransfer::Offer", [done, result = std::move(result)] {
+                if (done) done(result);
+            });
+        });
+    }
+
+    static OfferedFile Write(const std::string& folder, const std::string& name, const std::string& bytes) {
         OfferedFile result;
-        const std::string folder = DownloadFolder();
         std::error_code ec;
         if (folder.empty()) {
             result.error = "no download folder: neither XDG_DOWNLOAD_DIR nor HOME is set";
@@ -59,10 +74,10 @@ public:
             fs::path file = fs::path(folder) / wanted;
             for (int n = 2; fs::exists(fs::symlink_status(file, ec)); ++n)
                 file = fs::path(folder) / (wanted.stem().string() + "-" + std::to_string(n) + wanted.extension().string());
-            result.ok = WriteFileAtomic(file.string(), std::string(bytes), &result.error);
+            result.ok = WriteFileAtomic(file.string(), bytes, &result.error);
             if (result.ok) result.where = file.string();
         }
-        if (done) done(std::move(result));
+        return result;
     }
 
     void Take(const std::string& prefix, const std::string& extension, std::size_t maxBytes,
@@ -94,6 +109,11 @@ public:
     }
 
     bool UsesDownloadFolder() const override { return true; }
+
+private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::weak_ptr<void> life_ = alive_;  // what a late answer asks after
+    Worker worker_{"downloads"};
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ class FileTransfer {
 public:
     virtual ~FileTransfer() = default;
 
-    // Offers `bytes` as a file named `name`; `done` is told how it went, on the main thread.
+    // Offers `bytes` as a file named `name`; `done` is told how it went, on the main thread, at
+    // the start of a later frame (the desktop writes the file off the frame).
     virtual void Offer(const std::string& name, std::string_view bytes, std::function<void(OfferedFile)> done) = 0;
     // Takes a file from the player, one whose name starts with `prefix` and ends with
     // `extension`, at most `maxBytes` long; `done` is told on the main thread. In a browser it

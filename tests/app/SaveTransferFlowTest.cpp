@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/SceneQuery.h"
@@ -60,6 +62,11 @@ TEST_F(SaveTransferFlowTest, ExportThenImportAskedBeforeItReplacesTheProgress) {
                             ". Put the file exported on the other device there and try again.");
 
     ASSERT_EQ(Tap("Button_Export"), "");
+    // Written off the frame: the card says so a few frames later.
+    for (int frame = 0; frame < 300 && Status().rfind("Your save is exported", 0) != 0; ++frame) {
+        ASSERT_EQ(Step("frames 1"), "");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     ASSERT_EQ(Exports().size(), 1u);
     const fs::path exported = Exports().front();
     EXPECT_EQ(exported.filename().string().rfind("realms-save-", 0), 0u);

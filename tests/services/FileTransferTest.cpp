@@ -85,12 +85,15 @@ TEST_F(FileTransferTest, AnOfferNeverReplacesAFileAndATakeFindsTheNewestMatching
     EXPECT_FALSE(taken.ok);
     EXPECT_EQ(taken.error, "") << "no such file is not an error";
 
+    // Both offered in one frame: written off the frame, one after the other, and told later.
     std::vector<std::string> where;
     for (const char* bytes : {"first", "second"})
         transfer.Offer("save-1.kept", bytes, [&](services::OfferedFile f) {
             ASSERT_TRUE(f.ok) << f.error;
             where.push_back(f.where);
         });
+    EXPECT_TRUE(where.empty()) << "told at a later frame, not inside the call";
+    ASSERT_TRUE(PumpUntil([&] { return where.size() == 2; }));
     ASSERT_EQ(where, (std::vector<std::string>{(downloads / "save-1.kept").string(), (downloads / "save-1-2.kept").string()}));
 
     // Newest of the matching names wins; other names are not looked at, however new.
