@@ -50,6 +50,9 @@ float ScaleOf(const engine::GameObject* go) {
     return canvas ? canvas->ScaleFactor() : Canvas::DefaultScaleFactor();
 }
 
+// A rect of a canvas whose scale is `k` times the hint's, in the shade's units.
+Rect InShade(const Rect& r, float k, const Rect& area) { return {r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k}; }
+
 float Shared(const Rect& a, const Rect& b) {
     const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
     const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
@@ -109,7 +112,7 @@ std::vector<TutorialHint::Obstacle> TutorialHint::Obstacles(const engine::GameOb
         }
         if (r.width <= 0 || r.height <= 0) continue;
         const float k = ScaleOf(go) / own;
-        found.push_back({{r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k}, weighty});
+        found.push_back({InShade(r, k, area), weighty});
     }
     return found;
 }
@@ -161,10 +164,8 @@ void TutorialHint::Place() {
     const RectTransform* rt = control ? RectTransform::Of(control) : nullptr;
     pointing_ = rt && control->activeInHierarchy();
     if (pointing_) {
-        const Rect r = CoveredRect(control, *rt);
-        const float k = ScaleOf(control) / ScaleOf(gameObject());
-        hole_ = {r.x * k - area.x - holePadding, r.y * k - area.y - holePadding, r.width * k + 2 * holePadding,
-                 r.height * k + 2 * holePadding};
+        const Rect r = InShade(CoveredRect(control, *rt), ScaleOf(control) / ScaleOf(gameObject()), area);
+        hole_ = {r.x - holePadding, r.y - holePadding, r.width + 2 * holePadding, r.height + 2 * holePadding};
         // Kept on the screen: a control partly outside still leaves its visible part open.
         const float x0 = std::clamp(hole_.x, 0.0f, size.x), y0 = std::clamp(hole_.y, 0.0f, size.y);
         const float x1 = std::clamp(hole_.x + hole_.width, 0.0f, size.x);
@@ -180,9 +181,7 @@ void TutorialHint::Place() {
     if (pointing_ && control->GetComponent<engine::ui::Image>() && !control->GetComponent<engine::ui::Image>()->polygon.empty())
         if (const engine::GameObject* name = control->FindChild("Name"))
             if (const RectTransform* nameRect = name->activeInHierarchy() ? RectTransform::Of(name) : nullptr) {
-                const Rect r = nameRect->WorldRect();
-                const float k = ScaleOf(control) / ScaleOf(gameObject());
-                aim = {r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k};
+                aim = InShade(nameRect->WorldRect(), ScaleOf(control) / ScaleOf(gameObject()), area);
             }
 
     const Rect h = hole_;
@@ -247,17 +246,14 @@ void TutorialHint::Place() {
             pointer->scale = {pulse, pulse};
         }
     }
-    // On the other half of the screen from the control; a note sits low, clear of the heading
-    // of a panel opened in the middle (the year's result).
     // A note's subject (the year's result) that leaves the box no room below it between the
     // bars is lifted toward the top bar, as far as it must and may: the note then stands
     // under it with every row in sight.
     Rect about{};
     if (engine::GameObject* subject = this->about ? this->about() : nullptr)
         if (RectTransform* srt = subject->activeInHierarchy() ? RectTransform::Of(subject) : nullptr) {
-            const Rect r = srt->WorldRect();
             const float k = ScaleOf(subject) / ScaleOf(gameObject());
-            about = {r.x * k - area.x, r.y * k - area.y, r.width * k, r.height * k};
+            about = InShade(srt->WorldRect(), k, area);
             if (box) {
                 const float lowest = area.height - boxBottomMargin - box->sizeDelta.y;  // the box's lowest top
                 const float lift = std::min(about.y + about.height - lowest, about.y - boxTopMargin);
@@ -267,6 +263,8 @@ void TutorialHint::Place() {
                 }
             }
         }
+    // On the other half of the screen from the control; a note sits low, clear of the heading
+    // of a panel opened in the middle (the year's result).
     if (box) PlaceBox(pointing_ ? h : Rect{}, pointing_ && lowerHalf, obstacles, about);
 }
 

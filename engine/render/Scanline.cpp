@@ -5,6 +5,26 @@
 
 namespace engine::render {
 
+namespace {
+
+// Adds the span [x0, x1) of row y: the rect of the row above that covers the same pixels (one
+// of `above`, indices into `out`) grows by the row, else a rect of its own begins. `here` gets
+// where the span went, for the row below.
+void AddSpan(int y, int x0, int x1, const std::vector<size_t>& above, std::vector<size_t>& here, std::vector<SDL_Rect>& out) {
+    for (size_t o : above) {
+        SDL_Rect& r = out[o];
+        if (r.x == x0 && r.w == x1 - x0 && r.y + r.h == y) {
+            ++r.h;
+            here.push_back(o);
+            return;
+        }
+    }
+    out.push_back({x0, y, x1 - x0, 1});
+    here.push_back(out.size() - 1);
+}
+
+}  // namespace
+
 void PolygonSpans(const std::vector<SDL_FPoint>& poly, int rowBegin, int rowEnd, std::vector<SDL_Rect>& out) {
     const size_t n = poly.size();
     if (n < 3) return;
@@ -47,22 +67,7 @@ void PolygonSpans(const std::vector<SDL_FPoint>& poly, int rowBegin, int rowEnd,
         for (size_t k = 0; k + 1 < xs.size(); k += 2) {
             const int xa = static_cast<int>(std::ceil(xs[k] - 0.5f));
             const int xb = static_cast<int>(std::ceil(xs[k + 1] - 0.5f));
-            if (xb <= xa) continue;
-            // Grow the span of the row above when it covers the same pixels.
-            bool merged = false;
-            for (size_t o : open) {
-                SDL_Rect& r = out[o];
-                if (r.x == xa && r.w == xb - xa && r.y + r.h == y) {
-                    ++r.h;
-                    next.push_back(o);
-                    merged = true;
-                    break;
-                }
-            }
-            if (!merged) {
-                out.push_back({xa, y, xb - xa, 1});
-                next.push_back(out.size() - 1);
-            }
+            if (xb > xa) AddSpan(y, xa, xb, open, next, out);
         }
         std::swap(open, next);
     }
@@ -135,22 +140,7 @@ void MeshSpans(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& 
             row.push_back(*it);
         }
         next.clear();
-        for (const Run& r : row) {
-            bool grown = false;
-            for (size_t o : open) {
-                SDL_Rect& above = out[o];
-                if (above.x == r.x0 && above.w == r.x1 - r.x0 && above.y + above.h == y) {
-                    ++above.h;
-                    next.push_back(o);
-                    grown = true;
-                    break;
-                }
-            }
-            if (!grown) {
-                out.push_back({r.x0, y, r.x1 - r.x0, 1});
-                next.push_back(out.size() - 1);
-            }
-        }
+        for (const Run& r : row) AddSpan(y, r.x0, r.x1, open, next, out);
         std::swap(open, next);
     }
 }

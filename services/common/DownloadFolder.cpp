@@ -53,7 +53,7 @@ class DownloadFolderTransfer final : public FileTransfer {
 public:
     void Offer(const std::string& name, std::string_view bytes, std::function<void(OfferedFile)> done) override {
         // The folder is read from the environment here, on the main thread.
-        worker_.Post([name, bytes = std::string(bytes), folder = DownloadFolder(), done = std::move(done), life = life_] {
+        worker_.Post([name, bytes = std::string(bytes), folder = DownloadFolder(), done = std::move(done), life = worker_.token()] {
             OfferedFile result = Write(folder, name, bytes);
             DeliverOnMain(life, "FileTransfer::Offer", [done, result = std::move(result)] {
                 if (done) done(result);
@@ -111,9 +111,7 @@ public:
     bool UsesDownloadFolder() const override { return true; }
 
 private:
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    std::weak_ptr<void> life_ = alive_;  // what a late answer asks after
-    Worker worker_{"downloads"};
+    Worker worker_{"downloads"};  // its token is what a late answer asks after
 };
 
 }  // namespace
